@@ -1,0 +1,44 @@
+// Selection boxes and message windows, as every handler of the panel uses them.
+#include "VELDataExchangeBoxParts.h"
+#include "VELDlgNotify.h"
+#include "VELFileMenuMethods.h"
+
+bool VELDataExchangeBoxParts::OpenBox(VELDataExchangeBox& panel, VELIFmuDialogBox*& box, const char* name,
+                                      std::uint32_t style,
+                                      void (VELDataExchangeBox::*ok)(VELCommand*, VELNotification*, void*),
+                                      void (VELDataExchangeBox::*cancel)(VELCommand*, VELNotification*, void*)) {
+  const HRESULT result =
+      VELFileMenuMethods::CreateCurrentDocEnvDialogBox(panel._OptionsFrame, VELString(name), style, box, nullptr);
+  if (result < 0 || !box) return false;
+  VELDialog* dialog = box->GetDialog();
+  Wire(panel, dialog, box->GetOkNotification(), ok);
+  Wire(panel, dialog, box->GetCancelNotification(), cancel);
+  return true;
+}
+
+void CloseBox(VELIFmuDialogBox*& box) {
+  box->Dismiss();
+  box->Release();
+  box = nullptr;
+}
+
+void CloseDirectoryBox(VELIFmuDialogBox*& box) {
+  box->SetVisibility(4);
+  CloseBox(box);
+}
+
+VELUnicodeString CatalogText(const VELMsgCatalog& catalog, const char* key) {
+  return catalog.GetCatalogMsg(VELString(key)).BuildMessage(nullptr);
+}
+
+void ShowMessage(VELDlgFrame* parent, const VELMsgCatalog& catalog, const char* window, const char* key,
+                 const VELUnicodeString& details) {
+  auto* notify = new VELDlgNotify(parent, VELString(window), 0x8040200);
+  if (!notify) return;
+  // The title is what the window brings with it, read before anything is set on it.
+  const VELUnicodeString title = notify->GetText();
+  VELUnicodeString text = CatalogText(catalog, key);
+  if (!details.IsNull()) text = text + "\n" + details;
+  notify->DisplayBlocked(text, title);
+  notify->RequestDelayedDestruction();
+}

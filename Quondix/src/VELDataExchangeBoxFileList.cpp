@@ -1,0 +1,98 @@
+// The file list: the Add button and its file box, the rows, removal, and the Remove
+// button following the selection.
+#include <memory>
+#include <new>
+
+#include "VELDataExchangeBoxParts.h"
+#include "VELDlgCombo.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
+#include "VELIFmuDialogBox.h"
+#include "VELOutputFormats.h"
+#include "VELSplitPath.h"
+
+namespace {
+
+constexpr unsigned long kEnabled = 8;
+constexpr unsigned long kDisabled = 16;
+
+// Sets the box's one filter: the group of the format selected now.
+void SetFilterOf(VELIFmuDialogBox& box, const VELDlgCombo* combo) {
+  const int position = combo ? combo->GetSelect() : -1;
+  const VELFilterTexts texts = VELFilterTextsOf(VELFilterGroupAt(position));
+  VELUnicodeString descriptions[1] = {VELUnicodeString(texts.description)};
+  VELString patterns[1] = {VELString(texts.pattern)};
+  box.SetFilters(descriptions, patterns, 1);
+}
+
+// Appends the row of one selected file. False, with nothing added, when the path's
+// directory or file name does not fit the split: a shortened part would name another file.
+bool AddRow(VELDlgMultiList& list, const VELDlgCombo* combo, const VELUnicodeString& path,
+            const VELUnicodeString& targetDir) {
+  char directory[VEL_SPLIT_PATH_BUFFER_SIZE];
+  char fileName[VEL_SPLIT_PATH_BUFFER_SIZE];
+  if (VELSplitPath(path.ConvertToChar(), directory, fileName) != 0) return false;
+  list.SetColumnItem(0, VELUnicodeString(fileName), -1, 64);
+  list.SetColumnItem(1, VELUnicodeString(directory), -1, 64);
+  list.SetColumnItem(2, targetDir, -1, 64);
+  VELUnicodeString label;
+  if (combo) combo->GetLine(label, combo->GetSelect());
+  list.SetColumnItem(3, label, -1, 64);
+  return true;
+}
+
+}  // namespace
+
+void VELDataExchangeBox::PushAddFile(VELCommand*, VELNotification*, void*) {
+  // One file box at a time: a press while one is open does nothing.
+  if (_FileBox) return;
+  if (!VELDataExchangeBoxParts::OpenBox(*this, _FileBox, "_BrowseFile", 0x2000200, &VELDataExchangeBox::PushOkFileBox,
+                                        &VELDataExchangeBox::PushCancelFileBox))
+    return;
+  SetFilterOf(*_FileBox, _ComExtOutput);
+  if (!_LastInputDir.IsNull()) _FileBox->SetCurrentDirectory(_LastInputDir);
+  _FileBox->SetVisibility(2);
+}
+
+void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
+  if (!_FileBox) return;
+  if (_TargetDir.IsNull()) {
+    ShowMessage(_OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir");
+    if (_FileBox) CloseBox(_FileBox);
+    return;
+  }
+  const int count = _FileBox->GetSelectionCount();
+  std::unique_ptr<VELUnicodeString[]> paths(new (std::nothrow) VELUnicodeString[count > 0 ? count : 0]);
+  if (!paths) return;
+  _FileBox->GetSelection(paths.get(), count);
+  VELUnicodeString refused;
+  for (int i = 0; i < count; ++i) {
+    if (!_MtlFicTrans || AddRow(*_MtlFicTrans, _ComExtOutput, paths[i], _TargetDir)) continue;
+    refused = refused.IsNull() ? paths[i] : refused + "\n" + paths[i];
+  }
+  paths.reset();
+  _FileBox->GetCurrentDirectory(_LastInputDir);
+  if (!refused.IsNull()) ShowMessage(_OptionsFrame, _Catalog, "notif3", "GlobalFrame.PathTooLong", refused);
+  if (_FileBox) CloseBox(_FileBox);
+}
+
+void VELDataExchangeBox::PushCancelFileBox(VELCommand*, VELNotification*, void*) {
+  if (!_FileBox) return;
+  CloseBox(_FileBox);
+}
+
+void VELDataExchangeBox::PushRemoveFile(VELCommand*, VELNotification*, void*) {
+  if (!_MtlFicTrans || !_BtnRemoveFile) return;
+  _BtnRemoveFile->SetSensitivity(kDisabled);
+  const int count = _MtlFicTrans->GetSelectCount();
+  if (count <= 0) return;
+  std::unique_ptr<int[]> rows(new (std::nothrow) int[count]);
+  if (!rows) return;
+  _MtlFicTrans->GetSelect(rows.get(), count);
+  _MtlFicTrans->ClearLine(rows.get(), count);
+}
+
+void VELDataExchangeBox::ClickOnFile(VELCommand*, VELNotification*, void*) {
+  if (!_MtlFicTrans || !_BtnRemoveFile) return;
+  _BtnRemoveFile->SetSensitivity(_MtlFicTrans->GetSelectCount() != 0 ? kEnabled : kDisabled);
+}

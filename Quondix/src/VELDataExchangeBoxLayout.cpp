@@ -1,0 +1,109 @@
+// The widget tree: made in a fixed order, each group only when the groups before it are
+// complete (the Options button alone is optional).
+#include <cstdint>
+
+#include "VELDataExchangeBoxParts.h"
+#include "VELDlgCombo.h"
+#include "VELDlgEditor.h"
+#include "VELDlgLabel.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
+#include "VELDlgToolsOptionsFrame.h"
+#include "VELOutputFormats.h"
+
+namespace {
+
+constexpr unsigned kJustification = 30;
+constexpr unsigned long kEnabled = 8;
+constexpr unsigned long kDisabled = 16;
+
+void Place(VELDialog* widget, short row, short column, short columns) {
+  widget->SetGridConstraints(row, column, columns, 1, kJustification);
+}
+
+// Allocates and constructs one widget; null when the class-wide allocator gives none.
+template <class Widget>
+Widget* Make(VELDialog* parent, const char* name, std::uint64_t style) {
+  return new Widget(parent, VELString(name), style);
+}
+
+}  // namespace
+
+void VELDataExchangeBoxParts::Wire(VELDataExchangeBox& panel, VELCommand* sender, VELNotification* notification,
+                                   void (VELDataExchangeBox::*handler)(VELCommand*, VELNotification*, void*)) {
+  panel.AddAnalyseNotificationCB(sender, notification, static_cast<VELCommandMethod>(handler), nullptr);
+}
+
+namespace {
+
+// Makes the three widgets of the target-directory row, each whatever became of the
+// others; true when all three exist.
+bool BuildTargetRow(VELDlgFrame* frame, VELDlgLabel*& label, VELDlgEditor*& editor,
+                    VELDlgPushButton*& browse) {
+  label = Make<VELDlgLabel>(frame, "_LblTargetDir", 0);
+  editor = Make<VELDlgEditor>(frame, "EdtTargetDir", 0x4000000);
+  browse = Make<VELDlgPushButton>(frame, "_BtnBrowseTargetDir", 0);
+  return label && editor && browse;
+}
+
+}  // namespace
+
+void VELDataExchangeBoxParts::Build(VELDataExchangeBox& panel) {
+  panel._ToolsFrame = new VELDlgToolsOptionsFrame(&panel, VELString("_GlobalToolsFrame"), VELString(""), 1);
+  if (!panel._ToolsFrame) return;
+  panel._OptionsFrame = panel._ToolsFrame->GetOptionsFrame();
+  if (!panel._OptionsFrame) return;
+  VELDlgFrame* frame = panel._OptionsFrame;
+  panel._ToolsFrame->SetGridConstraints(0, 0, 1, 1, kJustification);
+
+  if (!BuildTargetRow(frame, panel._LblTargetDir, panel._EdtTargetDir, panel._BtnBrowseTargetDir)) return;
+  panel._EdtTargetDir->SetVisibleTextWidth(30);
+  Place(panel._LblTargetDir, 1, 2, 2);
+  Place(panel._EdtTargetDir, 2, 2, 2);
+  Place(panel._BtnBrowseTargetDir, 2, 4, 1);
+  Wire(panel, panel._BtnBrowseTargetDir, panel._BtnBrowseTargetDir->GetPushBActivateNotification(),
+       &VELDataExchangeBox::PushBrowseTargetDir);
+
+  panel._BtnOptions = Make<VELDlgPushButton>(frame, "Options", 0);
+  if (panel._BtnOptions) {
+    const VELUnicodeString title = CatalogText(panel._Catalog, "FrameButtons.Options.Title");
+    panel._BtnOptions->SetTitle(title);
+    panel._BtnOptions->SetSensitivity(kEnabled);
+    Place(panel._BtnOptions, 10, 6, 1);
+    Wire(panel, panel._BtnOptions, panel._BtnOptions->GetPushBActivateNotification(), &VELDataExchangeBox::PushOptions);
+  }
+
+  panel._LblExtOutput = Make<VELDlgLabel>(frame, "_LblExtOutput", 0);
+  panel._ComExtOutput = Make<VELDlgCombo>(frame, "ComExtOutput", 0x40000);
+  if (!panel._LblExtOutput || !panel._ComExtOutput) return;
+  for (const VELOutputFormat& format : VELOutputFormatTable()) panel._ComExtOutput->SetLine(VELUnicodeString(format.label), -1, 64);
+  panel._ComExtOutput->SetVisibleTextWidth(12);
+  Place(panel._LblExtOutput, 1, 7, 2);
+  Place(panel._ComExtOutput, 2, 7, 1);
+
+  panel._LblMultiList = Make<VELDlgLabel>(frame, "_LblMultiList", 0);
+  panel._MtlFicTrans = Make<VELDlgMultiList>(frame, "MtlFicTrans", 0xc0000);
+  if (!panel._LblMultiList || !panel._MtlFicTrans) return;
+  VELDlgMultiList* list = panel._MtlFicTrans;
+  Place(panel._LblMultiList, 5, 2, 2);
+  Place(list, 6, 2, 9);
+  Wire(panel, list, list->GetListSelectNotification(), &VELDataExchangeBox::ClickOnFile);
+  VELUnicodeString titles[4] = {
+      CatalogText(panel._Catalog, "GlobalFrame.MultList.Name"), CatalogText(panel._Catalog, "GlobalFrame.MultList.Input"),
+      CatalogText(panel._Catalog, "GlobalFrame.MultList.Output"), CatalogText(panel._Catalog, "GlobalFrame.MultList.Ext")};
+  list->SetColumnTitles(4, titles);
+  const int widths[4] = {12, 28, 28, 10};
+  for (int column = 0; column < 4; ++column) list->SetColumnTextWidth(column, widths[column]);
+  list->SetVisibleColumnCount(4);
+  list->SetVisibleLineCount(15);
+
+  panel._BtnAddFile = Make<VELDlgPushButton>(frame, "_BtnAddFile", 0);
+  panel._BtnRemoveFile = Make<VELDlgPushButton>(frame, "_BtnRemoveFile", 0);
+  if (!panel._BtnAddFile || !panel._BtnRemoveFile) return;
+  Place(panel._BtnAddFile, 7, 2, 1);
+  Place(panel._BtnRemoveFile, 8, 2, 1);
+  panel._BtnRemoveFile->SetSensitivity(kDisabled);
+  Wire(panel, panel._BtnAddFile, panel._BtnAddFile->GetPushBActivateNotification(), &VELDataExchangeBox::PushAddFile);
+  Wire(panel, panel._BtnRemoveFile, panel._BtnRemoveFile->GetPushBActivateNotification(),
+       &VELDataExchangeBox::PushRemoveFile);
+}

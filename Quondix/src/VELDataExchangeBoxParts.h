@@ -1,0 +1,39 @@
+// The panel's inner workings shared by its source files: the widget build, the opening
+// and closing of selection boxes, and the message window. Not exported.
+#pragma once
+
+#include <cstdint>
+
+#include "VELDataExchangeBox.h"
+
+class VELIFmuDialogBox;
+
+struct VELDataExchangeBoxParts {
+  // The widget tree, its grid, texts and callbacks; stops at the first incomplete group.
+  static void Build(VELDataExchangeBox& panel);
+
+  // Makes a selection box into `box` and registers the panel's OK and Cancel handlers on
+  // its dialog. False, with nothing registered, when the service makes no box.
+  static bool OpenBox(VELDataExchangeBox& panel, VELIFmuDialogBox*& box, const char* name,
+                      std::uint32_t style, void (VELDataExchangeBox::*ok)(VELCommand*, VELNotification*, void*),
+                      void (VELDataExchangeBox::*cancel)(VELCommand*, VELNotification*, void*));
+
+  // Registers a handler of the panel for the sender's notification.
+  static void Wire(VELDataExchangeBox& panel, VELCommand* sender, VELNotification* notification,
+                   void (VELDataExchangeBox::*handler)(VELCommand*, VELNotification*, void*));
+};
+
+// Ends a box: Dismiss, then Release, then the member cleared.
+void CloseBox(VELIFmuDialogBox*& box);
+// Hides the directory box, then ends it.
+void CloseDirectoryBox(VELIFmuDialogBox*& box);
+
+// The text of a catalog key.
+VELUnicodeString CatalogText(const VELMsgCatalog& catalog, const char* key);
+
+// Shows one message modally in a window of its own under `parent`: the catalog text of
+// `key`, followed on further lines by `details` when it holds text. The window's title
+// is its own; once closed, the window is handed to the toolkit for destruction. Nothing
+// is shown when the window cannot be made.
+void ShowMessage(VELDlgFrame* parent, const VELMsgCatalog& catalog, const char* window, const char* key,
+                 const VELUnicodeString& details = VELUnicodeString());

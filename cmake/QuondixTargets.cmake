@@ -1,0 +1,37 @@
+# Helpers shared by every target of the project: warnings, sanitizers, and the stand-in
+# application's libraries, each with its own export macro.
+
+function(quondix_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+if(QUONDIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# quondix_platform_library(NAME <lib> MACRO <export macro> SOURCES ... DEPENDS ...)
+# A shared library of the stand-in application. Its public headers are include/, the
+# application's own; standin/, when present, holds the stand-in's machinery, visible
+# only to targets that link <lib>StandIn (the control surface, never the panel).
+function(quondix_platform_library)
+  cmake_parse_arguments(ARG "" "NAME;MACRO" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
+  quondix_warnings(${ARG_NAME})
+  string(TOLOWER ${ARG_NAME} lower)
+  generate_export_header(${ARG_NAME}
+    EXPORT_MACRO_NAME ${ARG_MACRO}
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${ARG_NAME}Export.h)
+  target_include_directories(${ARG_NAME}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/export
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPENDS})
+  add_library(${ARG_NAME}StandIn INTERFACE)
+  target_include_directories(${ARG_NAME}StandIn INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+  target_link_libraries(${ARG_NAME}StandIn INTERFACE ${ARG_NAME})
+  foreach(dep IN LISTS ARG_DEPENDS)
+    target_link_libraries(${ARG_NAME} PRIVATE ${dep}StandIn)
+    target_link_libraries(${ARG_NAME}StandIn INTERFACE ${dep}StandIn)
+  endforeach()
+  install(TARGETS ${ARG_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

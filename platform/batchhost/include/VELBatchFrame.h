@@ -1,0 +1,19 @@
+// The batch host's panel base: a frame that a job's plug-in derives its panel from.
+#pragma once
+
+#include <cstdint>
+
+#include "VELBatchHostExport.h"
+#include "VELBatchParameters.h"
+#include "VELDlgFrame.h"
+
+class VELBATCHHOST_API VELBatchFrame : public VELDlgFrame {
+public:
+  ~VELBatchFrame() override;
+
+  // Writes the job into the parameters. This base has no job: E_NOTIMPL.
+  virtual HRESULT FillParametersFile(VELBatchParameters& parameters, int& status, void* data);
+
+protected:
+  VELBatchFrame(VELDialog* parent, const VELString& name, std::uint64_t style);
+};

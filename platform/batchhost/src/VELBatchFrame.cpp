@@ -1,0 +1,9 @@
+// The batch host's panel base.
+#include "VELBatchFrame.h"
+
+VELBatchFrame::VELBatchFrame(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDlgFrame(parent, name, style) {}
+
+VELBatchFrame::~VELBatchFrame() = default;
+
+HRESULT VELBatchFrame::FillParametersFile(VELBatchParameters&, int&, void*) { return E_NOTIMPL; }

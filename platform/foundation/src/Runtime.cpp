@@ -1,0 +1,99 @@
+// The foundation's process-wide state: settings, journal, faults, catalogs and resources.
+#include "Runtime.h"
+
+#include <filesystem>
+
+#include "Utf8Paths.h"
+
+namespace velsim {
+
+const std::string* CatalogTexts::Find(std::string_view key) const {
+  const auto found = _texts.find(key);
+  return found == _texts.end() ? nullptr : &found->second;
+}
+
+void AllocationFaults::Arm(std::uint64_t k, Mode mode) noexcept {
+  _count = 0;
+  _target = k;
+  _mode = mode;
+  _armed = true;
+  _reached = false;
+}
+
+bool AllocationFaults::NextShouldFail() noexcept {
+  ++_count;
+  if (!_armed || _count < _target) return false;
+  if (_mode == Mode::Once && _count > _target) return false;
+  _reached = true;
+  return true;
+}
+
+Runtime& Runtime::Get() {
+  static Runtime runtime;
+  return runtime;
+}
+
+void Runtime::Reset() {
+  journal.Clear();
+  journal.SetEnabled(true);
+  journal.SetSink(nullptr);
+  allocations = AllocationFaults();
+  _catalogs.clear();
+  _resourceFiles.clear();
+  _refused.clear();
+  directoryTestAnswers.clear();
+  failingCalls.clear();
+  toolsFramesWithoutInnerFrame = false;
+}
+
+ResourceParse Runtime::ReadLocalized(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  const fs::path base = PathFromUtf8(settings.resourceDirectory);
+  fs::path path = base / PathFromUtf8(settings.language) / PathFromUtf8(fileName);
+  std::error_code error;
+  if (!fs::exists(path, error)) path = base / "en" / PathFromUtf8(fileName);
+  ResourceParse parse = ReadResourceFile(Utf8OfPath(path));
+  if (!parse.texts) _refused.push_back(parse.error);
+  return parse;
+}
+
+std::shared_ptr<const CatalogTexts> Runtime::LoadCatalog(const std::string& name) {
+  LoadedCatalog& catalog = _catalogs[name];
+  if (!catalog.texts) {
+    ResourceParse parse = ReadLocalized(name + ".catalog");
+    if (!parse.texts) return nullptr;
+    catalog.texts = std::make_shared<const CatalogTexts>(std::move(*parse.texts));
+  }
+  ++catalog.loads;
+  return catalog.texts;
+}
+
+bool Runtime::UnloadCatalog(const std::string& name) {
+  const auto found = _catalogs.find(name);
+  if (found == _catalogs.end() || found->second.loads == 0) return false;
+  if (--found->second.loads == 0) found->second.texts.reset();
+  return true;
+}
+
+int Runtime::CatalogLoads(const std::string& name) const {
+  const auto found = _catalogs.find(name);
+  return found == _catalogs.end() ? 0 : found->second.loads;
+}
+
+const ResourceTexts* Runtime::ResourceFile(const std::string& baseName) {
+  auto found = _resourceFiles.find(baseName);
+  if (found == _resourceFiles.end()) {
+    std::optional<ResourceTexts> texts;
+    namespace fs = std::filesystem;
+    const std::string fileName = baseName + ".resources";
+    std::error_code error;
+    const fs::path base = PathFromUtf8(settings.resourceDirectory);
+    if (fs::exists(base / PathFromUtf8(settings.language) / PathFromUtf8(fileName), error) ||
+        fs::exists(base / "en" / PathFromUtf8(fileName), error))
+      texts = ReadLocalized(fileName).texts;
+    found = _resourceFiles.emplace(baseName, std::move(texts)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace velsim

@@ -1,0 +1,11 @@
+// The identifier string.
+#include "VELString.h"
+
+VELString::VELString(const char* text) : _text(text ? text : "") {}
+
+VELString& VELString::operator=(const char* text) {
+  _text = text ? text : "";
+  return *this;
+}
+
+int VELString::operator==(const char* text) const noexcept { return text && _text == text; }

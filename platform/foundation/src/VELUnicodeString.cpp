@@ -1,0 +1,171 @@
+// The Unicode string: UTF-8 text in one reference-counted allocation, shared by copies.
+#include "VELUnicodeString.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <utf8.h>
+
+struct VELUnicodeString::Buffer {
+  std::atomic<unsigned> references;
+  std::size_t size;
+
+  char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
+
+  // A buffer for `size` bytes and the terminating zero; throws std::bad_alloc.
+  static Buffer* Make(std::size_t size) {
+    void* storage = ::operator new(sizeof(Buffer) + size + 1);
+    Buffer* buffer = new (storage) Buffer{{1u}, size};
+    buffer->Data()[size] = '\0';
+    return buffer;
+  }
+  static Buffer* Copy(std::string_view text) {
+    if (text.empty()) return nullptr;
+    Buffer* buffer = Make(text.size());
+    std::memcpy(buffer->Data(), text.data(), text.size());
+    return buffer;
+  }
+  static Buffer* Share(Buffer* buffer) noexcept {
+    if (buffer) buffer->references.fetch_add(1, std::memory_order_relaxed);
+    return buffer;
+  }
+  static void Drop(Buffer* buffer) noexcept {
+    if (buffer && buffer->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      buffer->~Buffer();
+      ::operator delete(buffer);
+    }
+  }
+};
+
+namespace {
+
+std::string_view View(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+}  // namespace
+
+VELUnicodeString::VELUnicodeString(const char* text)
+    : VELUnicodeString(text, text ? std::strlen(text) : 0) {}
+
+VELUnicodeString::VELUnicodeString(const char* text, std::size_t byteCount) {
+  if (!text || byteCount == 0) return;
+  const char* end = text + byteCount;
+  if (utf8::find_invalid(text, end) == end) {
+    _buffer = Buffer::Copy(std::string_view(text, byteCount));
+    return;
+  }
+  std::string repaired;
+  utf8::replace_invalid(text, end, std::back_inserter(repaired));
+  _buffer = Buffer::Copy(repaired);
+}
+
+VELUnicodeString::VELUnicodeString(const VELUnicodeString& other) noexcept
+    : _buffer(Buffer::Share(other._buffer)) {}
+
+VELUnicodeString::VELUnicodeString(VELUnicodeString&& other) noexcept : _buffer(other._buffer) {
+  other._buffer = nullptr;
+}
+
+VELUnicodeString& VELUnicodeString::operator=(const VELUnicodeString& other) noexcept {
+  Buffer* shared = Buffer::Share(other._buffer);
+  Buffer::Drop(_buffer);
+  _buffer = shared;
+  return *this;
+}
+
+VELUnicodeString& VELUnicodeString::operator=(VELUnicodeString&& other) noexcept {
+  if (this != &other) {
+    Buffer::Drop(_buffer);
+    _buffer = other._buffer;
+    other._buffer = nullptr;
+  }
+  return *this;
+}
+
+VELUnicodeString& VELUnicodeString::operator=(const char* text) { return *this = VELUnicodeString(text); }
+
+VELUnicodeString::~VELUnicodeString() { Buffer::Drop(_buffer); }
+
+int VELUnicodeString::GetLengthInChar() const noexcept {
+  if (!_buffer) return 0;
+  return static_cast<int>(utf8::unchecked::distance(_buffer->Data(), _buffer->Data() + _buffer->size));
+}
+
+int VELUnicodeString::GetLengthInByte() const noexcept {
+  return _buffer ? static_cast<int>(_buffer->size) : 0;
+}
+
+int VELUnicodeString::operator==(const char* text) const noexcept {
+  return text && View(ConvertToChar()) == View(text);
+}
+
+int VELUnicodeString::operator==(const VELUnicodeString& other) const noexcept {
+  return View(ConvertToChar()) == View(other.ConvertToChar());
+}
+
+VELUnicodeString::Buffer* VELUnicodeString::Concatenate(const char* left, std::size_t leftSize,
+                                                        const char* right, std::size_t rightSize) {
+  if (leftSize + rightSize == 0) return nullptr;
+  Buffer* buffer = Buffer::Make(leftSize + rightSize);
+  if (leftSize) std::memcpy(buffer->Data(), left, leftSize);
+  if (rightSize) std::memcpy(buffer->Data() + leftSize, right, rightSize);
+  return buffer;
+}
+
+VELUnicodeString VELUnicodeString::operator+(const char* text) const {
+  return *this + VELUnicodeString(text);
+}
+
+VELUnicodeString VELUnicodeString::operator+(const VELUnicodeString& other) const {
+  if (!other._buffer) return *this;
+  if (!_buffer) return other;
+  return VELUnicodeString(
+      Concatenate(_buffer->Data(), _buffer->size, other._buffer->Data(), other._buffer->size));
+}
+
+VELUnicodeString operator+(const char* text, const VELUnicodeString& string) {
+  return VELUnicodeString(text) + string;
+}
+
+namespace {
+
+// True when the format holds exactly one integer conversion ("%d", "%i", with flags and
+// a width) and otherwise only plain text and "%%": nothing that would read a missing
+// argument or write through one.
+bool IsSingleIntegerFormat(const char* format) {
+  int conversions = 0;
+  for (const char* c = format; *c; ++c) {
+    if (*c != '%') continue;
+    ++c;
+    if (*c == '%') continue;
+    while (*c && std::strchr("-+ 0#", *c)) ++c;
+    while (*c >= '0' && *c <= '9') ++c;
+    if (*c != 'd' && *c != 'i') return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
+}  // namespace
+
+int VELUnicodeString::BuildFromNum(int number, const char* format) {
+  if (!format || !IsSingleIntegerFormat(format)) return -1;
+  char text[256];
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+  const int written = std::snprintf(text, sizeof text, format, number);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+  if (written < 0 || static_cast<std::size_t>(written) >= sizeof text) return -1;
+  *this = VELUnicodeString(text, static_cast<std::size_t>(written));
+  return 0;
+}
+
+const char* VELUnicodeString::ConvertToChar() const noexcept { return _buffer ? _buffer->Data() : ""; }

@@ -1,0 +1,98 @@
+// The stand-in's process-wide state of the foundation services: the session settings,
+// the journal, the injected faults, the loaded catalogs and resource files. One object,
+// reached through velsim::Runtime::Get(); platform/sim resets it for every session.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Journal.h"
+#include "ResourceFile.h"
+#include "VELFoundationExport.h"
+
+namespace velsim {
+
+class VELFOUNDATION_API CatalogTexts {
+public:
+  explicit CatalogTexts(ResourceTexts texts) : _texts(std::move(texts)) {}
+  const std::string* Find(std::string_view key) const;
+
+private:
+  ResourceTexts _texts;
+};
+
+struct Settings {
+  std::string resourceDirectory;  // holds one folder per language
+  std::string language = "en";
+};
+
+// Allocation failure injection for the class-wide allocator.
+class VELFOUNDATION_API AllocationFaults {
+public:
+  enum class Mode { Once, FromThenOn };
+  // Makes the k-th class-wide allocation from now on (k from 1) give null; with
+  // FromThenOn, every later one too.
+  void Arm(std::uint64_t k, Mode mode) noexcept;
+  void Disarm() noexcept { _armed = false; }
+  // Called by the allocator: true when this allocation is to fail.
+  bool NextShouldFail() noexcept;
+  // Class-wide allocations since the last Arm or ResetCount.
+  std::uint64_t Count() const noexcept { return _count; }
+  void ResetCount() noexcept { _count = 0; }
+  // True once the armed allocation was reached.
+  bool Reached() const noexcept { return _reached; }
+
+private:
+  std::uint64_t _count = 0;
+  std::uint64_t _target = 0;
+  Mode _mode = Mode::Once;
+  bool _armed = false;
+  bool _reached = false;
+};
+
+class VELFOUNDATION_API Runtime {
+public:
+  static Runtime& Get();
+
+  Settings settings;
+  Journal journal;
+  AllocationFaults allocations;
+
+  // Starts afresh: settings kept, journal cleared, faults disarmed, caches emptied,
+  // directory-test answers and call failures forgotten.
+  void Reset();
+
+  // Catalogs: loads counted per name.
+  std::shared_ptr<const CatalogTexts> LoadCatalog(const std::string& name);
+  bool UnloadCatalog(const std::string& name);
+  int CatalogLoads(const std::string& name) const;
+  // The title texts of a resource file by base name (cached; null when none is usable).
+  const ResourceTexts* ResourceFile(const std::string& baseName);
+  // Every file refused since the last Reset, in order.
+  const std::vector<ResourceError>& RefusedFiles() const noexcept { return _refused; }
+
+  // Answers that the directory test gives for given paths instead of asking the disk.
+  std::map<std::string, int> directoryTestAnswers;
+  // Calls of the batch parameters that fail with a given code ("InsertFile" -> code).
+  std::map<std::string, std::int32_t> failingCalls;
+  // When set, a tools-options frame supplies no inner frame.
+  bool toolsFramesWithoutInnerFrame = false;
+
+private:
+  Runtime() = default;
+  ResourceParse ReadLocalized(const std::string& fileName);
+
+  struct LoadedCatalog {
+    int loads = 0;
+    std::shared_ptr<const CatalogTexts> texts;
+  };
+  std::map<std::string, LoadedCatalog> _catalogs;
+  std::map<std::string, std::optional<ResourceTexts>> _resourceFiles;
+  std::vector<ResourceError> _refused;
+};
+
+}  // namespace velsim

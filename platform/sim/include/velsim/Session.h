@@ -1,0 +1,35 @@
+// A session of the stand-in application: where its resources are, in which language,
+// and a fresh start of all its state. Tests, benchmarks, fuzzers and velbatch each run
+// inside one.
+#pragma once
+
+#include <string>
+
+#include "VELSimExport.h"
+
+namespace velsim {
+
+struct SessionOptions {
+  std::string resourceDirectory;  // one folder per language beneath it
+  std::string language = "en";
+};
+
+class VELSIM_API Session {
+public:
+  // Starts afresh: nothing recorded, registered, pending, injected or shown.
+  explicit Session(SessionOptions options);
+  // Destroys whatever delayed destructions are still pending, then starts afresh again.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const SessionOptions& Options() const { return _options; }
+
+private:
+  SessionOptions _options;
+};
+
+// Resets every stand-in library's state, keeping the settings.
+VELSIM_API void ResetStandIn();
+
+}  // namespace velsim

@@ -1,0 +1,63 @@
+// The user's actions on a panel and in its selection boxes.
+#include "velsim/User.h"
+
+#include "VELDlgCombo.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
+#include "velsim/Widgets.h"
+
+namespace velsim {
+
+Input User::Press(std::string_view button) { return DialogAccess::Press(FindAs<VELDlgPushButton>(_panel, button)); }
+
+Input User::ChooseFormat(int position) {
+  return DialogAccess::ChooseLine(FindAs<VELDlgCombo>(_panel, "ComExtOutput"), position);
+}
+
+Input User::ChooseFormat(std::string_view label) {
+  VELDlgCombo& combo = FindAs<VELDlgCombo>(_panel, "ComExtOutput");
+  const std::vector<VELUnicodeString>& lines = DialogAccess::Lines(combo);
+  for (std::size_t position = 0; position < lines.size(); ++position)
+    if (label == lines[position].ConvertToChar()) return DialogAccess::ChooseLine(combo, static_cast<int>(position));
+  return Input::Invalid;
+}
+
+Input User::SelectRows(const std::vector<int>& rows) {
+  return DialogAccess::SelectRows(FindAs<VELDlgMultiList>(_panel, "MtlFicTrans"), rows);
+}
+
+BoxRecord* User::OpenBox() { return BoxRegistry::Get().OpenBox(); }
+
+bool User::ChooseDirectory(const std::string& directory) {
+  BoxRecord* open = OpenBox();
+  if (!open || !open->IsDirectoryBox()) return false;
+  open->box->Choose(directory, {});
+  return true;
+}
+
+bool User::ChooseFiles(const std::vector<std::string>& paths) {
+  BoxRecord* open = OpenBox();
+  if (!open || open->IsDirectoryBox()) return false;
+  open->box->Choose(paths.empty() ? open->directory : DirectoryOf(paths.front()), paths);
+  return true;
+}
+
+namespace {
+
+Input SendFromOpenBox(VELNotification* (VELIFmuDialogBox::*notification)()) {
+  BoxRecord* open = User::OpenBox();
+  if (!open || !open->box->GetDialog()) return Input::Invalid;
+  return DialogAccess::Send(*open->box->GetDialog(), (open->box->*notification)());
+}
+
+}  // namespace
+
+Input User::Confirm() { return SendFromOpenBox(&VELIFmuDialogBox::GetOkNotification); }
+Input User::Cancel() { return SendFromOpenBox(&VELIFmuDialogBox::GetCancelNotification); }
+
+std::string DirectoryOf(const std::string& path) {
+  const auto separator = path.find_last_of("/\\");
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+}  // namespace velsim

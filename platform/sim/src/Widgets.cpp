@@ -1,0 +1,87 @@
+// Describing the widget tree and finding widgets by name.
+#include "velsim/Widgets.h"
+
+#include <stdexcept>
+
+#include "VELDlgCombo.h"
+#include "VELDlgEditor.h"
+#include "VELDlgMultiList.h"
+#include "VELMigrOptionsDialog.h"
+
+namespace velsim {
+
+namespace {
+
+ListView DescribeList(const VELDlgMultiList& list) {
+  ListView view{DialogAccess::Columns(list), DialogAccess::VisibleColumns(list), DialogAccess::VisibleLines(list),
+                {}, DialogAccess::SelectedRows(list)};
+  const int columns = static_cast<int>(view.columns.size());
+  for (int row = 0; row < list.GetLineCount(); ++row) {
+    std::vector<std::string>& cells = view.rows.emplace_back();
+    for (int column = 0; column < columns; ++column) {
+      VELUnicodeString cell;
+      list.GetColumnItem(column, cell, row);
+      cells.emplace_back(cell.ConvertToChar());
+    }
+  }
+  return view;
+}
+
+void AddKindDetails(const VELDialog& widget, WidgetView& view) {
+  if (const auto* combo = dynamic_cast<const VELDlgCombo*>(&widget)) {
+    ComboView& details = view.combo.emplace(ComboView{{}, combo->GetSelect()});
+    for (const VELUnicodeString& line : DialogAccess::Lines(*combo)) details.lines.emplace_back(line.ConvertToChar());
+  } else if (const auto* editor = dynamic_cast<const VELDlgEditor*>(&widget)) {
+    const auto [from, to] = DialogAccess::Selection(*editor);
+    view.editor = EditorView{editor->GetText().ConvertToChar(), from, to};
+  } else if (const auto* list = dynamic_cast<const VELDlgMultiList*>(&widget)) {
+    view.list = DescribeList(*list);
+  } else if (const auto* options = dynamic_cast<const VELMigrOptionsDialog*>(&widget)) {
+    const VELListValVELString& names = options->GetSettingsNames();
+    for (int i = 1; i <= names.Size(); ++i) view.settingsNames.emplace_back(names[i].CastToCharPtr());
+  }
+}
+
+void Collect(const VELDialog& root, std::string_view name, std::vector<VELDialog*>& found) {
+  if (name == root.GetName().CastToCharPtr()) found.push_back(const_cast<VELDialog*>(&root));
+  for (const VELDialog* child : DialogAccess::Children(root)) Collect(*child, name, found);
+}
+
+}  // namespace
+
+WidgetView Describe(const VELDialog& widget) {
+  WidgetView view{widget.GetMetaObject()->GetClassName(), widget.GetName().CastToCharPtr(),
+                  widget.GetTitle().ConvertToChar(), widget.GetSensitivity(), widget.GetVisibility(),
+                  DialogAccess::Grid(widget), {}, {}, {}, {}, {}};
+  AddKindDetails(widget, view);
+  for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(Describe(*child));
+  return view;
+}
+
+std::size_t CountNamed(const VELDialog& root, std::string_view name) {
+  std::vector<VELDialog*> found;
+  Collect(root, name, found);
+  return found.size();
+}
+
+VELDialog* FindNamed(const VELDialog& root, std::string_view name) {
+  std::vector<VELDialog*> found;
+  Collect(root, name, found);
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+VELDialog& Find(const VELDialog& root, std::string_view name) {
+  std::vector<VELDialog*> found;
+  Collect(root, name, found);
+  if (found.empty()) throw std::runtime_error("no widget named '" + std::string(name) + "'");
+  if (found.size() > 1)
+    throw std::runtime_error(std::to_string(found.size()) + " widgets named '" + std::string(name) + "'");
+  return *found.front();
+}
+
+void ThrowWrongClass(const VELDialog& widget, const char* wanted) {
+  throw std::runtime_error("the widget '" + std::string(widget.GetName().CastToCharPtr()) + "' is a " +
+                           widget.GetMetaObject()->GetClassName() + ", not a " + wanted);
+}
+
+}  // namespace velsim

@@ -1,0 +1,60 @@
+// A command: a named object that sends notifications and on which handlers for the
+// notifications of other commands are registered.
+#pragma once
+
+#include "VELDialogExport.h"
+#include "VELEventSubscriber.h"
+#include "VELString.h"
+#include "VELUnicodeString.h"
+
+class VELCommand;
+class VELNotification;
+
+// A handler: a member function of the registering command.
+typedef void (VELCommand::*VELCommandMethod)(VELCommand* sender, VELNotification* notification,
+                                             void* data);
+
+class VELDIALOG_API VELCommand : public VELEventSubscriber {
+public:
+  explicit VELCommand(const VELString& name = VELString());
+  // Drops every registration in which the command is the sender or the subscriber.
+  ~VELCommand() override;
+
+  VELCallbackManager* GetCallbackManager(int create = 0) override;
+
+  // Destroys the command once the notification being delivered has been handled (at
+  // once is never: the caller may still be running on it).
+  virtual void RequestDelayedDestruction();
+  virtual void LogicalDeath();
+  virtual const VELString& GetName() const;
+  virtual void SetName(const VELString& name);
+  virtual HRESULT Activate(VELCommand* from, VELNotification* notification);
+  virtual HRESULT Desactivate(VELCommand* from, VELNotification* notification);
+  virtual HRESULT Cancel(VELCommand* from, VELNotification* notification);
+  // Called for a notification that no registered handler took; the toolkit delivers
+  // registered handlers only, so this answers 0 (not handled).
+  virtual int AnalyseNotification(VELCommand* sender, VELNotification* notification);
+  virtual int SendCommandSpecificObject(const char* interfaceName, VELNotification* notification);
+  virtual void SetPrompt(const VELUnicodeString& prompt);
+  virtual VELUnicodeString GetPrompt() const;
+  virtual VELUnicodeString GetStatusPrompt() const;
+  virtual void BeginCommand();
+  virtual void EndCommand();
+  virtual void Reset();
+  virtual void UndoCommand();
+  virtual int GetGlobalUndo() const;
+
+  static const VELMetaObject& ClassMetaObject() noexcept;
+  const VELMetaObject* GetMetaObject() const override;
+
+protected:
+  // Each later notification `notification` sent by `sender` calls `method` on this
+  // command with the sender, the notification and `data`. Returns the registration's
+  // handle, null when either pointer is null.
+  VELCallback AddAnalyseNotificationCB(VELCommand* sender, VELNotification* notification,
+                                       VELCommandMethod method, void* data);
+
+private:
+  VELString _name;
+  VELUnicodeString _prompt;
+};

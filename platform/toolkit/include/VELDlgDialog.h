@@ -1,0 +1,13 @@
+// A dialog window: a top-level window of the toolkit, hidden until shown.
+#pragma once
+
+#include "VELDialog.h"
+
+class VELDIALOG_API VELDlgDialog : public VELDialog {
+public:
+  VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  ~VELDlgDialog() override;
+
+  const VELMetaObject* GetMetaObject() const override;
+  static const VELMetaObject& ClassMetaObject() noexcept;
+};

@@ -1,0 +1,18 @@
+// A frame: a dialog object that holds others in its grid.
+#pragma once
+
+#include "VELDialog.h"
+
+class VELDIALOG_API VELDlgFrame : public VELDialog {
+public:
+  VELDlgFrame(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  ~VELDlgFrame() override;
+
+  const VELMetaObject* GetMetaObject() const override;
+  int IsA(const char* className) const override;
+  int IsAKindOf(const char* className) const override;
+  VELBaseUnknown* GetLetterObject() override;
+  void ResetLetterObject() override;
+
+  static const VELMetaObject& ClassMetaObject() noexcept;
+};

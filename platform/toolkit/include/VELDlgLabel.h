@@ -1,0 +1,13 @@
+// A label: a title in the grid, nothing more.
+#pragma once
+
+#include "VELDialog.h"
+
+class VELDIALOG_API VELDlgLabel : public VELDialog {
+public:
+  VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  ~VELDlgLabel() override;
+
+  const VELMetaObject* GetMetaObject() const override;
+  static const VELMetaObject& ClassMetaObject() noexcept;
+};

@@ -1,0 +1,22 @@
+// A tools-options frame: a frame that supplies an inner frame of its own making.
+#pragma once
+
+#include "VELDlgFrame.h"
+
+class VELDIALOG_API VELDlgToolsOptionsFrame : public VELDlgFrame {
+public:
+  // Makes the inner frame as its child; when that cannot be made, there is none.
+  VELDlgToolsOptionsFrame(VELDialog* parent, const VELString& name, const VELString& secondName,
+                          std::uint64_t style = 0);
+  ~VELDlgToolsOptionsFrame() override;
+
+  // The inner frame, or null.
+  virtual VELDlgFrame* GetOptionsFrame();
+
+  const VELMetaObject* GetMetaObject() const override;
+  static const VELMetaObject& ClassMetaObject() noexcept;
+
+private:
+  VELString _secondName;
+  VELDlgFrame* _innerFrame = nullptr;
+};

@@ -1,0 +1,11 @@
+// A notification: the identity of one kind of event that a command sends.
+#pragma once
+
+#include "VELBaseUnknown.h"
+#include "VELDialogExport.h"
+
+class VELDIALOG_API VELNotification : public VELBaseUnknown {
+public:
+  VELNotification() noexcept = default;
+  ~VELNotification() override;
+};

@@ -1,0 +1,81 @@
+// Dialog objects: the tree, titles from the resource files, grid, sensitivity, visibility.
+#include "VELDialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "EventLoop.h"
+#include "MetaObjectDefinition.h"
+#include "Runtime.h"
+
+VEL_DEFINE_META_OBJECT(VELDialog, VELCommand)
+
+namespace {
+
+// The title under "<name>.Title" in the first resource file of the parent chain that
+// holds one: each ancestor in turn, nearest first, each through its class chain.
+VELUnicodeString ResolveTitle(const VELDialog* parent, const VELString& name) {
+  const std::string key = std::string(name.CastToCharPtr()) + ".Title";
+  velsim::Runtime& runtime = velsim::Runtime::Get();
+  for (const VELDialog* ancestor = parent; ancestor; ancestor = ancestor->GetFather()) {
+    for (int level = 0;; ++level) {
+      const char* file = ancestor->GetResourceFilename(level);
+      if (!file) break;
+      const velsim::ResourceTexts* texts = runtime.ResourceFile(file);
+      if (!texts) continue;
+      if (const auto found = texts->find(key); found != texts->end()) return VELUnicodeString(found->second.c_str());
+    }
+  }
+  return VELUnicodeString();
+}
+
+}  // namespace
+
+VELDialog::VELDialog(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELCommand(name), _parent(parent), _style(style), _title(ResolveTitle(parent, name)) {
+  if (_parent) _parent->_children.push_back(this);
+  velsim::EventLoop::Get().Born(this);
+}
+
+VELDialog::~VELDialog() {
+  velsim::EventLoop& loop = velsim::EventLoop::Get();
+  loop.DropRegistrations(this);
+  loop.ForgetDestruction(this);
+  // Each child leaves this list in its own destructor.
+  while (!_children.empty()) delete _children.back();
+  if (_parent) std::erase(_parent->_children, this);
+  loop.Died(this);
+}
+
+void VELDialog::RequestDelayedDestruction() { velsim::EventLoop::Get().RequestDestruction(this); }
+const VELString& VELDialog::GetName() const { return VELCommand::GetName(); }
+HRESULT VELDialog::Activate(VELCommand*, VELNotification*) { return S_OK; }
+HRESULT VELDialog::Desactivate(VELCommand*, VELNotification*) { return S_OK; }
+HRESULT VELDialog::Cancel(VELCommand*, VELNotification*) { return S_OK; }
+void VELDialog::SaveState() {}
+void VELDialog::RestoreState() {}
+VELBaseUnknown* VELDialog::GetLetterObject() { return nullptr; }
+void VELDialog::ResetLetterObject() {}
+
+char* VELDialog::GetResourceFilename(int level) const {
+  const VELMetaObject* meta = GetMetaObject();
+  for (int i = 0; meta && i < level; ++i) meta = meta->GetBase();
+  if (level < 0 || !meta) return nullptr;
+  // Class names are literals: the caller reads the text and never writes it.
+  return const_cast<char*>(meta->GetClassName());
+}
+
+void VELDialog::SetGridConstraints(short topRow, short leftColumn, short columnsSpanned,
+                                   short rowsSpanned, unsigned int justification) {
+  _grid = GridCell{topRow, leftColumn, columnsSpanned, rowsSpanned, justification};
+}
+
+void VELDialog::SetSensitivity(unsigned long sensitivity) { _sensitivity = sensitivity; }
+
+void VELDialog::SetVisibility(unsigned long visibility) {
+  _visibility = visibility;
+  if (_traceVisibility)
+    velsim::Runtime::Get().journal.Record({std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
+                                           {std::string(GetName().CastToCharPtr()), static_cast<std::int64_t>(visibility)},
+                                           nullptr});
+}

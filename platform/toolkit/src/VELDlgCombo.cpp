@@ -1,0 +1,29 @@
+// The combo.
+#include "VELDlgCombo.h"
+
+#include "MetaObjectDefinition.h"
+
+VEL_DEFINE_META_OBJECT(VELDlgCombo, VELDialog)
+
+VELDlgCombo::VELDlgCombo(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDialog(parent, name, style) {}
+VELDlgCombo::~VELDlgCombo() = default;
+
+int VELDlgCombo::SetLine(const VELUnicodeString& text, int position, unsigned long) {
+  if (position == -1) {
+    _lines.push_back(text);
+    if (_lines.size() == 1) _selected = 0;
+    return 0;
+  }
+  if (position < 0 || position >= GetLineCount()) return -1;
+  _lines[static_cast<std::size_t>(position)] = text;
+  return 0;
+}
+
+int VELDlgCombo::GetLine(VELUnicodeString& text, int position) const {
+  if (position < 0 || position >= GetLineCount()) return -1;
+  text = _lines[static_cast<std::size_t>(position)];
+  return 0;
+}
+
+VELNotification* VELDlgCombo::GetComboSelectNotification() const { return &_select; }

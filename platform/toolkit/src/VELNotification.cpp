@@ -1,0 +1,4 @@
+// Notifications carry nothing but their identity.
+#include "VELNotification.h"
+
+VELNotification::~VELNotification() = default;

@@ -1,0 +1,39 @@
+// The simple widgets: labels, push buttons, dialog windows and message windows.
+#include "EventLoop.h"
+#include "MetaObjectDefinition.h"
+#include "VELDlgDialog.h"
+#include "VELDlgLabel.h"
+#include "VELDlgNotify.h"
+#include "VELDlgPushButton.h"
+
+VEL_DEFINE_META_OBJECT(VELDlgLabel, VELDialog)
+VELDlgLabel::VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDialog(parent, name, style) {}
+VELDlgLabel::~VELDlgLabel() = default;
+
+VEL_DEFINE_META_OBJECT(VELDlgPushButton, VELDialog)
+VELDlgPushButton::VELDlgPushButton(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDialog(parent, name, style) {}
+VELDlgPushButton::~VELDlgPushButton() = default;
+VELNotification* VELDlgPushButton::GetPushBActivateNotification() const { return &_activate; }
+
+VEL_DEFINE_META_OBJECT(VELDlgDialog, VELDialog)
+VELDlgDialog::VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDialog(parent, name, style) {
+  SetInitialVisibility(4);
+}
+VELDlgDialog::~VELDlgDialog() = default;
+
+VEL_DEFINE_META_OBJECT(VELDlgNotify, VELDialog)
+VELDlgNotify::VELDlgNotify(VELDialog* parent, const VELString& name, std::uint64_t style)
+    : VELDialog(parent, name, style) {
+  SetInitialVisibility(4);
+}
+VELDlgNotify::~VELDlgNotify() = default;
+
+int VELDlgNotify::DisplayBlocked(const VELUnicodeString& message, const VELUnicodeString& title) {
+  SetInitialVisibility(2);
+  const int result = velsim::EventLoop::Get().ShowModal(*this, message, title);
+  SetInitialVisibility(4);
+  return result;
+}

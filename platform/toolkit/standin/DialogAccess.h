@@ -1,0 +1,61 @@
+// What the stand-in's control surface may see and do of a dialog object beyond the
+// application's own interface: its children and grid cell, the widgets' inner state,
+// and the user's low-level input (a press, a line chosen, rows selected).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VELDialogExport.h"
+#include "VELDlgCombo.h"
+#include "VELDlgEditor.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
+
+namespace velsim {
+
+struct GridPlacement {
+  int row, column, columns, rows;
+  unsigned justification;
+};
+
+struct ListColumn {
+  std::string title;
+  int width;
+};
+
+// What became of a piece of user input.
+enum class Input {
+  Delivered,  // the widget took it and sent its notification
+  Disabled,   // the widget is disabled: nothing happened, as on screen
+  Blocked,    // a modal message window is shown: nothing reached the widget
+  Invalid,    // the input names nothing of the widget (a line or row that is not there)
+};
+
+class VELDIALOG_API DialogAccess {
+public:
+  static const std::vector<VELDialog*>& Children(const VELDialog& dialog) { return dialog._children; }
+  static std::optional<GridPlacement> Grid(const VELDialog& dialog);
+
+  static std::pair<int, int> Selection(const VELDlgEditor& editor) {
+    return {editor._selectionFrom, editor._selectionTo};
+  }
+  static const std::vector<VELUnicodeString>& Lines(const VELDlgCombo& combo) { return combo._lines; }
+  static std::vector<ListColumn> Columns(const VELDlgMultiList& list);
+  static int VisibleColumns(const VELDlgMultiList& list) { return list._visibleColumns; }
+  static int VisibleLines(const VELDlgMultiList& list) { return list._visibleLines; }
+  static const std::vector<int>& SelectedRows(const VELDlgMultiList& list) { return list._selected; }
+
+  // The user's input. Each runs as one event of the toolkit.
+  static Input Press(VELDlgPushButton& button);
+  // Position -1 clears the selection, as no user can; it sends nothing.
+  static Input ChooseLine(VELDlgCombo& combo, int position);
+  // Makes the selection exactly these rows (none clears it) and sends the change.
+  static Input SelectRows(VELDlgMultiList& list, const std::vector<int>& rows);
+  // A notification sent by a command on the user's behalf (a box's OK or Cancel).
+  static Input Send(VELCommand& sender, VELNotification* notification);
+};
+
+}  // namespace velsim

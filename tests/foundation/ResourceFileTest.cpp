@@ -1,0 +1,61 @@
+// The resource-file format: read whole, or refused at its first fault with line and reason.
+#include <gtest/gtest.h>
+
+#include "ResourceFile.h"
+
+namespace {
+
+using velsim::ParseResourceText;
+
+TEST(ResourceFile, ReadsKeysTextsCommentsAndEscapes) {
+  const auto parse = ParseResourceText(
+      "# a comment\n"
+      "\n"
+      "  GlobalFrame.NoOutputDir =  Choose a directory.  \r\n"
+      "Multi = one\\ntwo\\ttab \\\\ back\n"
+      "Lead = \\s spaced\n"
+      "Empty =\n"
+      "Utf8 = Répertoire cible 目录",
+      "test.catalog");
+  ASSERT_TRUE(parse.texts);
+  const velsim::ResourceTexts& texts = *parse.texts;
+  EXPECT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts.at("GlobalFrame.NoOutputDir"), "Choose a directory.");
+  EXPECT_EQ(texts.at("Multi"), "one\ntwo\ttab \\ back");
+  EXPECT_EQ(texts.at("Lead"), "  spaced");
+  EXPECT_EQ(texts.at("Empty"), "");
+  EXPECT_EQ(texts.at("Utf8"), "Répertoire cible 目录");
+}
+
+TEST(ResourceFile, RefusesTheWholeFileAtItsFirstFault) {
+  struct Case {
+    std::string content;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"A = 1\nno equals sign\n", 2, "expected 'key = text'"},
+      {"= text\n", 1, "a key is missing"},
+      {"bad key = x\n", 1, "may hold only"},
+      {"A = 1\nB = 2\nA = 3\n", 3, "defined twice (first on line 1)"},
+      {"A = ends in \\\n", 1, "a backslash ends the text"},
+      {"A = \\q\n", 1, "unknown escape \\q"},
+      {"A = 1\nB = \xff\n", 2, "not valid UTF-8"},
+      {std::string("A = 1\nB = x\0y\n", 14), 2, "NUL byte"},
+  };
+  for (const Case& c : cases) {
+    const auto parse = ParseResourceText(c.content, "bad.catalog");
+    EXPECT_FALSE(parse.texts) << c.content;
+    EXPECT_EQ(parse.error.line, c.line) << c.content;
+    EXPECT_NE(parse.error.reason.find(c.reason), std::string::npos) << parse.error.reason;
+    EXPECT_EQ(parse.error.Describe().rfind("bad.catalog:" + std::to_string(c.line) + ": ", 0), 0u);
+  }
+}
+
+TEST(ResourceFile, NamesAFileThatCannotBeOpened) {
+  const auto parse = velsim::ReadResourceFile("/no/such/file.catalog");
+  EXPECT_FALSE(parse.texts);
+  EXPECT_EQ(parse.error.Describe(), "/no/such/file.catalog: cannot be opened");
+}
+
+}  // namespace

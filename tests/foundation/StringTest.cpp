@@ -1,0 +1,95 @@
+// The Unicode string: UTF-8 kept byte for byte, conversions, numbers, equality.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "VELListValVELUnicodeString.h"
+#include "VELUnicodeString.h"
+
+namespace {
+
+TEST(UnicodeString, NullUntilItHoldsText) {
+  EXPECT_TRUE(VELUnicodeString().IsNull());
+  EXPECT_TRUE(VELUnicodeString("").IsNull());
+  EXPECT_TRUE(VELUnicodeString(static_cast<const char*>(nullptr)).IsNull());
+  EXPECT_FALSE(VELUnicodeString("x").IsNull());
+  EXPECT_STREQ(VELUnicodeString().ConvertToChar(), "");
+}
+
+TEST(UnicodeString, KeepsUtf8ByteForByteAndCountsCharacters) {
+  const std::string text = "Ré/Мир/日本";
+  const VELUnicodeString string(text.c_str());
+  EXPECT_EQ(std::string(string.ConvertToChar()), text);
+  EXPECT_EQ(string.GetLengthInChar(), 9);
+  EXPECT_EQ(string.GetLengthInByte(), static_cast<int>(text.size()));
+}
+
+TEST(UnicodeString, ReplacesBytesThatAreNotUtf8) {
+  const VELUnicodeString string("a\xff" "b");
+  EXPECT_STREQ(string.ConvertToChar(), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(UnicodeString, ConversionStaysValidAcrossFurtherConversions) {
+  const VELUnicodeString string("C:\\converted");
+  const char* first = string.ConvertToChar();
+  const char* second = string.ConvertToChar();
+  EXPECT_EQ(first, second);
+  EXPECT_STREQ(first, "C:\\converted");
+}
+
+TEST(UnicodeString, CopiesAreIndependentValues) {
+  VELUnicodeString original("one");
+  const VELUnicodeString copy = original;
+  original = "two";
+  EXPECT_TRUE(copy == "one");
+  EXPECT_TRUE(original == "two");
+}
+
+TEST(UnicodeString, ConcatenatesInEveryForm) {
+  const VELUnicodeString dir("C:\\a");
+  EXPECT_TRUE(dir + "\\" == "C:\\a\\");
+  EXPECT_TRUE(dir + VELUnicodeString("b") == "C:\\ab");
+  EXPECT_TRUE("x" + dir == "xC:\\a");
+  EXPECT_TRUE(VELUnicodeString() + VELUnicodeString() == "");
+}
+
+TEST(UnicodeString, EqualityIsWholeText) {
+  EXPECT_TRUE(VELUnicodeString("STEP") == "STEP");
+  EXPECT_FALSE(VELUnicodeString("STEPX") == "STEP");
+  EXPECT_FALSE(VELUnicodeString("STEP") == "STEPX");
+  EXPECT_FALSE(VELUnicodeString("STEP") == nullptr);
+}
+
+TEST(UnicodeString, BuildsNumbersOnlyFromOneIntegerConversion) {
+  struct Case {
+    const char* format;
+    int number;
+    int result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%d", 12, 0, "12"},        {"%d", 1, 0, "1"},          {"%i", -3, 0, "-3"},   {"n%d%%", 7, 0, "n7%"},
+      {"%05d", 42, 0, "00042"},   {"%s", 1, -1, "unchanged"}, {"%d%d", 1, -1, "unchanged"},
+      {"plain", 1, -1, "unchanged"}, {"%", 1, -1, "unchanged"}, {"%n", 1, -1, "unchanged"},
+  };
+  for (const Case& c : cases) {
+    VELUnicodeString string("unchanged");
+    EXPECT_EQ(string.BuildFromNum(c.number, c.format), c.result) << c.format;
+    EXPECT_STREQ(string.ConvertToChar(), c.text) << c.format;
+  }
+  VELUnicodeString string("unchanged");
+  EXPECT_EQ(string.BuildFromNum(1, nullptr), -1);
+}
+
+TEST(ListVal, IsIndexedFromOne) {
+  VELListValVELUnicodeString list;
+  list.Append("a");
+  list.Append("b");
+  EXPECT_EQ(list.Size(), 2);
+  EXPECT_TRUE(list[1] == "a");
+  EXPECT_TRUE(list[2] == "b");
+  EXPECT_DEATH(list[0], "outside 1..2");
+  EXPECT_DEATH(list[3], "outside 1..2");
+}
+
+}  // namespace

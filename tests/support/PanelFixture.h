@@ -1,0 +1,63 @@
+// The standard fixture: a session of the stand-in with the panel's resources, a panel
+// made through the factory, the user in front of it, and the checks after every test
+// that nothing is left alive or pending.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VELBatchFrame.h"
+#include "VELDataExchangeBox.h"
+#include "velsim/Observe.h"
+#include "velsim/Session.h"
+#include "velsim/User.h"
+#include "velsim/Widgets.h"
+
+namespace quondix::test {
+
+// Deletes a panel through its virtual destructor, as the host does.
+struct PanelDeleter {
+  void operator()(VELBatchFrame* panel) const { delete panel; }
+};
+using PanelPtr = std::unique_ptr<VELBatchFrame, PanelDeleter>;
+
+// The resources as built beside the programs.
+inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
+
+class SessionTest : public ::testing::Test {
+protected:
+  SessionTest() : _session({ResourceDirectory(), "en"}) {}
+  // No widget outlives the test, and nothing waits for destruction.
+  void TearDown() override;
+
+private:
+  velsim::Session _session;
+};
+
+class PanelTest : public SessionTest {
+protected:
+  void SetUp() override { panel = MakePanel(); ASSERT_NE(panel, nullptr); }
+  void TearDown() override {
+    panel.reset();
+    SessionTest::TearDown();
+  }
+
+  static PanelPtr MakePanel(const char* name = "DataExchange") {
+    return PanelPtr(GetBatchFrame(nullptr, VELString(name)));
+  }
+  velsim::User User() { return velsim::User(*panel); }
+  velsim::WidgetView View(const char* name) const { return velsim::Describe(velsim::Find(*panel, name)); }
+  std::vector<std::vector<std::string>> Rows() const { return View("MtlFicTrans").list->rows; }
+
+  // Opens the directory box, chooses the directory, confirms.
+  void ChooseTarget(const std::string& directory, int testResult = 0);
+  // Opens the file box, chooses the files, confirms.
+  void AddFiles(const std::vector<std::string>& paths);
+
+  PanelPtr panel;
+};
+
+}  // namespace quondix::test
