@@ -1,0 +1,11 @@
+# GoogleTest for a cross build: no binary of it exists for the target, so it is built
+# from Debian's sources (package googletest) as static libraries, under its usual names
+# GTest::gtest and GTest::gtest_main.
+set(QUONDIX_GOOGLETEST_SOURCE /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+if(NOT EXISTS ${QUONDIX_GOOGLETEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "GoogleTest's sources are not in ${QUONDIX_GOOGLETEST_SOURCE}: "
+    "install the Debian package googletest, or set QUONDIX_GOOGLETEST_SOURCE to their folder")
+endif()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS OFF)
+add_subdirectory(${QUONDIX_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
