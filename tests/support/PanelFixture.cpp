@@ -3,7 +3,7 @@
 
 namespace quondix::test {
 
-void SessionTest::TearDown() {
+void ExpectNothingLeftAlive() {
   EXPECT_EQ(velsim::PendingDestructions(), 0u) << "a delayed destruction is still pending";
   EXPECT_FALSE(velsim::ModalShown());
   EXPECT_EQ(velsim::LiveDialogs(), 0u) << "a widget outlived its panel";

@@ -27,11 +27,15 @@ using PanelPtr = std::unique_ptr<VELBatchFrame, PanelDeleter>;
 // The resources as built beside the programs.
 inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
 
+// Expects that no widget is alive, no destruction pending, no message window shown, and
+// that every box of the session is destroyed, dismissed and released at most once.
+void ExpectNothingLeftAlive();
+
 class SessionTest : public ::testing::Test {
 protected:
   SessionTest() : _session({ResourceDirectory(), "en"}) {}
   // No widget outlives the test, and nothing waits for destruction.
-  void TearDown() override;
+  void TearDown() override { ExpectNothingLeftAlive(); }
 
 private:
   velsim::Session _session;
