@@ -14,15 +14,15 @@ void ExpectNothingLeftAlive() {
   }
 }
 
-void PanelTest::ChooseTarget(const std::string& directory, int testResult) {
+void ChooseTarget(VELDialog& panel, const std::string& directory, int testResult) {
   velsim::FixDirectoryTest(directory, testResult);
-  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), velsim::Input::Delivered);
+  ASSERT_EQ(velsim::User(panel).Press("_BtnBrowseTargetDir"), velsim::Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseDirectory(directory));
   ASSERT_EQ(velsim::User::Confirm(), velsim::Input::Delivered);
 }
 
-void PanelTest::AddFiles(const std::vector<std::string>& paths) {
-  ASSERT_EQ(User().Press("_BtnAddFile"), velsim::Input::Delivered);
+void AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
+  ASSERT_EQ(velsim::User(panel).Press("_BtnAddFile"), velsim::Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles(paths));
   ASSERT_EQ(velsim::User::Confirm(), velsim::Input::Delivered);
 }

@@ -31,6 +31,12 @@ inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
 // that every box of the session is destroyed, dismissed and released at most once.
 void ExpectNothingLeftAlive();
 
+// As the user of that panel: opens the directory box, chooses the directory (which the
+// directory test answers with `testResult`), confirms.
+void ChooseTarget(VELDialog& panel, const std::string& directory, int testResult = 0);
+// As the user of that panel: opens the file box, chooses the files, confirms.
+void AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
+
 class SessionTest : public ::testing::Test {
 protected:
   SessionTest() : _session({ResourceDirectory(), "en"}) {}
@@ -56,10 +62,10 @@ protected:
   velsim::WidgetView View(const char* name) const { return velsim::Describe(velsim::Find(*panel, name)); }
   std::vector<std::vector<std::string>> Rows() const { return View("MtlFicTrans").list->rows; }
 
-  // Opens the directory box, chooses the directory, confirms.
-  void ChooseTarget(const std::string& directory, int testResult = 0);
-  // Opens the file box, chooses the files, confirms.
-  void AddFiles(const std::vector<std::string>& paths);
+  void ChooseTarget(const std::string& directory, int testResult = 0) {
+    quondix::test::ChooseTarget(*panel, directory, testResult);
+  }
+  void AddFiles(const std::vector<std::string>& paths) { quondix::test::AddFiles(*panel, paths); }
 
   PanelPtr panel;
 };
