@@ -1,0 +1,78 @@
+// The job-script parser.
+#include "JobScript.h"
+
+#include <utf8.h>
+
+namespace velbatch {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsComment(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '#';
+}
+
+// The reason the line's bytes cannot be a script line, or empty.
+std::string ByteFault(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos) return "the line holds a NUL byte; a job script is plain UTF-8 text";
+  if (utf8::find_invalid(line.begin(), line.end()) != line.end())
+    return "the line is not valid UTF-8; save the script as UTF-8 text";
+  return {};
+}
+
+// The words of one line, or the reason it cannot be read.
+std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    // A word runs to the next blank outside quotes; quoted parts join the word.
+    std::string& word = words.emplace_back();
+    while (i < line.size() && !IsBlank(line[i])) {
+      if (line[i] != '"') {
+        word += line[i++];
+        continue;
+      }
+      const auto close = line.find('"', i + 1);
+      if (close == std::string_view::npos) return std::string("a double quote is not closed on this line");
+      word.append(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    }
+  }
+  return words;
+}
+
+}  // namespace
+
+ParsedScript ParseJobScript(std::string_view content) {
+  std::vector<ScriptCommand> commands;
+  int number = 0;
+  while (!content.empty()) {
+    ++number;
+    const auto end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{number, std::move(fault)};
+    if (IsComment(line)) continue;
+    auto words = SplitWords(line);
+    if (auto* error = std::get_if<std::string>(&words)) return ScriptError{number, std::move(*error)};
+    auto& split = std::get<std::vector<std::string>>(words);
+    if (!split.empty()) commands.push_back({number, std::move(split)});
+  }
+  return commands;
+}
+
+std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word) {
+  if (word.find_first_of(std::string_view("\"\n\r\0", 4)) != std::string_view::npos) return nullptr;
+  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#')
+    return std::string(word);
+  return "\"" + std::string(word) + "\"";
+}
+
+}  // namespace velbatch

@@ -1,0 +1,91 @@
+// The job-script parser: words, quotes, comments, and the faults it refuses with a line.
+#include "JobScript.h"
+
+#include <gtest/gtest.h>
+
+namespace velbatch {
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::vector<Words> WordsOf(std::string_view script) {
+  const ParsedScript parsed = ParseJobScript(script);
+  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+    ADD_FAILURE() << "refused at line " << error->line << ": " << error->message;
+    return {};
+  }
+  std::vector<Words> words;
+  for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) words.push_back(command.words);
+  return words;
+}
+
+struct Split {
+  const char* name;
+  std::string_view script;
+  std::vector<Words> expected;
+};
+
+class JobScriptSplit : public ::testing::TestWithParam<Split> {};
+
+TEST_P(JobScriptSplit, GivesTheWordsOfEachLine) { EXPECT_EQ(WordsOf(GetParam().script), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptSplit,
+    ::testing::Values(
+        Split{"Blanks", " press\t _BtnAddFile  \n", {{"press", "_BtnAddFile"}}},
+        Split{"QuotedBlanks", "choose \"My Parts/a b.VELPart\" c\n", {{"choose", "My Parts/a b.VELPart", "c"}}},
+        Split{"QuotedPartsJoin", "format ab\"c d\"e", {{"format", "abc de"}}},
+        Split{"EmptyQuotes", "format \"\"", {{"format", ""}}},
+        Split{"BackslashIsOrdinary", "choose C:\\parts\\a.VELPart \"D:\\x y\\\"", {{"choose", "C:\\parts\\a.VELPart", "D:\\x y\\"}}},
+        Split{"CommentsAndBlankLines", "# a comment\n  #press x\n\n   \npress y\n", {{"press", "y"}}},
+        Split{"HashLaterIsAWord", "choose a #b", {{"choose", "a", "#b"}}},
+        Split{"QuotedHashIsNoComment", "\"#x\" y", {{"#x", "y"}}},
+        Split{"CrLf", "press a\r\nok\r\n", {{"press", "a"}, {"ok"}}},
+        Split{"NonAscii", "choose /t/Été/Ключ/図面.VELDrawing", {{"choose", "/t/Été/Ключ/図面.VELDrawing"}}},
+        Split{"Empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JobScript, KeepsTheLineOfEachCommand) {
+  const auto commands = std::get<std::vector<ScriptCommand>>(ParseJobScript("# head\n\npress a\n\nok\n"));
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[1].line, 5);
+}
+
+struct Fault {
+  const char* name;
+  std::string_view script;
+  int line;
+  const char* says;
+};
+
+class JobScriptFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(JobScriptFault, IsRefusedWithItsLine) {
+  const ParsedScript parsed = ParseJobScript(GetParam().script);
+  const auto* error = std::get_if<ScriptError>(&parsed);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, GetParam().line);
+  EXPECT_NE(error->message.find(GetParam().says), std::string::npos) << error->message;
+}
+
+using namespace std::string_view_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptFault,
+    ::testing::Values(Fault{"Nul", "press a\nok\0x\n"sv, 2, "NUL"},
+                      Fault{"NulInComment", "# a\0b"sv, 1, "NUL"},
+                      Fault{"InvalidUtf8", "press a\n\nchoose \xC3(\n", 3, "UTF-8"},
+                      Fault{"OverlongUtf8", "choose \xC0\xAF", 1, "UTF-8"},
+                      Fault{"OpenQuote", "press a\nchoose \"a b\n\"\n", 2, "quote"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JobScript, QuotesWhatNeedsIt) {
+  EXPECT_EQ(std::get<std::string>(QuoteWord("a\\b")), "a\\b");
+  EXPECT_EQ(std::get<std::string>(QuoteWord("a b")), "\"a b\"");
+  EXPECT_EQ(std::get<std::string>(QuoteWord("")), "\"\"");
+  EXPECT_EQ(std::get<std::string>(QuoteWord("#x")), "\"#x\"");
+  EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(QuoteWord("a\"b")));
+}
+
+}  // namespace
+}  // namespace velbatch
