@@ -1,0 +1,237 @@
+// The panel's widget tree: every widget in its place as built, and what each failed
+// allocation of the build leaves of it.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EventLoop.h"
+#include "PanelFixture.h"
+#include "VELDlgCombo.h"
+#include "VELDlgEditor.h"
+#include "VELDlgMultiList.h"
+
+namespace quondix::test {
+namespace {
+
+using velsim::AllocationFaults;
+using velsim::GridPlacement;
+
+struct WidgetSpec {
+  const char* name;
+  const char* className;
+  const char* parent;
+  std::uint64_t style;
+  GridPlacement cell;
+  unsigned long sensitivity;
+  const char* title;
+  bool wired;  // a handler of the panel listens to it
+};
+
+// The panel's widgets in creation order.
+const std::vector<WidgetSpec> kWidgets = {
+    {"_GlobalToolsFrame", "VELDlgToolsOptionsFrame", "DataExchange", 1, {0, 0, 1, 1, 30}, 8, "Data exchange", false},
+    {"_LblTargetDir", "VELDlgLabel", "OptionsFrame", 0, {1, 2, 2, 1, 30}, 8, "Target directory", false},
+    {"EdtTargetDir", "VELDlgEditor", "OptionsFrame", 0x4000000, {2, 2, 2, 1, 30}, 8, "Target directory", false},
+    {"_BtnBrowseTargetDir", "VELDlgPushButton", "OptionsFrame", 0, {2, 4, 1, 1, 30}, 8, "Browse...", true},
+    {"Options", "VELDlgPushButton", "OptionsFrame", 0, {10, 6, 1, 1, 30}, 8, "Conversion options...", true},
+    {"_LblExtOutput", "VELDlgLabel", "OptionsFrame", 0, {1, 7, 2, 1, 30}, 8, "Output format", false},
+    {"ComExtOutput", "VELDlgCombo", "OptionsFrame", 0x40000, {2, 7, 1, 1, 30}, 8, "Output format", false},
+    {"_LblMultiList", "VELDlgLabel", "OptionsFrame", 0, {5, 2, 2, 1, 30}, 8, "Files to convert", false},
+    {"MtlFicTrans", "VELDlgMultiList", "OptionsFrame", 0xc0000, {6, 2, 9, 1, 30}, 8, "Files to convert", true},
+    {"_BtnAddFile", "VELDlgPushButton", "OptionsFrame", 0, {7, 2, 1, 1, 30}, 8, "Add files...", true},
+    {"_BtnRemoveFile", "VELDlgPushButton", "OptionsFrame", 0, {8, 2, 1, 1, 30}, 16, "Remove", true},
+};
+
+std::string CellText(const std::optional<GridPlacement>& cell) {
+  if (!cell) return "unplaced";
+  return "row " + std::to_string(cell->row) + ", column " + std::to_string(cell->column) + ", " +
+         std::to_string(cell->columns) + "x" + std::to_string(cell->rows) + ", justification " +
+         std::to_string(cell->justification);
+}
+
+std::size_t HandlersOn(const VELDialog& widget) { return velsim::EventLoop::Get().RegistrationsOn(&widget); }
+
+const std::vector<std::string> kFormatLabels = {"KORAX", "VELPart/VELProduct", "IGES 3D", "STEP",   "VELDrawing", "DXF",
+                                                "DWG",   "IGES 2D",            "STEPZ",   "STEPXZ", "STEPX"};
+
+TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
+  const velsim::WidgetView tree = velsim::Describe(*panel);
+  ASSERT_EQ(tree.children.size(), 1u) << "the tools-options frame is the panel's only child";
+  ASSERT_EQ(tree.children[0].children.size(), 1u) << "the tools-options frame holds its inner frame only";
+  const velsim::WidgetView& inner = tree.children[0].children[0];
+  EXPECT_EQ(inner.className, "VELDlgFrame");
+  EXPECT_EQ(inner.name, "OptionsFrame");
+  EXPECT_FALSE(inner.grid) << "the panel never places the inner frame";
+
+  std::vector<std::string> innerChildren;
+  for (const velsim::WidgetView& child : inner.children) innerChildren.push_back(child.name);
+  std::vector<std::string> expected;
+  for (std::size_t i = 1; i < kWidgets.size(); ++i) expected.push_back(kWidgets[i].name);
+  EXPECT_EQ(innerChildren, expected) << "the ten widgets, children of the inner frame in creation order";
+
+  for (const WidgetSpec& spec : kWidgets) {
+    SCOPED_TRACE(spec.name);
+    const VELDialog& widget = velsim::Find(*panel, spec.name);
+    const velsim::WidgetView view = velsim::Describe(widget);
+    EXPECT_EQ(view.className, spec.className);
+    ASSERT_NE(widget.GetFather(), nullptr);
+    EXPECT_STREQ(widget.GetFather()->GetName().CastToCharPtr(), spec.parent);
+    EXPECT_EQ(widget.GetStyle(), spec.style);
+    EXPECT_EQ(CellText(view.grid), CellText(spec.cell));
+    EXPECT_EQ(view.sensitivity, spec.sensitivity);
+    EXPECT_EQ(view.title, spec.title);
+    EXPECT_EQ(HandlersOn(widget), spec.wired ? 1u : 0u);
+  }
+  EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "five callbacks, none on the combo, editor or labels";
+}
+
+TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
+  EXPECT_EQ(velsim::FindAs<VELDlgEditor>(*panel, "EdtTargetDir").GetVisibleTextWidth(), 30);
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "");
+
+  const velsim::ComboView combo = *View("ComExtOutput").combo;
+  EXPECT_EQ(combo.lines, kFormatLabels);
+  EXPECT_EQ(combo.selected, 0) << "the toolkit selects the first line added; the panel selects none itself";
+  EXPECT_EQ(velsim::FindAs<VELDlgCombo>(*panel, "ComExtOutput").GetVisibleTextWidth(), 12);
+
+  const velsim::ListView list = *View("MtlFicTrans").list;
+  std::vector<std::string> titles;
+  std::vector<int> widths;
+  for (const velsim::ListColumn& column : list.columns) {
+    titles.push_back(column.title);
+    widths.push_back(column.width);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"File", "Input directory", "Output directory", "Format"}));
+  EXPECT_EQ(widths, (std::vector<int>{12, 28, 28, 10}));
+  EXPECT_EQ(list.visibleColumns, 4);
+  EXPECT_EQ(list.visibleLines, 15);
+  EXPECT_TRUE(list.rows.empty());
+}
+
+// What one failed allocation leaves of a widget, in the order of TreeOrder():
+// '.' absent; 'u' made but neither placed nor wired; 'P' placed, and wired if it is a sender.
+struct BuildFault {
+  std::uint64_t allocation;  // counted from the factory's own
+  const char* failing;
+  const char* states;        // null: the factory gives no panel
+};
+
+const std::vector<const char*> kTreeOrder = {"_GlobalToolsFrame", "OptionsFrame",  "_LblTargetDir", "EdtTargetDir",
+                                             "_BtnBrowseTargetDir", "Options",     "_LblExtOutput", "ComExtOutput",
+                                             "_LblMultiList", "MtlFicTrans",       "_BtnAddFile",   "_BtnRemoveFile"};
+
+const std::vector<BuildFault> kBuildFaults = {
+    {1, "the panel", nullptr},
+    {2, "the tools-options frame", "............"},
+    {3, "the inner frame", "u..........."},
+    {4, "the target-directory label", "Pu.uu......."},
+    {5, "the editor", "Puu.u......."},
+    {6, "the browse button", "Puuu........"},
+    {7, "the Options button", "PuPPP.PPPPPP"},
+    {8, "the format label", "PuPPPP.u...."},
+    {9, "the combo", "PuPPPPu....."},
+    {10, "the file-list label", "PuPPPPPP.u.."},
+    {11, "the file list", "PuPPPPPPu..."},
+    {12, "the Add button", "PuPPPPPPPP.u"},
+    {13, "the Remove button", "PuPPPPPPPPu."},
+};
+
+const WidgetSpec* SpecOf(const char* name) {
+  for (const WidgetSpec& spec : kWidgets)
+    if (std::string(spec.name) == name) return &spec;
+  return nullptr;  // the inner frame, which the panel does not make
+}
+
+// A widget's contents are set only when its group was complete, that is, when it is placed.
+void ExpectContents(const VELDialog& panel, const char* name, bool placed) {
+  const velsim::WidgetView view = velsim::Describe(velsim::Find(panel, name));
+  if (view.combo) {
+    EXPECT_EQ(view.combo->lines.size(), placed ? 11u : 0u);
+  }
+  if (view.list) {
+    EXPECT_EQ(view.list->columns.size(), placed ? 4u : 0u);
+  }
+  if (view.editor) {
+    EXPECT_EQ(velsim::FindAs<VELDlgEditor>(panel, name).GetVisibleTextWidth(), placed ? 30 : 0);
+  }
+  if (view.name == "_BtnRemoveFile") {
+    EXPECT_EQ(view.sensitivity, placed ? 16u : 8u);
+  }
+}
+
+void ExpectBuilt(const VELDialog& panel, const char* states) {
+  for (std::size_t i = 0; i < kTreeOrder.size(); ++i) {
+    const char* name = kTreeOrder[i];
+    SCOPED_TRACE(name);
+    const VELDialog* widget = velsim::FindNamed(panel, name);
+    if (states[i] == '.') {
+      EXPECT_EQ(velsim::CountNamed(panel, name), 0u);
+      continue;
+    }
+    ASSERT_NE(widget, nullptr);
+    const bool placed = states[i] == 'P';
+    const WidgetSpec* spec = SpecOf(name);
+    EXPECT_EQ(CellText(velsim::DialogAccess::Grid(*widget)), placed ? CellText(spec->cell) : "unplaced");
+    EXPECT_EQ(HandlersOn(*widget), placed && spec->wired ? 1u : 0u);
+    ExpectContents(panel, name, placed);
+  }
+}
+
+std::uint64_t AllocationsOfAFullBuild() {
+  velsim::Allocations().Arm(std::numeric_limits<std::uint64_t>::max(), AllocationFaults::Mode::Once);
+  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  return velsim::Allocations().Count();
+}
+
+TEST_F(SessionTest, EachFailedAllocationOfTheBuildStopsItWhereItMust) {
+  const std::uint64_t count = AllocationsOfAFullBuild();
+  ASSERT_EQ(count, kBuildFaults.size()) << "the table covers every allocation of a full build";
+  for (const BuildFault& fault : kBuildFaults) {
+    SCOPED_TRACE(std::string("no ") + fault.failing);
+    velsim::Allocations().Arm(fault.allocation, AllocationFaults::Mode::Once);
+    PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+    EXPECT_TRUE(velsim::Allocations().Reached());
+    if (!fault.states) {
+      EXPECT_EQ(panel, nullptr);
+      continue;
+    }
+    ASSERT_NE(panel, nullptr);
+    ExpectBuilt(*panel, fault.states);
+    panel.reset();
+    ExpectNothingLeftAlive();
+  }
+}
+
+TEST_F(SessionTest, EveryAllocationFailingFromSomePointOnLeavesWhatWasMadeBefore) {
+  const std::uint64_t count = AllocationsOfAFullBuild();
+  for (std::uint64_t k = 1; k <= count; ++k) {
+    SCOPED_TRACE("allocations fail from the " + std::to_string(k) + "th on");
+    velsim::Allocations().Arm(k, AllocationFaults::Mode::FromThenOn);
+    PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+    EXPECT_EQ(panel == nullptr, k == 1);
+    EXPECT_EQ(velsim::LiveDialogs(), k - 1) << "the panel and the widgets made before the failure";
+    panel.reset();
+    velsim::Allocations().Disarm();
+    ExpectNothingLeftAlive();
+  }
+}
+
+TEST_F(SessionTest, NoInnerFrameLeavesTheToolsFrameAloneAndUnplaced) {
+  velsim::SetToolsFramesWithoutInnerFrame(true);
+  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  ASSERT_NE(panel, nullptr);
+  ExpectBuilt(*panel, "u...........");
+}
+
+TEST_F(SessionTest, NoRemoveButtonLeavesAPressOfAddWithoutEffect) {
+  velsim::Allocations().Arm(13, AllocationFaults::Mode::Once);
+  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(velsim::User(*panel).Press("_BtnAddFile"), velsim::Input::Delivered);
+  EXPECT_TRUE(velsim::Boxes().empty());
+}
+
+}  // namespace
+}  // namespace quondix::test
