@@ -8,7 +8,8 @@ set(CMAKE_C_COMPILER ${QUONDIX_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${QUONDIX_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUONDIX_MINGW_TRIPLE}-windres)
 
-# Libraries and headers come from the target's root only; host tools from the host.
+# Libraries, headers and packages come from the target's root only (the project adds a
+# root of its own for header-only libraries), programs from the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${QUONDIX_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
