@@ -1,0 +1,245 @@
+// The target directory: the browse button's box, the directory test and its messages,
+// and the box's life from the press to its OK, its Cancel or the panel's end.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CallText.h"
+#include "EventLoop.h"
+#include "PanelFixture.h"
+#include "TempDirectory.h"
+
+namespace quondix::test {
+namespace {
+
+using velsim::Input;
+
+const velsim::BoxRecord& LastBox() { return *velsim::Boxes().back(); }
+
+// The box was hidden, dismissed and released exactly once, in that order, and is gone.
+void ExpectDirectoryBoxClosed(const velsim::BoxRecord& box) {
+  EXPECT_EQ(box.hidden, 1);
+  EXPECT_EQ(box.dismissed, 1);
+  EXPECT_EQ(box.released, 1);
+  EXPECT_TRUE(box.destroyed);
+  std::vector<std::string> calls;
+  for (const std::string& call : JournalTexts(velsim::TheJournal(), "VELIFmuDialogBox::"))
+    if (call.find("(" + box.name) != std::string::npos) calls.push_back(call);
+  ASSERT_GE(calls.size(), 3u);
+  calls.erase(calls.begin(), calls.end() - 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetVisibility(" + box.name + ", 4)", "Dismiss(" + box.name + ")",
+                                             "Release(" + box.name + ")"}));
+}
+
+// Presses browse and gives back where the new box starts; the box is then cancelled.
+std::optional<std::string> NextBoxStart(velsim::User user) {
+  EXPECT_EQ(user.Press("_BtnBrowseTargetDir"), Input::Delivered);
+  EXPECT_NE(velsim::User::OpenBox(), nullptr);
+  std::optional<std::string> start = LastBox().startDirectory;
+  EXPECT_EQ(velsim::User::Cancel(), Input::Delivered);
+  return start;
+}
+
+TEST_F(PanelTest, FirstBoxIsMadeAndShownWithNoStartingDirectory) {
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(velsim::Boxes().size(), 1u);
+  const velsim::BoxRecord& box = LastBox();
+  EXPECT_EQ(box.name, "_BrowseDir");
+  EXPECT_EQ(box.style, 0x12000200u);
+  EXPECT_EQ(box.parent, "OptionsFrame");
+  EXPECT_FALSE(box.startDirectory);
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(box.shown, 1);
+  EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELFileMenuMethods::"),
+            (std::vector<std::string>{"CreateCurrentDocEnvDialogBox(OptionsFrame, _BrowseDir, 301990400, null)"}));
+}
+
+TEST_F(PanelTest, CancelClosesTheBoxAndChangesNothing) {
+  ChooseTarget("/srv/out");
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/other"));
+  ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
+  EXPECT_TRUE(velsim::Messages().empty());
+  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+}
+
+TEST_F(PanelTest, CancelOfTheFirstBoxLeavesNoTarget) {
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
+  EXPECT_EQ(NextBoxStart(User()), std::nullopt);
+  AddFiles({"/in/a.VELPart"});
+  EXPECT_TRUE(Rows().empty()) << "no target directory, so no row";
+}
+
+TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
+  ChooseTarget("/srv/out");
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
+  EXPECT_TRUE(velsim::Messages().empty());
+  EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELIFmuDialogBox::"),
+            (std::vector<std::string>{"SetVisibility(_BrowseDir, 2)", "GetCurrentDirectory(_BrowseDir, /srv/out)",
+                                      "GetCurrentDirectory(_BrowseDir, /srv/out)", "SetVisibility(_BrowseDir, 4)",
+                                      "Dismiss(_BrowseDir)", "Release(_BrowseDir)"}));
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+  AddFiles({"/in/a.VELPart"});
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0][2], "/srv/out");
+}
+
+struct Rejection {
+  const char* name;
+  int result;
+  const char* message;  // null: nothing is shown
+};
+
+class RejectedDirectory : public PanelTest, public ::testing::WithParamInterface<Rejection> {};
+
+// A rejected directory is reported (results 1 to 3), selects the editor's text and
+// leaves it as it was, and does not become the target: the last accepted one stays.
+TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
+  ChooseTarget("/srv/good");
+  ChooseTarget("/srv/bad", GetParam().result);
+
+  const auto& messages = velsim::Messages();
+  if (GetParam().message) {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].window, "notif1");
+    EXPECT_EQ(messages[0].title, "Target directory not usable");
+    EXPECT_EQ(messages[0].text, GetParam().message);
+  } else {
+    EXPECT_TRUE(messages.empty());
+  }
+  const velsim::EditorView editor = *View("EdtTargetDir").editor;
+  EXPECT_EQ(editor.text, "/srv/good");
+  EXPECT_EQ(editor.selectionFrom, 0);
+  EXPECT_EQ(editor.selectionTo, 9);
+  ExpectDirectoryBoxClosed(LastBox());
+
+  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+  AddFiles({"/in/a.VELPart"});
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0][2], "/srv/good");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryResult, RejectedDirectory,
+    ::testing::Values(
+        Rejection{"NotADirectory", 1, "This path is not a directory. Choose a directory as the target."},
+        Rejection{"NotWritable", 2, "You may not write to this directory. Choose a directory you can write to."},
+        Rejection{"Missing", 3,
+                  "This directory does not exist. Choose an existing directory, or create it first."},
+        Rejection{"Four", 4, nullptr}, Rejection{"MinusOne", -1, nullptr}),
+    [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+
+TEST_F(PanelTest, RejectedFirstDirectoryLeavesNoTarget) {
+  ChooseTarget("/srv/missing", 3);
+  const velsim::EditorView editor = *View("EdtTargetDir").editor;
+  EXPECT_EQ(editor.text, "");
+  EXPECT_EQ(editor.selectionFrom, 0);
+  EXPECT_EQ(editor.selectionTo, 0);
+  EXPECT_EQ(NextBoxStart(User()), std::nullopt);
+  AddFiles({"/in/a.VELPart"});
+  EXPECT_TRUE(Rows().empty());
+  ASSERT_EQ(velsim::Messages().size(), 2u);
+  EXPECT_EQ(velsim::Messages()[1].window, "notif2");
+}
+
+TEST_F(PanelTest, DirectoryTestLooksAtTheDisk) {
+  TempDirectory temp;
+  std::ofstream(temp.Path() / "file.txt") << "not a directory";
+  const struct {
+    std::string path;
+    const char* window;  // null: accepted
+  } cases[] = {{temp.Text(), nullptr}, {temp.Text("file.txt"), "notif1"}, {temp.Text("missing"), "notif1"}};
+  for (const auto& [path, window] : cases) {
+    SCOPED_TRACE(path);
+    const std::size_t before = velsim::Messages().size();
+    ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+    ASSERT_TRUE(velsim::User::ChooseDirectory(path));
+    ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+    EXPECT_EQ(velsim::Messages().size(), before + (window ? 1 : 0));
+  }
+  const auto& messages = velsim::Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].text, "This path is not a directory. Choose a directory as the target.");
+  EXPECT_EQ(messages[1].text, "This directory does not exist. Choose an existing directory, or create it first.");
+  EXPECT_EQ(View("EdtTargetDir").editor->text, temp.Text());
+}
+
+TEST_F(PanelTest, OnlyOneDirectoryBoxAtATime) {
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(velsim::Boxes().size(), 1u) << "a press while the box is open does nothing";
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/out"));
+  velsim::FixDirectoryTest("/srv/out", 0);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
+  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+  EXPECT_EQ(velsim::Boxes().size(), 2u);
+}
+
+TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
+  std::vector<Input> during;
+  std::string parent;
+  velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
+    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = window->GetFather()->GetName().CastToCharPtr();
+    during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().SelectRows({}),
+              velsim::User::Cancel(), velsim::User::Confirm()};
+    EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
+  });
+  ChooseTarget("/srv/missing", 3);
+  EXPECT_EQ(during, std::vector<Input>(5, Input::Blocked));
+  EXPECT_EQ(parent, "OptionsFrame");
+  EXPECT_EQ(velsim::Messages().size(), 1u);
+  ASSERT_EQ(velsim::Boxes().size(), 1u);
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(velsim::CountNamed(*panel, "notif1"), 0u) << "the window is destroyed once the event is over";
+}
+
+TEST_F(PanelTest, MessageWindowThatCannotBeMadeShowsNothingAndTheBoxStillCloses) {
+  ChooseTarget("/srv/good");
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/missing"));
+  velsim::FixDirectoryTest("/srv/missing", 3);
+  velsim::Allocations().Arm(1, velsim::AllocationFaults::Mode::Once);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_TRUE(velsim::Allocations().Reached());
+  EXPECT_TRUE(velsim::Messages().empty());
+  EXPECT_EQ(View("EdtTargetDir").editor->selectionTo, 9);
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+}
+
+TEST_F(PanelTest, NoBoxFromTheServiceMeansNoEffect) {
+  for (const HRESULT refusal : {E_FAIL, S_OK}) {
+    SCOPED_TRACE(refusal);
+    velsim::RefuseBoxes(refusal);
+    EXPECT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+    EXPECT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+    EXPECT_TRUE(velsim::Boxes().empty());
+    EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "no handler registered for a box";
+  }
+  velsim::RefuseBoxes(std::nullopt);
+  ChooseTarget("/srv/out");
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
+}
+
+TEST_F(PanelTest, DestroyingThePanelEndsTheBoxesStillOpen) {
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(velsim::Boxes().size(), 2u);
+  panel.reset();
+  const velsim::BoxRecord& directoryBox = *velsim::Boxes()[0];
+  const velsim::BoxRecord& fileBox = *velsim::Boxes()[1];
+  ExpectDirectoryBoxClosed(directoryBox);
+  EXPECT_EQ(fileBox.hidden, 0) << "the file box is not hidden before it is dismissed";
+  EXPECT_EQ(fileBox.dismissed, 1);
+  EXPECT_EQ(fileBox.released, 1);
+  EXPECT_TRUE(fileBox.destroyed);
+}
+
+}  // namespace
+}  // namespace quondix::test
