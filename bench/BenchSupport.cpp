@@ -1,0 +1,115 @@
+// The shared parts of the benchmarks: sessions, job directories, panels driven through
+// the control surface.
+#include "BenchSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "VELDataExchangeBox.h"
+#include "VELDlgMultiList.h"
+#include "velsim/Observe.h"
+#include "velsim/User.h"
+#include "velsim/Widgets.h"
+
+namespace quondix::bench {
+
+namespace {
+
+// Input directories of a job: files come from a handful of places, as in real jobs.
+constexpr const char* kInputFolders[] = {"models/engine", "models/chassis", "models/body", "drawings/site",
+                                         "drawings/plant", "parts/bolts", "parts/brackets", "parts/covers"};
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error("benchmark setup failed: " + what);
+}
+
+std::string FreshTemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quondix-bench-XXXXXX").string();
+  Require(mkdtemp(pattern.data()) != nullptr, "no temporary directory could be made from " + pattern);
+  return pattern;
+}
+
+}  // namespace
+
+QuietSession::QuietSession() : _session({QUONDIX_RESOURCE_DIR, "en"}) { velsim::TheJournal().SetEnabled(false); }
+
+JobDirectories::JobDirectories() : _root(FreshTemporaryDirectory()), _target(_root + "/converted") {
+  std::filesystem::create_directories(_target);
+  for (const char* folder : kInputFolders) {
+    _inputs.push_back(_root + "/" + folder);
+    std::filesystem::create_directories(_inputs.back());
+  }
+}
+
+JobDirectories::~JobDirectories() {
+  std::error_code ignored;  // a leftover temporary directory is no reason to end the run
+  std::filesystem::remove_all(_root, ignored);
+}
+
+std::vector<std::string> JobDirectories::Files(int count) const {
+  std::vector<std::string> files;
+  files.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    files.push_back(_inputs[static_cast<std::size_t>(i) % _inputs.size()] + "/part-" + std::to_string(i) + ".VELPart");
+  return files;
+}
+
+PanelPtr MakePanel(const std::string& target) {
+  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  Require(panel != nullptr, "the factory made no panel");
+  velsim::User user(*panel);
+  velsim::FixDirectoryTest(target, 0);
+  Require(user.Press("_BtnBrowseTargetDir") == velsim::Input::Delivered, "the browse button took no press");
+  Require(velsim::User::ChooseDirectory(target), "no directory box opened");
+  ConfirmBox();
+  Require(user.ChooseFormat(kFormatLabel) == velsim::Input::Delivered, "the format combo has no line STEP");
+  return panel;
+}
+
+void OpenFileBoxWith(VELBatchFrame& panel, const std::vector<std::string>& files) {
+  Require(velsim::User(panel).Press("_BtnAddFile") == velsim::Input::Delivered, "the Add button took no press");
+  Require(velsim::User::ChooseFiles(files), "no file box opened");
+}
+
+void ConfirmBox() { Require(velsim::User::Confirm() == velsim::Input::Delivered, "no open box took the OK"); }
+
+PanelPtr MakeFilledPanel(const std::string& target, const std::vector<std::string>& files) {
+  PanelPtr panel = MakePanel(target);
+  OpenFileBoxWith(*panel, files);
+  ConfirmBox();
+  return panel;
+}
+
+void SelectEveryOtherRow(VELBatchFrame& panel) {
+  const int lines = velsim::FindAs<VELDlgMultiList>(panel, "MtlFicTrans").GetLineCount();
+  std::vector<int> rows;
+  for (int row = 0; row < lines; row += 2) rows.push_back(row);
+  Require(velsim::User(panel).SelectRows(rows) == velsim::Input::Delivered, "the file list took no selection");
+}
+
+std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
+  std::vector<FileParts> parts;
+  parts.reserve(files.size());
+  for (const std::string& file : files) {
+    const auto separator = file.find_last_of('/');
+    parts.push_back({file.substr(0, separator), file.substr(separator + 1)});
+  }
+  return parts;
+}
+
+std::vector<RowCells> RowsOf(const std::vector<std::string>& files, const std::string& target) {
+  const VELUnicodeString targetCell(target.c_str());
+  const VELUnicodeString label(kFormatLabel);
+  std::vector<RowCells> rows;
+  rows.reserve(files.size());
+  for (const FileParts& parts : SplitAll(files))
+    rows.push_back({VELUnicodeString(parts.name.c_str()), VELUnicodeString(parts.directory.c_str()), targetCell, label});
+  return rows;
+}
+
+void Scaled(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace quondix::bench

@@ -1,0 +1,94 @@
+// What every benchmark of the panel shares: a quiet session of the stand-in, a job's
+// directories on disk, panels made and filled as the user does, and manual timing.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "VELBatchFrame.h"
+#include "VELUnicodeString.h"
+#include "velsim/Session.h"
+
+namespace quondix::bench {
+
+// The format chosen for every benchmark job.
+inline constexpr const char* kFormatLabel = "STEP";
+
+// A session of the stand-in with the journal off, so that neither an operation nor its
+// floor pays for recording.
+class QuietSession {
+public:
+  QuietSession();
+
+private:
+  velsim::Session _session;
+};
+
+// A job's directories on disk: a handful of input directories and one target, made in
+// a fresh temporary directory and removed with everything in it at the end.
+class JobDirectories {
+public:
+  JobDirectories();
+  ~JobDirectories();
+  JobDirectories(const JobDirectories&) = delete;
+  JobDirectories& operator=(const JobDirectories&) = delete;
+
+  const std::string& Target() const { return _target; }
+  // `count` file paths spread over the input directories, as a file box gives them.
+  std::vector<std::string> Files(int count) const;
+
+private:
+  std::string _root;
+  std::string _target;
+  std::vector<std::string> _inputs;
+};
+
+// Deletes a panel through its virtual destructor, as the host does.
+struct PanelDeleter {
+  void operator()(VELBatchFrame* panel) const { delete panel; }
+};
+using PanelPtr = std::unique_ptr<VELBatchFrame, PanelDeleter>;
+
+// A panel from the factory with the target directory chosen and the benchmark format
+// selected; throws std::runtime_error when the panel cannot be made or driven.
+PanelPtr MakePanel(const std::string& target);
+// Presses Add and chooses the files in the box, leaving its OK to the caller.
+void OpenFileBoxWith(VELBatchFrame& panel, const std::vector<std::string>& files);
+// OK in the open box; throws when no box took it.
+void ConfirmBox();
+// A panel holding one row per file.
+PanelPtr MakeFilledPanel(const std::string& target, const std::vector<std::string>& files);
+// Selects every other row of the file list, the first included.
+void SelectEveryOtherRow(VELBatchFrame& panel);
+
+// A file path split as the panel splits it, in 8-bit text.
+struct FileParts {
+  std::string directory;
+  std::string name;
+};
+std::vector<FileParts> SplitAll(const std::vector<std::string>& files);
+
+// The texts of the row a file makes: file name, input directory, target, label.
+using RowCells = std::array<VELUnicodeString, 4>;
+// The rows the files make, built as the panel builds them: the target and the label
+// are one string each, shared by every row.
+std::vector<RowCells> RowsOf(const std::vector<std::string>& files, const std::string& target);
+
+// The job sizes every timed case runs at, timed by hand so that setup stays outside.
+void Scaled(benchmark::internal::Benchmark* benchmark);
+
+// The seconds one call of `work` takes, for benchmarks with manual timing.
+template <class Work>
+double Seconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  std::forward<Work>(work)();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace quondix::bench
