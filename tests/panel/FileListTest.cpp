@@ -1,0 +1,268 @@
+// The file list: the Add button's box and its one filter, the rows it appends, the
+// refusals, and removal with the Remove button following the selection.
+#include <string>
+#include <vector>
+
+#include "PanelFixture.h"
+
+namespace quondix::test {
+namespace {
+
+using velsim::Input;
+using RowTexts = std::vector<std::vector<std::string>>;
+
+const velsim::BoxRecord& LastBox() { return *velsim::Boxes().back(); }
+
+// The one filter the last box received, "pattern|description"; "" unless it got exactly one.
+std::string FilterOf(const velsim::BoxRecord& box) {
+  if (box.filters.size() != 1) return "";
+  return box.filters[0].pattern + "|" + box.filters[0].description;
+}
+
+// Presses Add and gives back where the new box starts; the box is then cancelled.
+std::optional<std::string> NextBoxStart(velsim::User user) {
+  EXPECT_EQ(user.Press("_BtnAddFile"), Input::Delivered);
+  std::optional<std::string> start = LastBox().startDirectory;
+  EXPECT_EQ(velsim::User::Cancel(), Input::Delivered);
+  return start;
+}
+
+// The file box was dismissed and released exactly once, without being hidden, and is gone.
+void ExpectFileBoxClosed(const velsim::BoxRecord& box) {
+  EXPECT_EQ(box.hidden, 0);
+  EXPECT_EQ(box.dismissed, 1);
+  EXPECT_EQ(box.released, 1);
+  EXPECT_TRUE(box.destroyed);
+}
+
+constexpr const char* kNative3D = "*.VELProduct;*.VELPart;*.VELShape|(*.VELProduct,*.VELPart,*.VELShape)";
+constexpr const char* kIgesStep = "*.igs;*.stp;*.step;*.stpZ;*.stpx;*.stpxZ|(*.igs,*.stp,*.step;*.stpZ;*.stpx;*.stpxZ)";
+constexpr const char* kNativeDrawing = "*.VELDrawing|(*.VELDrawing)";
+constexpr const char* kExchange2D = "*.dwg;*.dxf;*.ig2|(*.dwg;*.dxf;*.ig2)";
+
+TEST_F(PanelTest, FileBoxIsMadeAndShownWithTheOneFilterOfTheFormat) {
+  ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(velsim::Boxes().size(), 1u);
+  const velsim::BoxRecord& box = LastBox();
+  EXPECT_EQ(box.name, "_BrowseFile");
+  EXPECT_EQ(box.style, 0x2000200u);
+  EXPECT_EQ(box.parent, "OptionsFrame");
+  EXPECT_EQ(FilterOf(box), kNative3D);
+  EXPECT_FALSE(box.startDirectory);
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(box.shown, 1);
+}
+
+TEST_F(PanelTest, FilterFollowsTheFormatSelectedAtThePress) {
+  const std::vector<std::pair<int, const char*>> cases = {
+      {0, kIgesStep},      {1, kIgesStep},      {2, kNative3D}, {3, kNative3D}, {4, kExchange2D},
+      {5, kNativeDrawing}, {6, kNativeDrawing}, {7, kNativeDrawing}, {8, kNative3D}, {9, kNative3D},
+      {10, kNative3D},     {-1, kNativeDrawing},  // no line selected
+  };
+  for (const auto& [position, filter] : cases) {
+    SCOPED_TRACE(position);
+    ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
+    ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+    EXPECT_EQ(FilterOf(LastBox()), filter);
+    ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
+  }
+}
+
+TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
+  ChooseTarget(R"(D:\out)");
+  ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
+  AddFiles({R"(C:\parts\bracket.VELPart)", R"(C:\parts\hinge.VELPart)", R"(C:\parts\lid.VELPart)"});
+  EXPECT_EQ(FilterOf(LastBox()), kNative3D);
+  EXPECT_EQ(Rows(), (RowTexts{{"bracket.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
+                           {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
+                           {"lid.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"}}));
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), R"(C:\parts)");
+}
+
+TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
+  ChooseTarget("/out/one");
+  ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
+  AddFiles({"/a/one.VELPart", "/b/two.VELPart", "/a/one.VELPart"});
+  ChooseTarget("/out/two");
+  ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
+  AddFiles({"/a/one.VELPart"});
+  EXPECT_EQ(Rows(), (RowTexts{{"one.VELPart", "/a", "/out/one", "STEP"},
+                           {"two.VELPart", "/b", "/out/one", "STEP"},
+                           {"one.VELPart", "/a", "/out/one", "STEP"},
+                           {"one.VELPart", "/a", "/out/two", "DXF"}}));
+}
+
+TEST_F(PanelTest, LabelIsTheFormatAtTheOkAndTheFilterTheFormatAtThePress) {
+  ChooseTarget("/out");
+  ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_EQ(FilterOf(LastBox()), kNative3D);
+  EXPECT_EQ(Rows(), (RowTexts{{"one.VELPart", "/a", "/out", "DXF"}}));
+}
+
+TEST_F(PanelTest, NoSelectedLineGivesTheDrawingFilterAndAnEmptyLabel) {
+  ChooseTarget("/out");
+  ASSERT_EQ(User().ChooseFormat(-1), Input::Delivered);
+  AddFiles({"/a/plan.VELDrawing"});
+  EXPECT_EQ(FilterOf(LastBox()), kNativeDrawing);
+  EXPECT_EQ(Rows(), (RowTexts{{"plan.VELDrawing", "/a", "/out", ""}}));
+}
+
+TEST_F(PanelTest, OkWithoutTargetIsRefusedWithOneMessage) {
+  AddFiles({"/a/one.VELPart"});
+  ASSERT_EQ(velsim::Messages().size(), 1u);
+  EXPECT_EQ(velsim::Messages()[0].window, "notif2");
+  EXPECT_EQ(velsim::Messages()[0].title, "No target directory");
+  EXPECT_EQ(velsim::Messages()[0].text,
+            "No target directory is set. Choose one with the browse button, then add the files again.");
+  EXPECT_TRUE(Rows().empty());
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), std::nullopt) << "the last input directory is kept";
+}
+
+TEST_F(PanelTest, OkWithoutTargetClosesTheBoxEvenWhenNoMessageWindowCanBeMade) {
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
+  velsim::Allocations().Arm(1, velsim::AllocationFaults::Mode::Once);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_TRUE(velsim::Allocations().Reached());
+  EXPECT_TRUE(velsim::Messages().empty());
+  EXPECT_TRUE(Rows().empty());
+  ExpectFileBoxClosed(LastBox());
+}
+
+TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
+  ChooseTarget("/out");
+  AddFiles({"/a/one.VELPart"});
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/b/two.VELPart"}));
+  ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(NextBoxStart(User()), "/a");
+}
+
+TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
+  ChooseTarget("/out");
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  velsim::User::OpenBox()->box->Choose("/elsewhere", {});
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(velsim::Messages().empty());
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), "/elsewhere");
+}
+
+TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
+  // Each part has room for 263 bytes and the terminating zero.
+  const std::string fittingDir = "/" + std::string(262, 'd');
+  const std::string longDir = "/" + std::string(263, 'd');
+  const std::string fittingName = std::string(259, 'n') + ".igs";
+  const std::string longName = std::string(260, 'n') + ".igs";
+  std::string wideName;  // 131 two-byte characters and one more byte: 263 bytes
+  for (int i = 0; i < 131; ++i) wideName += "\xC3\xA9";
+  wideName += "x";
+  const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
+                                           "/a/" + fittingName,      "/a/" + longName,      "/a/" + wideName,
+                                           "/a/last.igs"};
+  ChooseTarget("/out");
+  ASSERT_EQ(User().ChooseFormat("IGES 3D"), Input::Delivered);
+  AddFiles(chosen);
+
+  EXPECT_EQ(Rows(), (RowTexts{{"first.igs", "/a", "/out", "IGES 3D"},
+                           {"f.igs", fittingDir, "/out", "IGES 3D"},
+                           {fittingName, "/a", "/out", "IGES 3D"},
+                           {wideName, "/a", "/out", "IGES 3D"},
+                           {"last.igs", "/a", "/out", "IGES 3D"}}));
+  ASSERT_EQ(velsim::Messages().size(), 1u);
+  EXPECT_EQ(velsim::Messages()[0].window, "notif3");
+  EXPECT_EQ(velsim::Messages()[0].title, "Files not added");
+  EXPECT_EQ(velsim::Messages()[0].text,
+            "These files were not added: the name of the file or of its directory is too long for a batch job. "
+            "Move or rename them, then add them again:\n" +
+                longDir + "/f.igs\n/a/" + longName);
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), "/a");
+}
+
+TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
+  std::vector<Input> during;
+  velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
+    during = {velsim::User::Cancel(), velsim::User::Confirm(), User().Press("_BtnAddFile")};
+  });
+  AddFiles({"/a/one.VELPart"});
+  EXPECT_EQ(during, std::vector<Input>(3, Input::Blocked));
+  ASSERT_EQ(velsim::Boxes().size(), 1u);
+  ExpectFileBoxClosed(LastBox());
+}
+
+TEST_F(PanelTest, OnlyOneFileBoxAtATime) {
+  ChooseTarget("/out");
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  EXPECT_EQ(velsim::Boxes().size(), 2u) << "the directory box and one file box";
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_EQ(Rows().size(), 1u);
+  ExpectFileBoxClosed(LastBox());
+}
+
+TEST_F(PanelTest, EachBoxsOkActsOnThatBox) {
+  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  const velsim::BoxRecord& directoryBox = *velsim::Boxes()[0];
+  const velsim::BoxRecord& fileBox = *velsim::Boxes()[1];
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  ExpectFileBoxClosed(fileBox);
+  EXPECT_EQ(directoryBox.dismissed, 0) << "the directory box is still open";
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/out"));
+  velsim::FixDirectoryTest("/out", 0);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_EQ(directoryBox.dismissed, 1);
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/out");
+}
+
+class FileListWithRows : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ChooseTarget("/out");
+    AddFiles({"/a/0.VELPart", "/a/1.VELPart", "/a/2.VELPart", "/a/3.VELPart", "/a/4.VELPart"});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& row : Rows()) names.push_back(row[0]);
+    return names;
+  }
+  unsigned long RemoveSensitivity() const { return View("_BtnRemoveFile").sensitivity; }
+};
+
+TEST_F(FileListWithRows, RemovingRowsOneAndThreeLeavesTheOthersInOrder) {
+  ASSERT_EQ(User().SelectRows({1, 3}), Input::Delivered);
+  EXPECT_EQ(RemoveSensitivity(), 8u);
+  ASSERT_EQ(User().Press("_BtnRemoveFile"), Input::Delivered);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0.VELPart", "2.VELPart", "4.VELPart"}));
+  EXPECT_EQ(RemoveSensitivity(), 16u);
+  EXPECT_EQ(User().Press("_BtnRemoveFile"), Input::Disabled);
+  EXPECT_EQ(Names().size(), 3u);
+}
+
+TEST_F(FileListWithRows, RemoveButtonFollowsTheSelection) {
+  EXPECT_EQ(RemoveSensitivity(), 16u);
+  const std::vector<std::pair<std::vector<int>, unsigned long>> cases = {
+      {{0}, 8}, {{}, 16}, {{2, 4}, 8}, {{4}, 8}, {{}, 16}};
+  for (const auto& [rows, sensitivity] : cases) {
+    ASSERT_EQ(User().SelectRows(rows), Input::Delivered);
+    EXPECT_EQ(RemoveSensitivity(), sensitivity) << rows.size() << " rows selected";
+  }
+  EXPECT_EQ(Names().size(), 5u);
+}
+
+}  // namespace
+}  // namespace quondix::test
