@@ -64,7 +64,10 @@ protected:
   RealPath() : _session({"", "en"}) {
     root = std::filesystem::temp_directory_path() / ("quondix-realpath-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "real");
+#ifndef _WIN32
+    // Making a link takes a privilege on Windows; WindowsPathTest.cpp covers that side.
     std::filesystem::create_directory_symlink(root / "real", root / "link");
+#endif
   }
   ~RealPath() override { std::filesystem::remove_all(root); }
 
@@ -74,6 +77,7 @@ private:
   velsim::Session _session;
 };
 
+#ifndef _WIN32
 TEST_F(RealPath, ResolvesLinksDotsAndBackslashesIntoANewString) {
   const std::string canonical = std::filesystem::canonical(root / "real").string();
   for (const std::string& path : {(root / "link").string(), (root / "real" / "." / ".." / "link").string(),
@@ -85,6 +89,7 @@ TEST_F(RealPath, ResolvesLinksDotsAndBackslashesIntoANewString) {
     delete real;
   }
 }
+#endif
 
 TEST_F(RealPath, StoresNothingForAPathThatCannotBeResolved) {
   for (const char* path : {"", "C:\\no\\such\\dir", "/no/such/quondix/dir"}) {
