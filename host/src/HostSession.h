@@ -1,0 +1,42 @@
+// One run of the batch host: the plug-in, a session of the application, the host's
+// batch window and the panel the plug-in made in it, torn down in the reverse order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "Plugin.h"
+#include "VELDlgDialog.h"
+#include "velsim/Observe.h"
+#include "velsim/Session.h"
+
+namespace velbatch {
+
+class HostSession {
+public:
+  // What the host watches from the start: the trace of host-visible calls (may be
+  // empty) and the user in front of each message window.
+  struct Watchers {
+    velsim::Journal::Sink trace;
+    std::function<void(const velsim::ShownMessage&)> messages;
+  };
+
+  // Starts the session and has the plug-in's factory make the panel in the batch window.
+  // On failure: why there is no panel.
+  static std::variant<std::unique_ptr<HostSession>, std::string> Start(Plugin plugin, velsim::SessionOptions options,
+                                                                       Watchers watchers);
+  ~HostSession();
+
+  VELBatchFrame& Panel() { return *_panel; }
+
+private:
+  HostSession(Plugin plugin, velsim::SessionOptions options);
+
+  Plugin _plugin;  // its code runs until the panel is gone
+  velsim::Session _session;
+  std::unique_ptr<VELDlgDialog> _window;
+  std::unique_ptr<VELBatchFrame> _panel;
+};
+
+}  // namespace velbatch

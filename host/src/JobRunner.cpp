@@ -1,0 +1,222 @@
+// The commands of a job, each a few user actions through the control surface.
+#include "JobRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <stdexcept>
+
+#include "OutputFile.h"
+#include "PanelPicture.h"
+#include "PanelText.h"
+#include "StateJson.h"
+#include "Utf8Paths.h"
+#include "velsim/Observe.h"
+#include "velsim/User.h"
+#include "velsim/Widgets.h"
+
+namespace velbatch {
+
+namespace fs = std::filesystem;
+
+struct JobRunner::Command {
+  const char* name;
+  std::size_t minArgs, maxArgs;
+  const char* usage;
+  Outcome (JobRunner::*run)(Words&, const fs::path&);
+};
+
+namespace {
+
+constexpr std::size_t kAny = ~std::size_t{0};
+
+// The path as chosen in a box: absolute, a relative one taken from `base`.
+std::string Absolute(const std::string& word, const fs::path& base) {
+  if (word.empty()) return word;
+  fs::path path = velsim::PathFromUtf8(word);
+  if (!path.is_absolute()) path = base / path;
+  return velsim::Utf8OfPath(path.lexically_normal());
+}
+
+std::optional<int> Number(const std::string& word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+std::string Hex(std::int32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
+  return text;
+}
+
+}  // namespace
+
+const std::vector<JobRunner::Command>& JobRunner::Commands() {
+  static const std::vector<Command> commands = {
+      {"press", 1, 1, "press WIDGET", &JobRunner::Press},
+      {"choose", 1, kAny, "choose PATH...", &JobRunner::Choose},
+      {"ok", 0, 0, "ok", &JobRunner::Ok},
+      {"cancel", 0, 0, "cancel", &JobRunner::Cancel},
+      {"format", 1, 1, "format LABEL|N", &JobRunner::Format},
+      {"select", 0, kAny, "select [ROW...]", &JobRunner::Select},
+      {"export", 0, 0, "export", &JobRunner::Export},
+      {"show", 0, 0, "show", &JobRunner::Show},
+      {"dump", 0, 0, "dump", &JobRunner::Dump},
+      {"snapshot", 1, 1, "snapshot FILE.svg", &JobRunner::Snapshot},
+  };
+  return commands;
+}
+
+std::vector<std::string> JobRunner::CommandNames() {
+  std::vector<std::string> names;
+  for (const Command& command : Commands()) names.emplace_back(command.usage);
+  return names;
+}
+
+JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile)
+    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)) {}
+
+std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base) {
+  const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                    [&](const Command& known) { return words.front() == known.name; });
+  if (command == Commands().end())
+    return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandNames());
+  const std::size_t args = words.size() - 1;
+  if (args < command->minArgs || args > command->maxArgs) return std::string("usage: ") + command->usage;
+  Outcome outcome = (this->*command->run)(words, base);
+  if (auto* error = std::get_if<std::string>(&outcome)) return std::move(*error);
+  return words;
+}
+
+void JobRunner::Write(const char* what, const std::string& path, const std::string& content) {
+  if (const auto error = WriteWhole(path, content)) {
+    _err << "velbatch: cannot write the " << what << " " << path << ": " << *error
+         << "; choose a path in a directory that exists and that you may write to\n";
+    _writeFailed = true;
+    return;
+  }
+  _out << what << ": " << path << "\n";
+}
+
+JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
+  try {
+    switch (velsim::User(_panel).Press(words[1])) {
+      case velsim::Input::Delivered: return {};
+      case velsim::Input::Disabled:
+        _out << "press " << words[1] << ": the button is disabled, nothing happened\n";
+        return {};
+      case velsim::Input::Blocked: return std::string("a message window is open; close it first");
+      case velsim::Input::Invalid: return "the button " + words[1] + " took no press";
+    }
+  } catch (const std::runtime_error& error) {
+    return std::string(error.what()) + "; press names a push button of the panel";
+  }
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path& base) {
+  const velsim::BoxRecord* open = velsim::User::OpenBox();
+  if (!open) return std::string("no selection box is open; press the button that opens one first");
+  std::vector<std::string> paths;
+  for (auto word = words.begin() + 1; word != words.end(); ++word) *word = paths.emplace_back(Absolute(*word, base));
+  if (!open->IsDirectoryBox()) {
+    velsim::User::ChooseFiles(paths);
+    return {};
+  }
+  if (paths.size() != 1)
+    return "the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
+           " paths were given";
+  velsim::User::ChooseDirectory(paths.front());
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Ok(Words&, const fs::path&) {
+  if (velsim::User::Confirm() == velsim::Input::Invalid) return std::string("no selection box is open to confirm");
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Cancel(Words&, const fs::path&) {
+  if (velsim::User::Cancel() == velsim::Input::Invalid) return std::string("no selection box is open to cancel");
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Format(Words& words, const fs::path&) {
+  try {
+    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, "ComExtOutput")).combo->lines;
+    const std::optional<int> position = Number(words[1]);
+    velsim::User user(_panel);
+    const velsim::Input input = position ? user.ChooseFormat(*position) : user.ChooseFormat(words[1]);
+    if (input == velsim::Input::Blocked) return std::string("a message window is open; close it first");
+    if (input == velsim::Input::Disabled) _out << "format: the combo is disabled, nothing happened\n";
+    if (input != velsim::Input::Invalid) return {};
+    return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
+  } catch (const std::runtime_error& error) {
+    return std::string(error.what());
+  }
+}
+
+JobRunner::Outcome JobRunner::Select(Words& words, const fs::path&) {
+  std::vector<int> rows;
+  for (auto word = words.begin() + 1; word != words.end(); ++word) {
+    const std::optional<int> row = Number(*word);
+    if (!row) return "'" + *word + "' is no row number; rows count from 0";
+    rows.push_back(*row);
+  }
+  try {
+    switch (velsim::User(_panel).SelectRows(rows)) {
+      case velsim::Input::Delivered: return {};
+      case velsim::Input::Disabled: _out << "select: the file list is disabled, nothing happened\n"; return {};
+      case velsim::Input::Blocked: return std::string("a message window is open; close it first");
+      case velsim::Input::Invalid: break;
+    }
+    const std::size_t count = velsim::Describe(velsim::Find(_panel, "MtlFicTrans")).list->rows.size();
+    return "the file list has " + std::to_string(count) + " rows, numbered from 0";
+  } catch (const std::runtime_error& error) {
+    return std::string(error.what());
+  }
+}
+
+JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
+  VELBatchParameters parameters;
+  int status = 0;
+  const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
+  velsim::TheJournal().Record({"VELBatchFrame::FillParametersFile",
+                               {std::string(_panel.GetName().CastToCharPtr()), std::int64_t{status}, nullptr},
+                               std::int64_t{result}});
+  _lastExportFailed = result < 0;
+  _out << "export: result " << result << " (" << Hex(result) << ")";
+  if (_lastExportFailed) {
+    _out << ": the panel gave no parameters, nothing written\n";
+    return {};
+  }
+  _out << "\n";
+  Write("parameters file", _parametersFile, ParametersFile(parameters).dump(2) + "\n");
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Show(Words&, const fs::path&) {
+  _out << PanelText(velsim::Describe(_panel));
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Dump(Words&, const fs::path&) {
+  _out << DumpState(velsim::Describe(_panel)).dump(2) << "\n";
+  return {};
+}
+
+JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path& base) {
+  if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
+  words[1] = Absolute(words[1], base);
+  Write("picture", words[1], PanelPicture(velsim::Describe(_panel)));
+  return {};
+}
+
+}  // namespace velbatch

@@ -1,0 +1,63 @@
+// The commands of a job: what the user does in the panel (press, choose, confirm, pick a
+// format, select rows) and what the host does with it (export, show, dump, snapshot).
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "VELBatchFrame.h"
+
+namespace velbatch {
+
+class JobRunner {
+public:
+  // Commands act on the panel and print to `out` (files they cannot write: to `err`);
+  // export writes to `parametersFile`.
+  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile);
+
+  // Runs one command, relative paths taken from `base`. Gives the command as a script
+  // would replay it (paths made absolute), or what is wrong with it; a command that is
+  // wrong changes nothing.
+  std::variant<std::vector<std::string>, std::string> Run(std::vector<std::string> words,
+                                                          const std::filesystem::path& base);
+
+  // 1 when the last export failed or a file could not be written, else 0.
+  int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
+  // Notes a file of the host's own that could not be written.
+  void WriteFailed() { _writeFailed = true; }
+
+  // The command names, for help and completion.
+  static std::vector<std::string> CommandNames();
+
+private:
+  struct Command;
+  using Words = std::vector<std::string>;
+  using Outcome = std::variant<std::monostate, std::string>;  // nothing, or what is wrong
+
+  // Writes a file of the job, saying where, or why it could not.
+  void Write(const char* what, const std::string& path, const std::string& content);
+
+  Outcome Press(Words& words, const std::filesystem::path& base);
+  Outcome Choose(Words& words, const std::filesystem::path& base);
+  Outcome Ok(Words& words, const std::filesystem::path& base);
+  Outcome Cancel(Words& words, const std::filesystem::path& base);
+  Outcome Format(Words& words, const std::filesystem::path& base);
+  Outcome Select(Words& words, const std::filesystem::path& base);
+  Outcome Export(Words& words, const std::filesystem::path& base);
+  Outcome Show(Words& words, const std::filesystem::path& base);
+  Outcome Dump(Words& words, const std::filesystem::path& base);
+  Outcome Snapshot(Words& words, const std::filesystem::path& base);
+  static const std::vector<Command>& Commands();
+
+  VELBatchFrame& _panel;
+  std::ostream& _out;
+  std::ostream& _err;
+  std::string _parametersFile;
+  bool _lastExportFailed = false;
+  bool _writeFailed = false;
+};
+
+}  // namespace velbatch

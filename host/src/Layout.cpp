@@ -1,0 +1,194 @@
+// Measuring widgets and placing them in their parents' grids.
+#include "Layout.h"
+
+#include <algorithm>
+#include <map>
+
+#include <utf8.h>
+
+namespace velbatch {
+
+namespace {
+
+constexpr int kColumnGap = 2;
+constexpr unsigned long kDisabled = 16;
+constexpr unsigned long kHidden = 4;
+
+bool IsWide(std::uint32_t c) {
+  static constexpr std::pair<std::uint32_t, std::uint32_t> wide[] = {
+      {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+      {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD}};
+  return std::any_of(std::begin(wide), std::end(wide), [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+Shape ShapeOf(const velsim::WidgetView& view) {
+  if (view.list) return Shape::List;
+  if (view.combo) return Shape::Combo;
+  if (view.editor) return Shape::Editor;
+  if (view.className.ends_with("PushButton")) return Shape::Button;
+  if (!view.children.empty() || !view.settingsNames.empty()) return Shape::Container;
+  return Shape::Label;
+}
+
+// A widget measured, with its children placed relative to its own corner.
+struct Node {
+  Shape shape;
+  const velsim::WidgetView* view;
+  int width, height;
+  std::vector<std::pair<Node, std::pair<int, int>>> children;
+};
+
+Node Measure(const velsim::WidgetView& view);
+
+// Sizes of the grid's tracks (columns or rows): each item's span must fit its extent.
+struct Track {
+  int start, span, extent;
+};
+
+// The offset of each track index; empty tracks take no room, and a run of empty tracks
+// between used ones becomes one gap.
+std::map<int, int> Offsets(std::vector<Track> items, int gap, int emptyGap, int& total) {
+  std::map<int, int> size;
+  for (const Track& item : items)
+    for (int i = item.start; i < item.start + item.span; ++i) size.try_emplace(i, 0);
+  std::stable_sort(items.begin(), items.end(), [](const Track& a, const Track& b) { return a.span < b.span; });
+  for (const Track& item : items) {
+    int covered = gap * (item.span - 1);
+    for (int i = item.start; i < item.start + item.span; ++i) covered += size[i];
+    if (covered < item.extent) size[item.start + item.span - 1] += item.extent - covered;
+  }
+  std::map<int, int> offsets;
+  int at = 0;
+  std::optional<int> previous;
+  for (const auto& [index, extent] : size) {
+    if (previous) at += index == *previous + 1 ? gap : emptyGap;
+    offsets[index] = at;
+    at += extent;
+    previous = index;
+  }
+  offsets[previous ? *previous + 1 : 0] = at;
+  total = at;
+  return offsets;
+}
+
+// Lays out the children of a container: the grid first, then those without a cell.
+void PlaceChildren(const velsim::WidgetView& view, Node& node, Inset inset) {
+  std::vector<std::pair<Node, const velsim::GridPlacement*>> placed;
+  std::vector<Node> stacked;
+  for (const velsim::WidgetView& child : view.children) {
+    if (child.visibility == kHidden) continue;
+    if (child.grid) placed.emplace_back(Measure(child), &*child.grid);
+    else stacked.push_back(Measure(child));
+  }
+  std::vector<Track> columns, rows;
+  for (const auto& [child, grid] : placed) {
+    columns.push_back({grid->column, std::max(1, grid->columns), child.width});
+    rows.push_back({grid->row, std::max(1, grid->rows), child.height});
+  }
+  int gridWidth = 0, gridHeight = 0;
+  const std::map<int, int> x = Offsets(columns, kColumnGap, kColumnGap, gridWidth);
+  const std::map<int, int> y = Offsets(rows, 0, 1, gridHeight);
+  for (auto& [child, grid] : placed)
+    node.children.push_back({std::move(child), {inset.x + x.at(grid->column), inset.y + y.at(grid->row)}});
+  int width = gridWidth, height = gridHeight;
+  for (Node& child : stacked) {
+    if (height > 0) ++height;
+    width = std::max(width, child.width);
+    node.children.push_back({std::move(child), {inset.x, inset.y + height}});
+    height += node.children.back().first.height;
+  }
+  for (const std::string& line : ContainerLines(view)) {
+    width = std::max(width, TextWidth(line));
+    ++height;
+  }
+  node.width = std::max(node.width, width + 2 * inset.x);
+  node.height = height + 2 * inset.y;
+}
+
+Node Measure(const velsim::WidgetView& view) {
+  Node node{ShapeOf(view), &view, 0, 1, {}};
+  switch (node.shape) {
+    case Shape::Label: node.width = TextWidth(view.title); break;
+    case Shape::Button: node.width = TextWidth(view.title) + 4; break;
+    case Shape::Editor: node.width = std::max(kEditorMinimum, TextWidth(view.editor->text)) + 2; break;
+    case Shape::Combo: {
+      int longest = 0;
+      for (const std::string& line : view.combo->lines) longest = std::max(longest, TextWidth(line));
+      node.width = longest + 4;
+      break;
+    }
+    case Shape::List: {
+      const std::vector<int> widths = ListColumnWidths(*view.list);
+      node.width = 1;
+      for (int width : widths) node.width += width + 3;
+      node.height = 4 + std::max<int>(1, static_cast<int>(view.list->rows.size()));
+      break;
+    }
+    case Shape::Container:
+      node.width = view.title.empty() ? 0 : TextWidth(view.title) + 6;
+      PlaceChildren(view, node, ContainerInset(view));
+      break;
+  }
+  if (view.sensitivity == kDisabled && node.shape != Shape::Container)
+    node.width += static_cast<int>(kDisabledMark.size());
+  return node;
+}
+
+void Flatten(const Node& node, int x, int y, std::vector<Placed>& items) {
+  items.push_back({node.shape, node.view, x, y, node.width, node.height, node.view->sensitivity == kDisabled});
+  for (const auto& [child, at] : node.children) Flatten(child, x + at.first, y + at.second, items);
+}
+
+}  // namespace
+
+std::vector<Glyph> Glyphs(std::string_view text) {
+  std::vector<Glyph> glyphs;
+  auto at = text.begin();
+  while (at != text.end()) {
+    const auto start = at;
+    std::uint32_t c = 0xFFFD;
+    try {
+      c = utf8::next(at, text.end());
+    } catch (const utf8::exception&) {
+      at = start + 1;  // never met in a toolkit text, which is UTF-8 throughout
+    }
+    glyphs.push_back({std::string(start, at), IsWide(c) ? 2 : 1});
+  }
+  return glyphs;
+}
+
+int TextWidth(std::string_view text) {
+  int width = 0;
+  for (const Glyph& glyph : Glyphs(text)) width += glyph.cells;
+  return width;
+}
+
+std::vector<int> ListColumnWidths(const velsim::ListView& list) {
+  std::vector<int> widths;
+  for (std::size_t column = 0; column < list.columns.size(); ++column) {
+    int width = std::max(list.columns[column].width, TextWidth(list.columns[column].title));
+    for (const auto& row : list.rows)
+      if (column < row.size()) width = std::max(width, TextWidth(row[column]));
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+std::string ComboText(const velsim::ComboView& combo) {
+  if (combo.selected < 0 || combo.selected >= static_cast<int>(combo.lines.size())) return {};
+  return combo.lines[static_cast<std::size_t>(combo.selected)];
+}
+
+const std::vector<std::string>& ContainerLines(const velsim::WidgetView& widget) { return widget.settingsNames; }
+
+Inset ContainerInset(const velsim::WidgetView& widget) { return widget.title.empty() ? Inset{0, 0} : Inset{2, 1}; }
+
+PanelLayout LayOut(const velsim::WidgetView& panel) {
+  const Node root = Measure(panel);
+  PanelLayout layout{root.width, root.height, {}};
+  Flatten(root, 0, 0, layout.items);
+  return layout;
+}
+
+}  // namespace velbatch

@@ -1,0 +1,73 @@
+// The command line, through CLI11.
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+#include "Plugin.h"
+#include "Utf8Paths.h"
+
+namespace velbatch {
+
+namespace {
+
+// A language names a folder of the resource directory, and nothing outside it.
+bool IsLanguageName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
+  Options options;
+  std::string script;
+  CLI::App app("velbatch: the batch host. Loads a job's plug-in, runs a job script (or an interactive "
+               "session at a terminal) in its panel, and writes the job's parameters file.",
+               "velbatch");
+  app.set_version_flag("--version", std::string("velbatch ") + VELBATCH_VERSION);
+  app.add_option("SCRIPT", script, "the job script; - reads it from standard input");
+  app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
+  app.add_option("--plugin-dir", options.pluginDirectory, "where the plug-in is (default: beside velbatch)");
+  app.add_option("--resources", options.resourceDirectory, "the resource directory (default: resources beside velbatch)");
+  app.add_option("--language", options.language, "the language of the texts (default: the environment's, else en)");
+  app.add_option("--output", options.output, "where export writes the parameters file")->capture_default_str();
+  app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
+  app.add_option("--record", options.record, "keep the commands that ran as a job script that replays them");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  if (app.count("SCRIPT")) options.script = script;
+  const std::string here = ProgramDirectory();
+  if (options.pluginDirectory.empty()) options.pluginDirectory = here;
+  if (options.resourceDirectory.empty())
+    options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
+  if (options.language.empty()) options.language = EnvironmentLanguage();
+  if (!IsLanguageName(options.language)) {
+    std::cerr << "velbatch: --language " << options.language
+              << " is no language name; give one such as en or fr (letters, digits, - and _)\n";
+    return 2;
+  }
+  return options;
+}
+
+std::string EnvironmentLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string locale(value);
+    if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return "en";
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    return IsLanguageName(language) ? language : "en";
+  }
+  return "en";
+}
+
+}  // namespace velbatch

@@ -1,0 +1,2 @@
+#include "PanelPicture.h"
+namespace velbatch { std::string PanelPicture(const velsim::WidgetView&) { return {}; } }

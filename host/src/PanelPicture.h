@@ -1,0 +1,13 @@
+// The panel as an SVG picture, drawn from the same layout as the text.
+#pragma once
+
+#include <string>
+
+#include "velsim/Widgets.h"
+
+namespace velbatch {
+
+// A standalone SVG document of the widget tree.
+std::string PanelPicture(const velsim::WidgetView& panel);
+
+}  // namespace velbatch

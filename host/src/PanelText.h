@@ -1,0 +1,13 @@
+// The panel as text: each widget drawn in its grid cell, for a terminal.
+#pragma once
+
+#include <string>
+
+#include "velsim/Widgets.h"
+
+namespace velbatch {
+
+// The widget tree drawn as lines of text, disabled widgets marked.
+std::string PanelText(const velsim::WidgetView& panel);
+
+}  // namespace velbatch
