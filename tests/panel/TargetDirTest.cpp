@@ -213,16 +213,31 @@ TEST_F(PanelTest, MessageWindowThatCannotBeMadeShowsNothingAndTheBoxStillCloses)
   EXPECT_EQ(NextBoxStart(User()), "/srv/good");
 }
 
+// The button has no effect when the service makes no box.
+void ExpectNoBoxOpens(velsim::User user, const char* button) {
+  SCOPED_TRACE(button);
+  EXPECT_EQ(user.Press(button), Input::Delivered);
+  EXPECT_EQ(velsim::User::OpenBox(), nullptr);
+  EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "no handler registered for a box";
+}
+
+constexpr const char* kBoxButtons[] = {"_BtnBrowseTargetDir", "_BtnAddFile"};
+
 TEST_F(PanelTest, NoBoxFromTheServiceMeansNoEffect) {
   for (const HRESULT refusal : {E_FAIL, S_OK}) {
     SCOPED_TRACE(refusal);
     velsim::RefuseBoxes(refusal);
-    EXPECT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
-    EXPECT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
-    EXPECT_TRUE(velsim::Boxes().empty());
-    EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "no handler registered for a box";
+    for (const char* button : kBoxButtons) ExpectNoBoxOpens(User(), button);
   }
   velsim::RefuseBoxes(std::nullopt);
+  for (const std::uint64_t allocation : {1, 2}) {  // the box, then its dialog
+    SCOPED_TRACE(allocation);
+    for (const char* button : kBoxButtons) {
+      velsim::Allocations().Arm(allocation, velsim::AllocationFaults::Mode::Once);
+      ExpectNoBoxOpens(User(), button);
+      EXPECT_TRUE(velsim::Allocations().Reached());
+    }
+  }
   ChooseTarget("/srv/out");
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
 }
