@@ -27,4 +27,10 @@ void AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
   ASSERT_EQ(velsim::User::Confirm(), velsim::Input::Delivered);
 }
 
+void CancelPastTheMessage() {
+  velsim::BoxRecord* open = velsim::User::OpenBox();
+  ASSERT_NE(open, nullptr);
+  velsim::EventLoop::Get().Send(open->box->GetDialog(), open->box->GetCancelNotification());
+}
+
 }  // namespace quondix::test

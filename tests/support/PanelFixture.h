@@ -36,6 +36,9 @@ void ExpectNothingLeftAlive();
 void ChooseTarget(VELDialog& panel, const std::string& directory, int testResult = 0);
 // As the user of that panel: opens the file box, chooses the files, confirms.
 void AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
+// Cancels the open box as a toolkit would that let input past a modal message window:
+// the notification goes straight to the box's handlers.
+void CancelPastTheMessage();
 
 class SessionTest : public ::testing::Test {
 protected:
