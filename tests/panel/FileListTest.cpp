@@ -201,6 +201,20 @@ TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
   ExpectFileBoxClosed(LastBox());
 }
 
+// Were a Cancel let through while a message is shown, it would close the box, and the
+// OK handler, once the message returns, must leave the box alone.
+TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
+  velsim::WhileMessageShown([](const velsim::ShownMessage&) { CancelPastTheMessage(); });
+  AddFiles({"/a/one.VELPart"});
+  ExpectFileBoxClosed(LastBox());
+  ChooseTarget("/out");
+  AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"});
+  ASSERT_EQ(velsim::Messages().size(), 2u);
+  EXPECT_EQ(velsim::Messages()[1].window, "notif3");
+  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}}));
+}
+
 TEST_F(PanelTest, OnlyOneFileBoxAtATime) {
   ChooseTarget("/out");
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);

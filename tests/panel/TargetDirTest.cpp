@@ -199,6 +199,30 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
   EXPECT_EQ(velsim::CountNamed(*panel, "notif1"), 0u) << "the window is destroyed once the event is over";
 }
 
+// Were a Cancel let through while the message is shown, it would close the box, and the
+// OK handler, once the message returns, must leave the box alone.
+TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
+  velsim::WhileMessageShown([](const velsim::ShownMessage&) { CancelPastTheMessage(); });
+  ChooseTarget("/srv/good");
+  ChooseTarget("/srv/missing", 3);
+  ASSERT_EQ(velsim::Messages().size(), 1u);
+  ExpectDirectoryBoxClosed(LastBox());
+  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+}
+
+TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {
+  PanelPtr other = MakePanel("Other");
+  ASSERT_EQ(velsim::User(*other).Press("_BtnBrowseTargetDir"), Input::Delivered);
+  ChooseTarget("/srv/mine");
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/mine");
+  EXPECT_EQ(velsim::Describe(velsim::Find(*other, "EdtTargetDir")).editor->text, "");
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/theirs"));
+  velsim::FixDirectoryTest("/srv/theirs", 0);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  EXPECT_EQ(velsim::Describe(velsim::Find(*other, "EdtTargetDir")).editor->text, "/srv/theirs");
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/mine");
+}
+
 TEST_F(PanelTest, MessageWindowThatCannotBeMadeShowsNothingAndTheBoxStillCloses) {
   ChooseTarget("/srv/good");
   ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
