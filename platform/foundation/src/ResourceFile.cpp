@@ -6,6 +6,8 @@
 
 #include <utf8.h>
 
+#include "Utf8Paths.h"
+
 namespace velsim {
 
 std::string ResourceError::Describe() const {
@@ -98,7 +100,8 @@ ResourceParse ParseResourceText(std::string_view content, const std::string& fil
 }
 
 ResourceParse ReadResourceFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  // Through the path type: a narrow name would go through Windows' code page.
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return {std::nullopt, {path, 0, "cannot be opened"}};
   std::ostringstream content;
   content << in.rdbuf();
