@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <sddl.h>
 
+#include "ResourceFile.h"
 #include "TempDirectory.h"
 #include "VELDXFileServices.h"
 #include "VELGetRealPath.h"
@@ -58,6 +59,13 @@ TEST_F(WindowsPaths, NamesOutsideEveryCodePageSurviveTheSystemsCalls) {
   EXPECT_EQ(RealPathOf(wide), wide);
   VELUnicodeString directory(wide.c_str());
   EXPECT_EQ(VELDXFileServices::IsAValidDirectory(directory), 0);
+}
+
+TEST_F(WindowsPaths, ResourceFilesAreReadFromDirectoriesOutsideEveryCodePage) {
+  std::ofstream(temp.Path() / velsim::PathFromUtf8(kWideName) / "texts.catalog") << "Frame.Title = Title\n";
+  const velsim::ResourceParse parse = velsim::ReadResourceFile(temp.Text(kWideName) + "\\texts.catalog");
+  ASSERT_TRUE(parse.texts) << parse.error.Describe();
+  EXPECT_EQ(parse.texts->at("Frame.Title"), "Title");
 }
 
 TEST_F(WindowsPaths, RealPathOfWhatDoesNotExistIsNone) {
