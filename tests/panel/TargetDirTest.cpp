@@ -1,6 +1,7 @@
 // The target directory: the browse button's box, the directory test and its messages,
 // and the box's life from the press to its OK, its Cancel or the panel's end.
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ struct Rejection {
   int result;
   const char* message;  // null: nothing is shown
 };
+
+void PrintTo(const Rejection& rejection, std::ostream* out) { *out << "result " << rejection.result; }
 
 class RejectedDirectory : public PanelTest, public ::testing::WithParamInterface<Rejection> {};
 
