@@ -110,7 +110,7 @@ TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
   EXPECT_TRUE(list.rows.empty());
 }
 
-// What one failed allocation leaves of a widget, in the order of TreeOrder():
+// What one failed allocation leaves of each widget, in the order of kTreeOrder:
 // '.' absent; 'u' made but neither placed nor wired; 'P' placed, and wired if it is a sender.
 struct BuildFault {
   std::uint64_t allocation;  // counted from the factory's own
