@@ -1,6 +1,7 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,16 +17,34 @@
 
 #ifdef _WIN32
 #include <io.h>
-#define VELBATCH_ISATTY _isatty
+#include <windows.h>
+#include <shellapi.h>
 #else
 #include <unistd.h>
-#define VELBATCH_ISATTY isatty
 #endif
 
 namespace velbatch {
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+bool StandardInputIsTerminal() { return _isatty(0) != 0; }
+
+// The command line as UTF-8, read from the system's UTF-16 form: the 8-bit arguments of
+// main are in the ANSI code page, which may not hold every character of a path.
+std::vector<std::string> Arguments(int, char**) {
+  int count = 0;
+  std::unique_ptr<wchar_t*, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+  std::vector<std::string> arguments;
+  for (int i = 0; wide && i < count; ++i) arguments.push_back(velsim::Utf8OfPath(fs::path(wide.get()[i])));
+  return arguments;
+}
+#else
+bool StandardInputIsTerminal() { return isatty(0) != 0; }
+
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+#endif
 
 constexpr int kBadScript = 2;
 constexpr int kBadPlugin = 3;
@@ -90,11 +109,14 @@ int RunScript(JobRunner& runner, const Script& script) {
 }
 
 int Main(int argc, char** argv) {
-  auto parsed = ParseCommandLine(argc, argv);
+  std::vector<std::string> arguments = Arguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  auto parsed = ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const Options& options = std::get<Options>(parsed);
   const bool interactive = !options.script;
-  if (interactive && !VELBATCH_ISATTY(0)) {
+  if (interactive && !StandardInputIsTerminal()) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
     return kBadScript;
@@ -137,10 +159,7 @@ int Main(int argc, char** argv) {
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
   ReportRefusedResources();
   JobRunner runner(host.Panel(), std::cout, std::cerr, velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
-  if (!interactive) {
-    const int status = RunScript(runner, *script);
-    return status;
-  }
+  if (!interactive) return RunScript(runner, *script);
   RunInteractive(runner, options.record);
   return runner.ExitStatus();
 }

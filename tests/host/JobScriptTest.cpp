@@ -23,6 +23,7 @@ struct Split {
   const char* name;
   std::string_view script;
   std::vector<Words> expected;
+  friend void PrintTo(const Split& param, std::ostream* os) { *os << param.name; }
 };
 
 class JobScriptSplit : public ::testing::TestWithParam<Split> {};
@@ -57,6 +58,7 @@ struct Fault {
   std::string_view script;
   int line;
   const char* says;
+  friend void PrintTo(const Fault& param, std::ostream* os) { *os << param.name; }
 };
 
 class JobScriptFault : public ::testing::TestWithParam<Fault> {};

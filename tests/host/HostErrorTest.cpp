@@ -1,0 +1,163 @@
+// velbatch's failures as a user meets them: the exit status and the message for a line
+// that cannot be run, a plug-in that cannot be used, an export or output that fails,
+// and bad input at the edges (the script, the output path, the resources).
+#include "VelbatchRun.h"
+
+namespace velbatch::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A script in a folder with a target directory "out" and a part file "a.VELPart".
+class Failure : public HostTest {
+protected:
+  Failure() {
+    fs::create_directories(root / "out");
+    Touch(root / "a.VELPart");
+  }
+  Outcome RunScript(std::string_view script, std::vector<std::string> options = {}) {
+    WriteFile(root / "job", script);
+    options.push_back("job");
+    return Velbatch(options, root);
+  }
+};
+
+constexpr std::string_view kOneRow = "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";
+
+struct BadLine {
+  const char* name;
+  std::string script;
+  const char* message;  // after "job:LINE: "
+  friend void PrintTo(const BadLine& param, std::ostream* os) { *os << param.name; }
+};
+
+class BadLines : public Failure, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadLines, StopTheRunWithTheLineAndStatus2) {
+  const Outcome run = RunScript(GetParam().script + "\nexport\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with(std::string("job:") + GetParam().message)) << run.err;
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "the run stopped at the bad line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLines,
+    ::testing::Values(
+        BadLine{"UnknownCommand", "# head\n\nclick Options", "3: unknown command 'click'; the commands are: press WIDGET"},
+        BadLine{"UnknownWidget", "press _BtnNothing", "1: no widget named '_BtnNothing'"},
+        BadLine{"NotAButton", "press EdtTargetDir", "1: the widget 'EdtTargetDir' is a VELDlgEditor, not a VELDlgPushButton"},
+        BadLine{"NoOpenBoxToChoose", "choose out", "1: no selection box is open"},
+        BadLine{"NoOpenBoxToConfirm", "press _BtnAddFile\ncancel\nok", "3: no selection box is open to confirm"},
+        BadLine{"DirectoryBoxGivenTwoPaths", "press _BtnBrowseTargetDir\nchoose out a.VELPart",
+                "2: the open box _BrowseDir chooses one directory, and 2 paths were given"},
+        BadLine{"LabelNotInTheCombo", "format STEP2", "1: the format combo has no line STEP2; its lines (from 0) are: KORAX,"},
+        BadLine{"LineNotInTheCombo", "format 11", "1: the format combo has no line 11"},
+        BadLine{"UnquotedLabelWithABlank", "format IGES 3D", "1: usage: format LABEL|N"},
+        BadLine{"RowNotInTheList", std::string(kOneRow) + "select 0 1", "7: the file list has 1 rows, numbered from 0"},
+        BadLine{"RowNotANumber", "select first", "1: 'first' is no row number"},
+        BadLine{"SnapshotNotSvg", "snapshot panel.png", "1: the snapshot is an SVG picture"},
+        BadLine{"NulByte", std::string("press Options\nshow\0\n", 20), "2: the line holds a NUL byte"},
+        BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
+        BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Failure, ADisabledButtonDoesNothingAndTheHostSaysSo) {
+  const Outcome run = RunScript("press _BtnRemoveFile\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "press _BtnRemoveFile: the button is disabled, nothing happened\n");
+}
+
+TEST_F(Failure, AMessageWindowIsPrintedAndClosed) {
+  const Outcome run = RunScript("press _BtnAddFile\nchoose a.VELPart\nok\nshow\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("message window notif2 \"No target directory\": No target directory is set."))
+      << run.out;
+}
+
+TEST_F(Failure, AnExportWithNoRowGivesStatus1AndNoFile) {
+  const Outcome run = RunScript("export\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "export: result -2147467259 (0x80004005): the panel gave no parameters, nothing written\n");
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+}
+
+TEST_F(Failure, OnlyTheLastExportDecidesTheStatus) {
+  EXPECT_EQ(RunScript(std::string("export\n") + std::string(kOneRow) + "export\n").status, 0);
+  EXPECT_EQ(RunScript(std::string(kOneRow) + "export\nselect 0\npress _BtnRemoveFile\nexport\n").status, 1);
+}
+
+struct Unwritable {
+  const char* name;
+  std::string output;  // relative to the test's folder unless absolute
+  friend void PrintTo(const Unwritable& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnwritableOutputs : public Failure, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", GetParam().output});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("velbatch: cannot write the parameters file "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("; choose a path in a directory that exists and that you may write to"), std::string::npos);
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
+                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json"},
+                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json"},
+                                           Unwritable{"InProc", "/proc/parameters.json"},
+                                           Unwritable{"IsADirectory", "out"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
+  const Outcome run = RunScript("show\n", {"--plugin", "NoSuchJob"});
+  EXPECT_EQ(run.status, 3);
+  const std::string file = (fs::path(VELBATCH_FILE).parent_path() / "libNoSuchJob.so").string();
+  EXPECT_TRUE(run.err.starts_with("velbatch: cannot load the plug-in " + file + ": ")) << run.err;
+  EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+}
+
+TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
+  const Outcome run = RunScript("show\n", {"--plugin", "VELFoundation"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("libVELFoundation.so: it exports no GetBatchFrame"), std::string::npos) << run.err;
+}
+
+TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
+  Outcome run = Velbatch({"no-such.job"}, root);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "velbatch: cannot read the job script no-such.job: No such file or directory; check the name "
+                     "and that you may read it\n");
+  run = Velbatch({"out"}, root);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "velbatch: cannot read the job script out: it is a directory; name a script file\n");
+}
+
+TEST_F(Failure, NoScriptAndNoTerminalGivesStatus2) {
+  const Outcome run = Velbatch({}, root);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("no job script given, and standard input is no terminal"), std::string::npos) << run.err;
+}
+
+TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
+  fs::create_directories(root / "resources" / "en");
+  const Outcome run = RunScript("show\npress _BtnAddFile\n", {"--resources", (root / "resources").string()});
+  EXPECT_EQ(run.status, 2);
+  const std::string catalog = (root / "resources" / "en" / "VELDataExchangeBox.catalog").string();
+  EXPECT_NE(run.err.find("velbatch: the panel's resource file was refused, so the panel may stay empty: " + catalog),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("job:2: no widget named '_BtnAddFile'"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "\n") << "the empty panel draws as nothing";
+}
+
+TEST_F(Failure, ALanguageThatIsNoNameIsRefused) {
+  const Outcome run = RunScript("show\n", {"--language", "../en"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--language ../en is no language name"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace velbatch::test

@@ -1,0 +1,74 @@
+// Running velbatch through the shell, with files for its three streams.
+#include "VelbatchRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace velbatch::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view content) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+void Touch(const fs::path& path) { WriteFile(path, ""); }
+
+Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& directory, const std::string& input,
+             const fs::path& program) {
+  const fs::path streams = directory / ".streams";
+  fs::create_directories(streams);
+  WriteFile(streams / "in", input);
+  std::string command = "cd " + Quoted(directory) + " && " + Quoted(program);
+  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  command += " <" + Quoted(streams / "in") + " >" + Quoted(streams / "out") + " 2>" + Quoted(streams / "err");
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(streams / "out"), ReadFile(streams / "err")};
+}
+
+HostTest::HostTest() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  root = fs::path(HOST_TEST_DIR) / name;
+  fs::remove_all(root);
+  fs::create_directories(root);
+}
+
+nlohmann::json HostTest::Parameters(const fs::path& path) { return nlohmann::json::parse(ReadFile(path)); }
+
+std::vector<std::string> HostTest::InputPaths(const nlohmann::json& parameters) {
+  std::vector<std::string> paths;
+  for (const auto& entry : parameters.at("input")) paths.push_back(entry.at("path"));
+  return paths;
+}
+
+std::vector<std::string> HostTest::Extensions(const nlohmann::json& parameters) {
+  std::vector<std::string> values;
+  for (const auto& entry : parameters.at("output"))
+    if (entry.at("type") == "arg") values.push_back(entry.at("value"));
+  return values;
+}
+
+}  // namespace velbatch::test

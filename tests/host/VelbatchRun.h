@@ -1,0 +1,40 @@
+// Running velbatch as a user would, in a folder of its own: the arguments, standard
+// input, and what it printed and returned.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace velbatch::test {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program (velbatch by default) in `directory`, standard input from `input`.
+Outcome Velbatch(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
+             const std::string& input = "", const std::filesystem::path& program = VELBATCH_FILE);
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+// An empty placeholder file, with its directories.
+void Touch(const std::filesystem::path& path);
+
+// A fresh folder for the running test, beneath the build tree.
+class HostTest : public ::testing::Test {
+protected:
+  HostTest();
+  std::filesystem::path root;
+  // The parameters file at the path, read as JSON.
+  static nlohmann::json Parameters(const std::filesystem::path& path);
+  // The paths of the input files and the values of the extensions, in order.
+  static std::vector<std::string> InputPaths(const nlohmann::json& parameters);
+  static std::vector<std::string> Extensions(const nlohmann::json& parameters);
+};
+
+}  // namespace velbatch::test
