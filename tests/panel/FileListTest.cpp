@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "BoxChecks.h"
+#include "ExpectedFilters.h"
 #include "PanelFixture.h"
 
 namespace quondix::test {
@@ -11,20 +13,10 @@ namespace {
 using velsim::Input;
 using RowTexts = std::vector<std::vector<std::string>>;
 
-const velsim::BoxRecord& LastBox() { return *velsim::Boxes().back(); }
-
 // The one filter the last box received, "pattern|description"; "" unless it got exactly one.
 std::string FilterOf(const velsim::BoxRecord& box) {
   if (box.filters.size() != 1) return "";
   return box.filters[0].pattern + "|" + box.filters[0].description;
-}
-
-// Presses Add and gives back where the new box starts; the box is then cancelled.
-std::optional<std::string> NextBoxStart(velsim::User user) {
-  EXPECT_EQ(user.Press("_BtnAddFile"), Input::Delivered);
-  std::optional<std::string> start = LastBox().startDirectory;
-  EXPECT_EQ(velsim::User::Cancel(), Input::Delivered);
-  return start;
 }
 
 // The file box was dismissed and released exactly once, without being hidden, and is gone.
@@ -34,11 +26,6 @@ void ExpectFileBoxClosed(const velsim::BoxRecord& box) {
   EXPECT_EQ(box.released, 1);
   EXPECT_TRUE(box.destroyed);
 }
-
-constexpr const char* kNative3D = "*.VELProduct;*.VELPart;*.VELShape|(*.VELProduct,*.VELPart,*.VELShape)";
-constexpr const char* kIgesStep = "*.igs;*.stp;*.step;*.stpZ;*.stpx;*.stpxZ|(*.igs,*.stp,*.step;*.stpZ;*.stpx;*.stpxZ)";
-constexpr const char* kNativeDrawing = "*.VELDrawing|(*.VELDrawing)";
-constexpr const char* kExchange2D = "*.dwg;*.dxf;*.ig2|(*.dwg;*.dxf;*.ig2)";
 
 TEST_F(PanelTest, FileBoxIsMadeAndShownWithTheOneFilterOfTheFormat) {
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
@@ -55,11 +42,9 @@ TEST_F(PanelTest, FileBoxIsMadeAndShownWithTheOneFilterOfTheFormat) {
 }
 
 TEST_F(PanelTest, FilterFollowsTheFormatSelectedAtThePress) {
+  // One position of each group and no selected line: the look-up's own test covers every position.
   const std::vector<std::pair<int, const char*>> cases = {
-      {0, kIgesStep},      {1, kIgesStep},      {2, kNative3D}, {3, kNative3D}, {4, kExchange2D},
-      {5, kNativeDrawing}, {6, kNativeDrawing}, {7, kNativeDrawing}, {8, kNative3D}, {9, kNative3D},
-      {10, kNative3D},     {-1, kNativeDrawing},  // no line selected
-  };
+      {0, kIgesStep}, {3, kNative3D}, {4, kExchange2D}, {7, kNativeDrawing}, {-1, kNativeDrawing}};
   for (const auto& [position, filter] : cases) {
     SCOPED_TRACE(position);
     ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
@@ -78,7 +63,7 @@ TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
                            {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
                            {"lid.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"}}));
   ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), R"(C:\parts)");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), R"(C:\parts)");
 }
 
 TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
@@ -122,7 +107,7 @@ TEST_F(PanelTest, OkWithoutTargetIsRefusedWithOneMessage) {
             "No target directory is set. Choose one with the browse button, then add the files again.");
   EXPECT_TRUE(Rows().empty());
   ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), std::nullopt) << "the last input directory is kept";
+  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), std::nullopt) << "the last input directory is kept";
 }
 
 TEST_F(PanelTest, OkWithoutTargetClosesTheBoxEvenWhenNoMessageWindowCanBeMade) {
@@ -144,7 +129,7 @@ TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
   ExpectFileBoxClosed(LastBox());
   EXPECT_EQ(Rows().size(), 1u);
-  EXPECT_EQ(NextBoxStart(User()), "/a");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/a");
 }
 
 TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
@@ -155,7 +140,7 @@ TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(velsim::Messages().empty());
   ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), "/elsewhere");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/elsewhere");
 }
 
 TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
@@ -187,7 +172,7 @@ TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
             "Move or rename them, then add them again:\n" +
                 longDir + "/f.igs\n/a/" + longName);
   ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), "/a");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/a");
 }
 
 TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {

@@ -6,15 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectedFilters.h"
 #include "VELOutputFormats.h"
 
 namespace quondix::test {
 namespace {
-
-constexpr const char* kNative3D = "*.VELProduct;*.VELPart;*.VELShape|(*.VELProduct,*.VELPart,*.VELShape)";
-constexpr const char* kIgesStep = "*.igs;*.stp;*.step;*.stpZ;*.stpx;*.stpxZ|(*.igs,*.stp,*.step;*.stpZ;*.stpx;*.stpxZ)";
-constexpr const char* kNativeDrawing = "*.VELDrawing|(*.VELDrawing)";
-constexpr const char* kExchange2D = "*.dwg;*.dxf;*.ig2|(*.dwg;*.dxf;*.ig2)";
 
 std::string FilterAt(int position) {
   const VELFilterTexts texts = VELFilterTextsOf(VELFilterGroupAt(position));

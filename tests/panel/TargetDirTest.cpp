@@ -7,6 +7,7 @@
 
 #include "CallText.h"
 #include "EventLoop.h"
+#include "BoxChecks.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
 
@@ -14,8 +15,6 @@ namespace quondix::test {
 namespace {
 
 using velsim::Input;
-
-const velsim::BoxRecord& LastBox() { return *velsim::Boxes().back(); }
 
 // The box was hidden, dismissed and released exactly once, in that order, and is gone.
 void ExpectDirectoryBoxClosed(const velsim::BoxRecord& box) {
@@ -30,15 +29,6 @@ void ExpectDirectoryBoxClosed(const velsim::BoxRecord& box) {
   calls.erase(calls.begin(), calls.end() - 3);
   EXPECT_EQ(calls, (std::vector<std::string>{"SetVisibility(" + box.name + ", 4)", "Dismiss(" + box.name + ")",
                                              "Release(" + box.name + ")"}));
-}
-
-// Presses browse and gives back where the new box starts; the box is then cancelled.
-std::optional<std::string> NextBoxStart(velsim::User user) {
-  EXPECT_EQ(user.Press("_BtnBrowseTargetDir"), Input::Delivered);
-  EXPECT_NE(velsim::User::OpenBox(), nullptr);
-  std::optional<std::string> start = LastBox().startDirectory;
-  EXPECT_EQ(velsim::User::Cancel(), Input::Delivered);
-  return start;
 }
 
 TEST_F(PanelTest, FirstBoxIsMadeAndShownWithNoStartingDirectory) {
@@ -63,13 +53,13 @@ TEST_F(PanelTest, CancelClosesTheBoxAndChangesNothing) {
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
   EXPECT_TRUE(velsim::Messages().empty());
-  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/out");
 }
 
 TEST_F(PanelTest, CancelOfTheFirstBoxLeavesNoTarget) {
   ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
-  EXPECT_EQ(NextBoxStart(User()), std::nullopt);
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), std::nullopt);
   AddFiles({"/in/a.VELPart"});
   EXPECT_TRUE(Rows().empty()) << "no target directory, so no row";
 }
@@ -83,7 +73,7 @@ TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
                                       "GetCurrentDirectory(_BrowseDir, /srv/out)", "SetVisibility(_BrowseDir, 4)",
                                       "Dismiss(_BrowseDir)", "Release(_BrowseDir)"}));
   ExpectDirectoryBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/out");
   AddFiles({"/in/a.VELPart"});
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][2], "/srv/out");
@@ -120,7 +110,7 @@ TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
   EXPECT_EQ(editor.selectionTo, 9);
   ExpectDirectoryBoxClosed(LastBox());
 
-  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
   AddFiles({"/in/a.VELPart"});
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][2], "/srv/good");
@@ -142,7 +132,7 @@ TEST_F(PanelTest, RejectedFirstDirectoryLeavesNoTarget) {
   EXPECT_EQ(editor.text, "");
   EXPECT_EQ(editor.selectionFrom, 0);
   EXPECT_EQ(editor.selectionTo, 0);
-  EXPECT_EQ(NextBoxStart(User()), std::nullopt);
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), std::nullopt);
   AddFiles({"/in/a.VELPart"});
   EXPECT_TRUE(Rows().empty());
   ASSERT_EQ(velsim::Messages().size(), 2u);
@@ -180,7 +170,7 @@ TEST_F(PanelTest, OnlyOneDirectoryBoxAtATime) {
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
-  EXPECT_EQ(NextBoxStart(User()), "/srv/out");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/out");
   EXPECT_EQ(velsim::Boxes().size(), 2u);
 }
 
@@ -189,12 +179,12 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
   std::string parent;
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
     if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = window->GetFather()->GetName().CastToCharPtr();
-    during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().SelectRows({}),
-              velsim::User::Cancel(), velsim::User::Confirm()};
+    during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().ChooseFormat(3),
+              User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
   });
   ChooseTarget("/srv/missing", 3);
-  EXPECT_EQ(during, std::vector<Input>(5, Input::Blocked));
+  EXPECT_EQ(during, std::vector<Input>(6, Input::Blocked));
   EXPECT_EQ(parent, "OptionsFrame");
   EXPECT_EQ(velsim::Messages().size(), 1u);
   ASSERT_EQ(velsim::Boxes().size(), 1u);
@@ -210,7 +200,7 @@ TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
   ChooseTarget("/srv/missing", 3);
   ASSERT_EQ(velsim::Messages().size(), 1u);
   ExpectDirectoryBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
 }
 
 TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {
@@ -237,7 +227,7 @@ TEST_F(PanelTest, MessageWindowThatCannotBeMadeShowsNothingAndTheBoxStillCloses)
   EXPECT_TRUE(velsim::Messages().empty());
   EXPECT_EQ(View("EdtTargetDir").editor->selectionTo, 9);
   ExpectDirectoryBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User()), "/srv/good");
+  EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
 }
 
 // The button has no effect when the service makes no box.
