@@ -111,6 +111,16 @@ TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput
   EXPECT_EQ(calls[4], R"(InsertFolder(OutputFolder, D:\out\, D:\out\, 1, *))");
 }
 
+TEST_F(ExportTest, TextsOutsideAsciiReachTheHostWhole) {
+  AddUnder("/sortie/été", "DWG", {"/données/pièce €.dwg"});
+  VELBatchParameters parameters;
+  EXPECT_EQ(Export(parameters), S_OK);
+  const Calls calls = BatchCallTexts(parameters);
+  ASSERT_EQ(calls.size(), 7u);
+  EXPECT_EQ(calls[1], R"(InsertFile(FileToProcess, /données\pièce €.dwg, , 1))");
+  EXPECT_EQ(calls[4], "InsertFolder(OutputFolder, /sortie/été, /sortie/été, 1, *)");
+}
+
 #ifndef _WIN32
 TEST_F(ExportTest, BothDirectoriesAreResolvedAndTheFileNameNever) {
   TempDirectory temp;
