@@ -1,0 +1,118 @@
+// Fuzzes the foundation's text services with any bytes: path splitting into the fixed
+// buffers, and the Unicode string's conversions, lengths, concatenation and numbers.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <utf8.h>
+
+#include "Require.h"
+#include "VELSplitPath.h"
+#include "VELUnicodeString.h"
+
+namespace {
+
+using quondix::fuzz::Require;
+
+std::string_view Bytes(const VELUnicodeString& text) {
+  return {text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte())};
+}
+
+// What a Unicode string must hold for these bytes: the same bytes when they are UTF-8,
+// each invalid sequence replaced by U+FFFD otherwise.
+std::string Repaired(std::string_view bytes) {
+  if (utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);
+  std::string repaired;
+  utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(repaired));
+  return repaired;
+}
+
+// A split either rejoins to the path, at its last separator, or is refused with two empty
+// texts because a part does not fit; the buffers are exactly as large as promised, so
+// that a write past them is caught.
+void CheckSplit(const std::string& bytes) {
+  const auto directory = std::make_unique<char[]>(VEL_SPLIT_PATH_BUFFER_SIZE);
+  const auto fileName = std::make_unique<char[]>(VEL_SPLIT_PATH_BUFFER_SIZE);
+  const std::string_view path(bytes.c_str());
+  const auto separator = path.find_last_of("/\\");
+  const std::size_t directorySize = separator == std::string_view::npos ? 0 : separator;
+  const std::size_t nameSize = separator == std::string_view::npos ? path.size() : path.size() - separator - 1;
+  const bool fits = directorySize < VEL_SPLIT_PATH_BUFFER_SIZE && nameSize < VEL_SPLIT_PATH_BUFFER_SIZE;
+  const int result = VELSplitPath(bytes.c_str(), directory.get(), fileName.get());
+  Require(result == (fits ? 0 : -1), "a path is split exactly when both parts fit");
+  if (!fits) {
+    Require(directory[0] == '\0' && fileName[0] == '\0', "a refused path leaves two empty texts");
+    return;
+  }
+  const std::string_view dirPart(directory.get()), namePart(fileName.get());
+  Require(dirPart == path.substr(0, directorySize), "the directory part is the path up to its last separator");
+  Require(namePart == path.substr(path.size() - nameSize), "the file name is the path after its last separator");
+}
+
+void CheckConversion(std::string_view bytes) {
+  const VELUnicodeString text(bytes.data(), bytes.size());
+  const std::string expected = Repaired(bytes);
+  Require(Bytes(text) == expected, "a Unicode string holds its bytes, invalid sequences replaced");
+  Require(text.ConvertToChar()[expected.size()] == '\0', "the 8-bit text is zero-terminated");
+  Require((text.IsNull() != 0) == expected.empty(), "only a string without text is null");
+  Require(text.GetLengthInChar() == static_cast<int>(utf8::distance(expected.begin(), expected.end())),
+          "the length in characters counts the code points");
+  const std::string zeroTerminated(bytes.substr(0, bytes.find('\0')));
+  Require(Bytes(VELUnicodeString(zeroTerminated.c_str())) == Repaired(zeroTerminated),
+          "a string from 8-bit text reads up to the terminating zero");
+  if (expected.find('\0') == std::string::npos)
+    Require(text == VELUnicodeString(text.ConvertToChar()), "a string equals a string made from its own text");
+}
+
+void CheckConcatenation(std::string_view left, std::string_view right) {
+  const VELUnicodeString a(left.data(), left.size()), b(right.data(), right.size());
+  const std::string joined = std::string(Bytes(a)) + std::string(Bytes(b));
+  Require(Bytes(a + b) == joined, "two strings join byte for byte");
+  const std::string rightText(Bytes(b).substr(0, Bytes(b).find('\0')));
+  Require(Bytes(a + rightText.c_str()) == std::string(Bytes(a)) + rightText, "a string and a text join");
+  const std::string leftText(Bytes(a).substr(0, Bytes(a).find('\0')));
+  Require(Bytes(leftText.c_str() + b) == leftText + std::string(Bytes(b)), "a text and a string join");
+}
+
+// Any format: refused with the string unchanged, or the number written as the C library
+// writes it with that format (as UTF-8, like every text of the string).
+void CheckNumber(int number, const std::string& format) {
+  VELUnicodeString text("before");
+  if (text.BuildFromNum(number, format.c_str()) != 0) {
+    Require(text == "before", "a refused format leaves the string unchanged");
+    return;
+  }
+  char expected[512];
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+  const int written = std::snprintf(expected, sizeof expected, format.c_str(), number);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+  Require(written >= 0 && static_cast<std::size_t>(written) < sizeof expected, "an accepted format writes a number");
+  Require(Bytes(text) == Repaired(std::string_view(expected, static_cast<std::size_t>(written))),
+          "the number is written as the format says");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const int number = input.ConsumeIntegral<int>();
+  const std::string format = input.ConsumeRandomLengthString(16);
+  const std::string left = input.ConsumeRandomLengthString(600);
+  const std::string right = input.ConsumeRemainingBytesAsString();
+  CheckSplit(left);
+  CheckSplit(right);
+  CheckConversion(left);
+  CheckConcatenation(left, right);
+  CheckNumber(number, format);
+  return 0;
+}

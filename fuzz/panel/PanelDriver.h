@@ -1,0 +1,100 @@
+// The panel driven as a state machine: one session and panel per input, each user action
+// applied to the panel and to the model, and every invariant checked after each action.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PanelModel.h"
+#include "VELBatchFrame.h"
+#include "velsim/Observe.h"
+#include "velsim/Session.h"
+
+class VELDlgCombo;
+class VELDlgEditor;
+class VELDlgMultiList;
+class VELDlgPushButton;
+
+namespace quondix::fuzz {
+
+// The batch-parameter calls the export can be made to fail, in the order it makes them.
+inline constexpr const char* kBatchCalls[] = {"BeginInput",   "InsertFile",      "EndInput", "BeginOutput",
+                                              "InsertFolder", "InsertSimpleArg", "EndOutput"};
+
+class PanelDriver {
+public:
+  // A fresh session with the panel's resources and a fully built panel.
+  PanelDriver();
+  // Destroys the panel as the host does and checks that nothing of it is left.
+  ~PanelDriver();
+  PanelDriver(const PanelDriver&) = delete;
+  PanelDriver& operator=(const PanelDriver&) = delete;
+
+  // The user's actions; each is a no-op where the user could not do it.
+  void PressBrowse();
+  void PressAdd();
+  void PressRemove();
+  void PressOptions();
+  // In the open directory box: the directory, which the directory test answers so.
+  void ChooseDirectory(const std::string& directory, int answer);
+  void ChooseFiles(const std::vector<std::string>& paths);
+  void Confirm();
+  void Cancel();
+  void SelectRows(const std::vector<int>& rows);
+  void ChooseFormat(int position);
+  // The host's export; `failing` (an index of kBatchCalls, or none) answers `code`.
+  void Export(std::optional<std::size_t> failing, std::int32_t code);
+  // The host deletes the panel and makes a new one.
+  void Recreate();
+
+  // Faults: the k-th class-wide allocation of the next action fails (and, with
+  // `fromThenOn`, every later one of it); the file-menu service refuses boxes.
+  void FailAllocation(std::uint64_t k, bool fromThenOn);
+  void RefuseBoxes(std::optional<std::int32_t> result);
+
+  // Every invariant of the panel against the model; aborts on the first broken one.
+  void Check() const;
+
+private:
+  struct Deleter {
+    void operator()(VELBatchFrame* panel) const { delete panel; }
+  };
+  struct OpenBox {
+    velsim::BoxRecord* record = nullptr;
+    std::size_t order = 0;  // its place among the session's boxes
+  };
+
+  void MakePanel();
+  void DestroyPanel();
+  // Runs the action with the pending allocation fault armed; true when it failed.
+  template <class Action>
+  bool WithFault(Action action);
+  void Open(bool directory, OpenBox& box, const std::optional<std::string>& start);
+  // The box the user acts in: the one opened last.
+  const OpenBox* Latest() const;
+  void ConfirmDirectory();
+  void ConfirmFiles();
+  void ExpectMessage(bool shown, const char* window);
+  void Closed(OpenBox& box, bool hidden);
+  void CheckRows() const;
+  void CheckBoxes() const;
+
+  velsim::Session _session;
+  std::unique_ptr<VELBatchFrame, Deleter> _panel;
+  VELDlgMultiList* _list = nullptr;
+  VELDlgEditor* _editor = nullptr;
+  VELDlgCombo* _combo = nullptr;
+  VELDlgPushButton* _remove = nullptr;
+  PanelModel _model;
+  OpenBox _dirBox, _fileBox;
+  std::vector<const velsim::BoxRecord*> _closed;  // closed by the panel
+  std::size_t _boxesMade = 0;
+  std::size_t _messages = 0;
+  std::optional<std::pair<std::uint64_t, velsim::AllocationFaults::Mode>> _fault;
+  bool _refusing = false;
+};
+
+}  // namespace quondix::fuzz

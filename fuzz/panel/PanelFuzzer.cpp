@@ -1,0 +1,145 @@
+// Fuzzes the panel as a state machine: the input is read as a sequence of user actions
+// and faults, each run against the panel and its model, every invariant checked after it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "PanelDriver.h"
+#include "VELSplitPath.h"
+
+namespace {
+
+using quondix::fuzz::PanelDriver;
+
+// A root that no machine has: the real-path resolution of the export finds none of the
+// paths below it, and the directory test is always answered without the disk.
+const std::string kRoot = "/quondix-fuzz-nowhere";
+
+enum class Action : std::uint8_t {
+  PressBrowse, PressAdd, PressRemove, PressOptions, ChooseDirectory, ChooseFiles, Confirm, Cancel,
+  SelectRows, ChooseFormat, Export, Recreate, FailAllocation, RefuseBoxes
+};
+
+// The actions as often as a user takes them: a box's own steps often, a new panel (the
+// costliest step by far) seldom.
+constexpr Action kActions[] = {
+    Action::PressBrowse,  Action::PressBrowse,     Action::PressAdd,        Action::PressAdd,
+    Action::PressRemove,  Action::PressOptions,    Action::ChooseDirectory, Action::ChooseDirectory,
+    Action::ChooseFiles,  Action::ChooseFiles,     Action::Confirm,         Action::Confirm,
+    Action::Confirm,      Action::Cancel,          Action::SelectRows,      Action::SelectRows,
+    Action::ChooseFormat, Action::Export,          Action::Export,          Action::FailAllocation,
+    Action::FailAllocation, Action::RefuseBoxes,   Action::Recreate};
+
+constexpr int kMostActions = 128;
+constexpr int kDirectoryAnswers[] = {0, 0, 1, 2, 3, 4, -1};
+
+// Bytes of the input as a path segment: anything but a separator.
+std::string Segment(FuzzedDataProvider& input) {
+  std::string segment = input.ConsumeRandomLengthString(24);
+  for (char& c : segment)
+    if (c == '/' || c == '\\') c = '_';
+  return segment;
+}
+
+// A directory around the limit of the split: `size` bytes in all.
+std::string LongDirectory(std::size_t size) { return kRoot + "/" + std::string(size - kRoot.size() - 1, 'd'); }
+
+std::size_t AroundTheLimit(FuzzedDataProvider& input) {
+  return input.ConsumeIntegralInRange<std::size_t>(VEL_SPLIT_PATH_BUFFER_SIZE - 4, VEL_SPLIT_PATH_BUFFER_SIZE + 40);
+}
+
+std::string Directory(FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 5)) {
+    case 0: return kRoot + "/out";
+    case 1: return "C:\\quondix-fuzz-nowhere\\Ausgabe Ü";
+    case 2: return "";
+    case 3: return LongDirectory(AroundTheLimit(input));
+    case 4: return kRoot + "/Übersetzung/" + Segment(input);
+    default: return kRoot + "/" + Segment(input);
+  }
+}
+
+std::string FileName(FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 4)) {
+    case 0: return "part.VELPart";
+    case 1: return "Straße.VELDrawing";
+    case 2: return std::string(AroundTheLimit(input), 'n');
+    case 3: return "";
+    default: return Segment(input);
+  }
+}
+
+// A path as a file box gives it: a directory and a name, or a name alone.
+std::string FilePath(FuzzedDataProvider& input) {
+  if (input.ConsumeIntegralInRange(0, 5) == 0) return FileName(input);
+  const std::string directory = Directory(input);
+  const char separator = input.ConsumeBool() ? '/' : '\\';
+  return directory + separator + FileName(input);
+}
+
+void ChooseFiles(PanelDriver& driver, FuzzedDataProvider& input) {
+  std::vector<std::string> paths(input.ConsumeIntegralInRange(0, 3));
+  for (std::string& path : paths) path = FilePath(input);
+  driver.ChooseFiles(paths);
+}
+
+void SelectRows(PanelDriver& driver, FuzzedDataProvider& input) {
+  std::vector<int> rows(input.ConsumeIntegralInRange(0, 3));
+  for (int& row : rows) row = input.ConsumeIntegralInRange(0, 8);
+  driver.SelectRows(rows);
+}
+
+void Export(PanelDriver& driver, FuzzedDataProvider& input) {
+  const std::size_t calls = std::size(quondix::fuzz::kBatchCalls);
+  const std::size_t failing = input.ConsumeIntegralInRange<std::size_t>(0, calls);
+  constexpr std::int32_t kCodes[] = {static_cast<std::int32_t>(E_FAIL), static_cast<std::int32_t>(E_OUTOFMEMORY), 1};
+  const std::int32_t code = input.PickValueInArray(kCodes);
+  driver.Export(failing < calls ? std::optional<std::size_t>(failing) : std::nullopt, code);
+}
+
+void RefuseBoxes(PanelDriver& driver, FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0: driver.RefuseBoxes(std::nullopt); break;
+    case 1: driver.RefuseBoxes(static_cast<std::int32_t>(E_FAIL)); break;
+    default: driver.RefuseBoxes(0); break;
+  }
+}
+
+void Act(PanelDriver& driver, FuzzedDataProvider& input) {
+  switch (input.PickValueInArray(kActions)) {
+    case Action::PressBrowse: driver.PressBrowse(); break;
+    case Action::PressAdd: driver.PressAdd(); break;
+    case Action::PressRemove: driver.PressRemove(); break;
+    case Action::PressOptions: driver.PressOptions(); break;
+    case Action::ChooseDirectory: {
+      const std::string directory = Directory(input);
+      driver.ChooseDirectory(directory, input.PickValueInArray(kDirectoryAnswers));
+      break;
+    }
+    case Action::ChooseFiles: ChooseFiles(driver, input); break;
+    case Action::Confirm: driver.Confirm(); break;
+    case Action::Cancel: driver.Cancel(); break;
+    case Action::SelectRows: SelectRows(driver, input); break;
+    case Action::ChooseFormat: driver.ChooseFormat(input.ConsumeIntegralInRange(-2, 11)); break;
+    case Action::Export: Export(driver, input); break;
+    case Action::Recreate: driver.Recreate(); break;
+    case Action::FailAllocation:
+      driver.FailAllocation(input.ConsumeIntegralInRange<std::uint64_t>(1, 3), input.ConsumeBool());
+      break;
+    case Action::RefuseBoxes: RefuseBoxes(driver, input); break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  PanelDriver driver;
+  for (int step = 0; step < kMostActions && input.remaining_bytes() > 0; ++step) {
+    Act(driver, input);
+    driver.Check();
+  }
+  return 0;
+}

@@ -1,0 +1,66 @@
+// The model's rules: text conversion, the format table as the user sees it, the split.
+#include "PanelModel.h"
+
+#include <array>
+#include <iterator>
+
+#include <utf8.h>
+
+#include "VELSplitPath.h"
+
+namespace quondix::fuzz {
+
+namespace {
+
+struct Format {
+  const char* label;
+  const char* extension;  // null: the label itself
+};
+
+constexpr std::array<Format, 11> kFormats = {{{"KORAX", "korax"},
+                                              {"VELPart/VELProduct", nullptr},
+                                              {"IGES 3D", "igs"},
+                                              {"STEP", "stp"},
+                                              {"VELDrawing", nullptr},
+                                              {"DXF", "dxf"},
+                                              {"DWG", "dwg"},
+                                              {"IGES 2D", "ig2"},
+                                              {"STEPZ", "stpZ"},
+                                              {"STEPXZ", "stpxZ"},
+                                              {"STEPX", "stpx"}}};
+
+}  // namespace
+
+std::string AsUnicode(const std::string& bytes) {
+  const std::string text = bytes.substr(0, bytes.find('\0'));
+  if (utf8::is_valid(text.begin(), text.end())) return text;
+  std::string repaired;
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(repaired));
+  return repaired;
+}
+
+std::optional<std::string> TextOrNone(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::string LabelAt(int position) {
+  if (position < 0 || position >= static_cast<int>(kFormats.size())) return {};
+  return kFormats[static_cast<std::size_t>(position)].label;
+}
+
+std::string ExtensionOf(const std::string& label) {
+  for (const Format& format : kFormats)
+    if (label == format.label && format.extension) return format.extension;
+  return label;
+}
+
+std::optional<std::pair<std::string, std::string>> SplitForRow(const std::string& path) {
+  const auto separator = path.find_last_of("/\\");
+  std::string directory = separator == std::string::npos ? std::string() : path.substr(0, separator);
+  std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+  if (directory.size() >= VEL_SPLIT_PATH_BUFFER_SIZE || name.size() >= VEL_SPLIT_PATH_BUFFER_SIZE) return std::nullopt;
+  return std::make_pair(std::move(directory), std::move(name));
+}
+
+}  // namespace quondix::fuzz
