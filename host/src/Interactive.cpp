@@ -13,7 +13,7 @@ namespace {
 
 void PrintHelp() {
   std::cout << "Commands, one a line (quote a word that holds blanks):\n";
-  for (const std::string& usage : JobRunner::CommandNames()) std::cout << "  " << usage << "\n";
+  for (const std::string& usage : JobRunner::CommandUsages()) std::cout << "  " << usage << "\n";
   std::cout << "  help\n  quit (or the end of input)\n";
 }
 

@@ -75,7 +75,7 @@ const std::vector<JobRunner::Command>& JobRunner::Commands() {
   return commands;
 }
 
-std::vector<std::string> JobRunner::CommandNames() {
+std::vector<std::string> JobRunner::CommandUsages() {
   std::vector<std::string> names;
   for (const Command& command : Commands()) names.emplace_back(command.usage);
   return names;
@@ -88,11 +88,10 @@ std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, 
   const auto command = std::find_if(Commands().begin(), Commands().end(),
                                     [&](const Command& known) { return words.front() == known.name; });
   if (command == Commands().end())
-    return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandNames());
+    return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages());
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return std::string("usage: ") + command->usage;
-  Outcome outcome = (this->*command->run)(words, base);
-  if (auto* error = std::get_if<std::string>(&outcome)) return std::move(*error);
+  if (Outcome error = (this->*command->run)(words, base)) return std::move(*error);
   return words;
 }
 
@@ -106,20 +105,23 @@ void JobRunner::Write(const char* what, const std::string& path, const std::stri
   _out << what << ": " << path << "\n";
 }
 
+JobRunner::Outcome JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
+  switch (input) {
+    case velsim::Input::Delivered: return {};
+    case velsim::Input::Disabled: _out << disabledNote << ", nothing happened\n"; return {};
+    case velsim::Input::Blocked: return std::string("a message window is open; close it first");
+    case velsim::Input::Invalid: return invalid;
+  }
+  return {};
+}
+
 JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
   try {
-    switch (velsim::User(_panel).Press(words[1])) {
-      case velsim::Input::Delivered: return {};
-      case velsim::Input::Disabled:
-        _out << "press " << words[1] << ": the button is disabled, nothing happened\n";
-        return {};
-      case velsim::Input::Blocked: return std::string("a message window is open; close it first");
-      case velsim::Input::Invalid: return "the button " + words[1] + " took no press";
-    }
+    return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
+                "the button " + words[1] + " took no press");
   } catch (const std::runtime_error& error) {
     return std::string(error.what()) + "; press names a push button of the panel";
   }
-  return {};
 }
 
 JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path& base) {
@@ -150,13 +152,11 @@ JobRunner::Outcome JobRunner::Cancel(Words&, const fs::path&) {
 
 JobRunner::Outcome JobRunner::Format(Words& words, const fs::path&) {
   try {
-    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, "ComExtOutput")).combo->lines;
-    const std::optional<int> position = Number(words[1]);
     velsim::User user(_panel);
+    const std::optional<int> position = Number(words[1]);
     const velsim::Input input = position ? user.ChooseFormat(*position) : user.ChooseFormat(words[1]);
-    if (input == velsim::Input::Blocked) return std::string("a message window is open; close it first");
-    if (input == velsim::Input::Disabled) _out << "format: the combo is disabled, nothing happened\n";
-    if (input != velsim::Input::Invalid) return {};
+    if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
+    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, "ComExtOutput")).combo->lines;
     return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
   } catch (const std::runtime_error& error) {
     return std::string(error.what());
@@ -171,12 +171,8 @@ JobRunner::Outcome JobRunner::Select(Words& words, const fs::path&) {
     rows.push_back(*row);
   }
   try {
-    switch (velsim::User(_panel).SelectRows(rows)) {
-      case velsim::Input::Delivered: return {};
-      case velsim::Input::Disabled: _out << "select: the file list is disabled, nothing happened\n"; return {};
-      case velsim::Input::Blocked: return std::string("a message window is open; close it first");
-      case velsim::Input::Invalid: break;
-    }
+    const velsim::Input input = velsim::User(_panel).SelectRows(rows);
+    if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
     const std::size_t count = velsim::Describe(velsim::Find(_panel, "MtlFicTrans")).list->rows.size();
     return "the file list has " + std::to_string(count) + " rows, numbered from 0";
   } catch (const std::runtime_error& error) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "VELBatchFrame.h"
+#include "velsim/User.h"
 
 namespace velbatch {
 
@@ -29,13 +31,17 @@ public:
   // Notes a file of the host's own that could not be written.
   void WriteFailed() { _writeFailed = true; }
 
-  // The command names, for help and completion.
-  static std::vector<std::string> CommandNames();
+  // How each command is written, for help and for the message on an unknown one.
+  static std::vector<std::string> CommandUsages();
 
 private:
   struct Command;
   using Words = std::vector<std::string>;
-  using Outcome = std::variant<std::monostate, std::string>;  // nothing, or what is wrong
+  using Outcome = std::optional<std::string>;  // what is wrong, if anything
+
+  // What became of the user's input: nothing wrong (a disabled widget is only noted, as
+  // on screen it only does nothing), or what is wrong.
+  Outcome Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
   // Writes a file of the job, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::string& content);

@@ -121,6 +121,11 @@ int Main(int argc, char** argv) {
                  "name a script, or - to read one from standard input\n";
     return kBadScript;
   }
+  if (!interactive && !options.record.empty()) {
+    std::cerr << "velbatch: --record keeps an interactive session; a job script is already its own record, "
+                 "so leave --record out or the script\n";
+    return kBadScript;
+  }
   std::optional<Script> script;
   if (!interactive) {
     auto read = ReadScript(*options.script);

@@ -153,6 +153,20 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_EQ(run.out, "\n") << "the empty panel draws as nothing";
 }
 
+TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1BeforeTheJob) {
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: No such file or directory"))
+      << run.err;
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+}
+
+TEST_F(Failure, RecordingIsForInteractiveSessionsOnly) {
+  const Outcome run = RunScript("show\n", {"--record", "again.job"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--record keeps an interactive session"), std::string::npos) << run.err;
+}
+
 TEST_F(Failure, ALanguageThatIsNoNameIsRefused) {
   const Outcome run = RunScript("show\n", {"--language", "../en"});
   EXPECT_EQ(run.status, 2);
