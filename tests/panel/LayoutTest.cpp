@@ -10,7 +10,6 @@
 #include "PanelFixture.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
-#include "VELDlgMultiList.h"
 
 namespace quondix::test {
 namespace {
