@@ -5,6 +5,10 @@
 
 # quondix_discover_suites(<test target>)
 function(quondix_discover_suites target)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "The tests of this cross build run under an emulator, and none was found: "
+      "install Wine (scripts/install-dependencies wine64), or configure with -DBUILD_TESTING=OFF")
+  endif()
   set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
