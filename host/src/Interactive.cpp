@@ -49,13 +49,6 @@ private:
 
 }  // namespace
 
-void WaitForEnter(const velsim::ShownMessage& message) {
-  std::cout << "message window " << message.window << " \"" << message.title << "\": " << message.text
-            << "\n(press Enter to close it)" << std::flush;
-  std::string ignored;
-  std::getline(std::cin, ignored);
-}
-
 void RunInteractive(JobRunner& runner, const std::string& recordPath) {
   Recorder recorder(recordPath);
   std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";

@@ -5,12 +5,8 @@
 #include <string>
 
 #include "JobRunner.h"
-#include "velsim/Observe.h"
 
 namespace velbatch {
-
-// Shows the message window and keeps it open until the user presses Enter.
-void WaitForEnter(const velsim::ShownMessage& message);
 
 // Reads commands from standard input until "quit" or its end. With a record path, every
 // command that ran is kept there, the file rewritten whole after each one.

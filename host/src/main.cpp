@@ -8,6 +8,7 @@
 
 #include "HostSession.h"
 #include "Interactive.h"
+#include "MessageWindows.h"
 #include "JobRunner.h"
 #include "JobScript.h"
 #include "Options.h"
@@ -86,10 +87,6 @@ std::variant<Script, int> ReadScript(const std::string& name) {
   return script;
 }
 
-void PrintMessage(const velsim::ShownMessage& message) {
-  std::cout << "message window " << message.window << " \"" << message.title << "\": " << message.text << "\n";
-}
-
 // Says why the panel's resources were refused: the panel then stays empty.
 void ReportRefusedResources() {
   for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles())
@@ -108,65 +105,89 @@ int RunScript(JobRunner& runner, const Script& script) {
   return runner.ExitStatus();
 }
 
-int Main(int argc, char** argv) {
-  std::vector<std::string> arguments = Arguments(argc, argv);
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
-  auto parsed = ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
-  if (const int* status = std::get_if<int>(&parsed)) return *status;
-  const Options& options = std::get<Options>(parsed);
-  const bool interactive = !options.script;
-  if (interactive && !StandardInputIsTerminal()) {
+// Refuses a run that the options cannot make: no script and no terminal, or a record
+// asked of a script. Gives the exit status then.
+std::optional<int> RefusedMode(const Options& options) {
+  if (!options.script && !StandardInputIsTerminal()) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
     return kBadScript;
   }
-  if (!interactive && !options.record.empty()) {
+  if (options.script && !options.record.empty()) {
     std::cerr << "velbatch: --record keeps an interactive session; a job script is already its own record, "
                  "so leave --record out or the script\n";
     return kBadScript;
   }
+  return std::nullopt;
+}
+
+// Where the trace goes: nowhere, standard output, or a file of its own.
+class Trace {
+public:
+  // Opens the file; false, having said why, when it cannot be written.
+  bool Open(const std::string& path) {
+    _path = path;
+    if (path.empty()) return true;
+    if (path == "-") {
+      _stream = &std::cout;
+      return true;
+    }
+    _file.open(velsim::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
+    _stream = &_file;
+    return _file || Refuse(std::strerror(errno));
+  }
+  velsim::Journal::Sink Sink() {
+    if (!_stream) return nullptr;
+    return [this](const velsim::JournalEntry& entry) { *_stream << TraceEntry(entry).dump() << '\n' << std::flush; };
+  }
+  // False, having said why, when a line could not be written.
+  bool Complete() { return !_stream || *_stream || Refuse("not every call could be written, the disk may be full"); }
+
+private:
+  bool Refuse(const char* reason) const {
+    std::cerr << "velbatch: cannot write the trace " << _path << ": " << reason
+              << "; choose a path in a directory that exists and that you may write to\n";
+    return false;
+  }
+
+  std::string _path;
+  std::ofstream _file;
+  std::ostream* _stream = nullptr;
+};
+
+int Main(const Options& options) {
+  if (const std::optional<int> refused = RefusedMode(options)) return *refused;
   std::optional<Script> script;
-  if (!interactive) {
+  if (options.script) {
     auto read = ReadScript(*options.script);
     if (const int* status = std::get_if<int>(&read)) return *status;
     script = std::move(std::get<Script>(read));
   }
-
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (const auto* error = std::get_if<std::string>(&plugin)) {
     std::cerr << "velbatch: " << *error << "; check --plugin and --plugin-dir\n";
     return kBadPlugin;
   }
-
-  std::ofstream traceFile;
-  std::ostream* trace = nullptr;
-  if (options.trace == "-") trace = &std::cout;
-  if (!options.trace.empty() && options.trace != "-") {
-    traceFile.open(velsim::PathFromUtf8(options.trace), std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << "velbatch: cannot write the trace " << options.trace << ": " << std::strerror(errno)
-                << "; choose a path in a directory that exists and that you may write to\n";
-      return kCannotWrite;
-    }
-    trace = &traceFile;
-  }
-  HostSession::Watchers watchers;
-  if (trace) watchers.trace = [trace](const velsim::JournalEntry& entry) { *trace << TraceEntry(entry).dump() << std::endl; };
-  watchers.messages = interactive ? WaitForEnter : PrintMessage;
-
-  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)),
-                                    {options.resourceDirectory, options.language}, std::move(watchers));
+  Trace trace;
+  if (!trace.Open(options.trace)) return kCannotWrite;
+  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
+                                    {trace.Sink(), script ? PrintMessage : PrintMessageAndWaitForEnter});
   if (const auto* error = std::get_if<std::string>(&started)) {
     std::cerr << "velbatch: " << *error << "\n";
     return kBadPlugin;
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
   ReportRefusedResources();
-  JobRunner runner(host.Panel(), std::cout, std::cerr, velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
-  if (!interactive) return RunScript(runner, *script);
-  RunInteractive(runner, options.record);
-  return runner.ExitStatus();
+  JobRunner runner(host.Panel(), std::cout, std::cerr,
+                   velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
+  int status = 0;
+  if (script) {
+    status = RunScript(runner, *script);
+  } else {
+    RunInteractive(runner, options.record);
+    status = runner.ExitStatus();
+  }
+  return !trace.Complete() && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
@@ -174,7 +195,12 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return velbatch::Main(argc, argv);
+    std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    auto parsed = velbatch::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    return velbatch::Main(std::get<velbatch::Options>(parsed));
   } catch (const std::exception& error) {
     std::cerr << "velbatch: " << error.what() << "\n";
     return 1;

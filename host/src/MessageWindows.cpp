@@ -1,0 +1,19 @@
+// Message windows on standard output.
+#include "MessageWindows.h"
+
+#include <iostream>
+
+namespace velbatch {
+
+void PrintMessage(const velsim::ShownMessage& message) {
+  std::cout << "message window " << message.window << " \"" << message.title << "\": " << message.text << "\n";
+}
+
+void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message) {
+  PrintMessage(message);
+  std::cout << "(press Enter to close it)" << std::flush;
+  std::string ignored;
+  std::getline(std::cin, ignored);
+}
+
+}  // namespace velbatch
