@@ -54,24 +54,24 @@ bool WriteAll(int descriptor, std::string_view content) {
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view content) {
   namespace fs = std::filesystem;
   const fs::path target = velsim::PathFromUtf8(path);
+  // The rename would put a file in the place of a device, a pipe or a directory.
+  std::error_code error;
+  const fs::file_status existing = fs::symlink_status(target, error);
+  if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing))
+    return std::string("it exists and is not a regular file");
   // Exclusive creation: an existing file or link of that name is never written through.
   fs::path temporary = target;
   temporary += "." + std::to_string(ProcessId()) + ".tmp";
   const int descriptor = OpenNew(temporary);
   if (descriptor < 0) return std::strerror(errno);
   const bool written = WriteAll(descriptor, content);
-  const int writeError = errno;
-  const bool closed = CloseFile(descriptor) == 0;
-  std::error_code error;
-  if (!written || !closed) {
-    fs::remove(temporary, error);
-    return std::strerror(written ? errno : writeError);
-  }
-  fs::rename(temporary, target, error);
-  if (!error) return std::nullopt;
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  return error.message();
+  int failure = written ? 0 : errno;
+  if (CloseFile(descriptor) != 0 && failure == 0) failure = errno;
+  if (failure == 0) fs::rename(temporary, target, error);
+  if (failure == 0 && !error) return std::nullopt;
+  std::string reason = failure ? std::strerror(failure) : error.message();
+  fs::remove(temporary, error);
+  return reason;
 }
 
 }  // namespace velbatch

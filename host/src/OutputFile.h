@@ -9,8 +9,9 @@
 namespace velbatch {
 
 // Writes the content to a new temporary file beside the path, then renames it over the
-// path. On failure nothing is left behind and the old file, if any, is unchanged; the
-// result is then the system's reason.
+// path (a link there is replaced, never written through; anything else but a regular
+// file is refused). On failure nothing is left behind and the old file, if any, is
+// unchanged; the result is then the reason.
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view content);
 
 }  // namespace velbatch

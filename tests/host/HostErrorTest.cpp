@@ -1,6 +1,8 @@
 // velbatch's failures as a user meets them: the exit status and the message for a line
 // that cannot be run, a plug-in that cannot be used, an export or output that fails,
 // and bad input at the edges (the script, the output path, the resources).
+#include <sys/stat.h>
+
 #include "VelbatchRun.h"
 
 namespace velbatch::test {
@@ -95,6 +97,7 @@ struct Unwritable {
 class UnwritableOutputs : public Failure, public ::testing::WithParamInterface<Unwritable> {};
 
 TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
+  ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", GetParam().output});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("velbatch: cannot write the parameters file "), std::string::npos) << run.err;
@@ -102,13 +105,15 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   for (const auto& entry : fs::recursive_directory_iterator(root))
     EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+  EXPECT_TRUE(fs::is_fifo(root / "pipe")) << "nothing took the pipe's place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
                          ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json"},
                                            Unwritable{"UnderARegularFile", "a.VELPart/parameters.json"},
                                            Unwritable{"InProc", "/proc/parameters.json"},
-                                           Unwritable{"IsADirectory", "out"}),
+                                           Unwritable{"IsADirectory", "out"},
+                                           Unwritable{"IsAPipe", "pipe"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
@@ -153,12 +158,17 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_EQ(run.out, "\n") << "the empty panel draws as nothing";
 }
 
-TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1BeforeTheJob) {
-  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
+TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
+  Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: No such file or directory"))
       << run.err;
-  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "nothing ran";
+  run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "/dev/full"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("velbatch: cannot write the trace /dev/full: not every call could be written"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(Failure, RecordingIsForInteractiveSessionsOnly) {
