@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <utf8.h>
 
@@ -36,7 +37,15 @@ struct Node {
   Shape shape;
   const velsim::WidgetView* view;
   int width, height;
-  std::vector<std::pair<Node, std::pair<int, int>>> children;
+  // A std::pair may not hold Node while Node is incomplete (clang refuses it): each
+  // child is a struct of its own, completed right after Node, with the pair's names.
+  struct Child;
+  std::vector<Child> children;
+};
+
+struct Node::Child {
+  Node first;
+  std::pair<int, int> second;  // where the child sits
 };
 
 Node Measure(const velsim::WidgetView& view);
@@ -46,9 +55,15 @@ struct Track {
   int start, span, extent;
 };
 
-// The offset of each track index; empty tracks take no room, and a run of empty tracks
-// between used ones becomes one gap.
-std::map<int, int> Offsets(std::vector<Track> items, int gap, int emptyGap, int& total) {
+struct Tracks {
+  std::map<int, int> offsets;  // by track index
+  int total;
+};
+
+// The offset of each track index: the spans of one track are widened first, then the
+// wider ones make up what they still lack in their last track. Empty tracks take no room,
+// and a run of empty tracks between used ones becomes one gap.
+Tracks LayTracks(std::vector<Track> items, int gap, int emptyGap) {
   std::map<int, int> size;
   for (const Track& item : items)
     for (int i = item.start; i < item.start + item.span; ++i) size.try_emplace(i, 0);
@@ -58,18 +73,15 @@ std::map<int, int> Offsets(std::vector<Track> items, int gap, int emptyGap, int&
     for (int i = item.start; i < item.start + item.span; ++i) covered += size[i];
     if (covered < item.extent) size[item.start + item.span - 1] += item.extent - covered;
   }
-  std::map<int, int> offsets;
-  int at = 0;
+  Tracks tracks{{}, 0};
   std::optional<int> previous;
   for (const auto& [index, extent] : size) {
-    if (previous) at += index == *previous + 1 ? gap : emptyGap;
-    offsets[index] = at;
-    at += extent;
+    if (previous) tracks.total += index == *previous + 1 ? gap : emptyGap;
+    tracks.offsets[index] = tracks.total;
+    tracks.total += extent;
     previous = index;
   }
-  offsets[previous ? *previous + 1 : 0] = at;
-  total = at;
-  return offsets;
+  return tracks;
 }
 
 // Lays out the children of a container: the grid first, then those without a cell.
@@ -86,12 +98,11 @@ void PlaceChildren(const velsim::WidgetView& view, Node& node, Inset inset) {
     columns.push_back({grid->column, std::max(1, grid->columns), child.width});
     rows.push_back({grid->row, std::max(1, grid->rows), child.height});
   }
-  int gridWidth = 0, gridHeight = 0;
-  const std::map<int, int> x = Offsets(columns, kColumnGap, kColumnGap, gridWidth);
-  const std::map<int, int> y = Offsets(rows, 0, 1, gridHeight);
+  const Tracks x = LayTracks(columns, kColumnGap, kColumnGap);
+  const Tracks y = LayTracks(rows, 0, 1);
   for (auto& [child, grid] : placed)
-    node.children.push_back({std::move(child), {inset.x + x.at(grid->column), inset.y + y.at(grid->row)}});
-  int width = gridWidth, height = gridHeight;
+    node.children.push_back({std::move(child), {inset.x + x.offsets.at(grid->column), inset.y + y.offsets.at(grid->row)}});
+  int width = x.total, height = y.total;
   for (Node& child : stacked) {
     if (height > 0) ++height;
     width = std::max(width, child.width);
