@@ -87,11 +87,15 @@ std::variant<Script, int> ReadScript(const std::string& name) {
   return script;
 }
 
-// Says why the panel's resources were refused: the panel then stays empty.
+// Says which of the panel's resource files were refused and why: without its catalog the
+// panel stays empty, without its title file the widgets go untitled.
 void ReportRefusedResources() {
-  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles())
-    std::cerr << "velbatch: the panel's resource file was refused, so the panel may stay empty: "
+  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
+    const bool catalog = refused.file.ends_with(".catalog");
+    std::cerr << "velbatch: " << (catalog ? "the panel's message catalog" : "a resource file")
+              << " was refused, so " << (catalog ? "the panel stays empty" : "widgets go without their titles") << ": "
               << refused.Describe() << "; check --resources and --language\n";
+  }
 }
 
 int RunScript(JobRunner& runner, const Script& script) {

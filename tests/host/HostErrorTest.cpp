@@ -151,11 +151,17 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   const Outcome run = RunScript("show\npress _BtnAddFile\n", {"--resources", (root / "resources").string()});
   EXPECT_EQ(run.status, 2);
   const std::string catalog = (root / "resources" / "en" / "VELDataExchangeBox.catalog").string();
-  EXPECT_NE(run.err.find("velbatch: the panel's resource file was refused, so the panel may stay empty: " + catalog),
+  EXPECT_NE(run.err.find("velbatch: the panel's message catalog was refused, so the panel stays empty: " + catalog +
+                         ": cannot be opened; check --resources and --language\n"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("job:2: no widget named '_BtnAddFile'"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "\n") << "the empty panel draws as nothing";
+
+  WriteFile(root / "resources" / "en" / "VELDataExchangeBox.catalog", "Good.Key = text\nno equals sign here\n");
+  const Outcome malformed = RunScript("show\n", {"--resources", (root / "resources").string()});
+  EXPECT_EQ(malformed.status, 0);
+  EXPECT_NE(malformed.err.find("so the panel stays empty: " + catalog + ":2: "), std::string::npos) << malformed.err;
 }
 
 TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
