@@ -19,9 +19,15 @@ constexpr int kFontSize = 14;
 int X(int cells) { return kMargin + cells * kCell; }
 int Y(int lines) { return kMargin + lines * kLine; }
 
+// The text as XML character data. Control characters, which XML cannot hold at all (a
+// file name may), are drawn as the replacement character.
 std::string Escaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      escaped += "\xEF\xBF\xBD";
+      continue;
+    }
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;
