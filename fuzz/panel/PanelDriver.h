@@ -55,6 +55,8 @@ public:
   void FailAllocation(std::uint64_t k, bool fromThenOn);
   void RefuseBoxes(std::optional<std::int32_t> result);
 
+  std::size_t RowCount() const { return _model.rows.size(); }
+
   // Every invariant of the panel against the model; aborts on the first broken one.
   void Check() const;
 

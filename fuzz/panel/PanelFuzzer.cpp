@@ -4,14 +4,40 @@
 #include <string>
 #include <vector>
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include "PanelDriver.h"
 #include "VELSplitPath.h"
 
 namespace {
 
 using quondix::fuzz::PanelDriver;
+
+// The input read front to back, one byte a choice, so that a seed can be written by hand
+// as the list of the user's steps. Past the end every choice is the first one.
+class Steps {
+public:
+  Steps(const std::uint8_t* data, std::size_t size) : _data(data), _size(size) {}
+  bool More() const { return _next < _size; }
+  std::uint8_t Byte() { return More() ? _data[_next++] : 0; }
+  template <class T>
+  T InRange(T lowest, T highest) {
+    const auto choices = static_cast<std::uint64_t>(highest - lowest) + 1;
+    return static_cast<T>(lowest + static_cast<T>(Byte() % choices));
+  }
+  bool Bool() { return Byte() & 1; }
+  template <class T, std::size_t N>
+  T Pick(const T (&values)[N]) { return values[Byte() % N]; }
+  // A length byte, then that many bytes.
+  std::string Text(std::size_t most) {
+    std::string text(InRange<std::size_t>(0, most), '\0');
+    for (char& c : text) c = static_cast<char>(Byte());
+    return text;
+  }
+
+private:
+  const std::uint8_t* _data;
+  std::size_t _size;
+  std::size_t _next = 0;
+};
 
 // A root that no machine has: the real-path resolution of the export finds none of the
 // paths below it, and the directory test is always answered without the disk.
@@ -36,8 +62,8 @@ constexpr int kMostActions = 128;
 constexpr int kDirectoryAnswers[] = {0, 0, 1, 2, 3, 4, -1};
 
 // Bytes of the input as a path segment: anything but a separator.
-std::string Segment(FuzzedDataProvider& input) {
-  std::string segment = input.ConsumeRandomLengthString(24);
+std::string Segment(Steps& input) {
+  std::string segment = input.Text(24);
   for (char& c : segment)
     if (c == '/' || c == '\\') c = '_';
   return segment;
@@ -46,12 +72,12 @@ std::string Segment(FuzzedDataProvider& input) {
 // A directory around the limit of the split: `size` bytes in all.
 std::string LongDirectory(std::size_t size) { return kRoot + "/" + std::string(size - kRoot.size() - 1, 'd'); }
 
-std::size_t AroundTheLimit(FuzzedDataProvider& input) {
-  return input.ConsumeIntegralInRange<std::size_t>(VEL_SPLIT_PATH_BUFFER_SIZE - 4, VEL_SPLIT_PATH_BUFFER_SIZE + 40);
+std::size_t AroundTheLimit(Steps& input) {
+  return input.InRange<std::size_t>(VEL_SPLIT_PATH_BUFFER_SIZE - 4, VEL_SPLIT_PATH_BUFFER_SIZE + 40);
 }
 
-std::string Directory(FuzzedDataProvider& input) {
-  switch (input.ConsumeIntegralInRange(0, 5)) {
+std::string Directory(Steps& input) {
+  switch (input.InRange(0, 5)) {
     case 0: return kRoot + "/out";
     case 1: return "C:\\quondix-fuzz-nowhere\\Ausgabe Ü";
     case 2: return "";
@@ -61,8 +87,8 @@ std::string Directory(FuzzedDataProvider& input) {
   }
 }
 
-std::string FileName(FuzzedDataProvider& input) {
-  switch (input.ConsumeIntegralInRange(0, 4)) {
+std::string FileName(Steps& input) {
+  switch (input.InRange(0, 4)) {
     case 0: return "part.VELPart";
     case 1: return "Straße.VELDrawing";
     case 2: return std::string(AroundTheLimit(input), 'n');
@@ -72,61 +98,62 @@ std::string FileName(FuzzedDataProvider& input) {
 }
 
 // A path as a file box gives it: a directory and a name, or a name alone.
-std::string FilePath(FuzzedDataProvider& input) {
-  if (input.ConsumeIntegralInRange(0, 5) == 0) return FileName(input);
+std::string FilePath(Steps& input) {
+  if (input.InRange(0, 5) == 0) return FileName(input);
   const std::string directory = Directory(input);
-  const char separator = input.ConsumeBool() ? '/' : '\\';
+  const char separator = input.Bool() ? '/' : '\\';
   return directory + separator + FileName(input);
 }
 
-void ChooseFiles(PanelDriver& driver, FuzzedDataProvider& input) {
-  std::vector<std::string> paths(input.ConsumeIntegralInRange(0, 3));
+void ChooseFiles(PanelDriver& driver, Steps& input) {
+  std::vector<std::string> paths(input.InRange(0, 3));
   for (std::string& path : paths) path = FilePath(input);
   driver.ChooseFiles(paths);
 }
 
-void SelectRows(PanelDriver& driver, FuzzedDataProvider& input) {
-  std::vector<int> rows(input.ConsumeIntegralInRange(0, 3));
-  for (int& row : rows) row = input.ConsumeIntegralInRange(0, 8);
+void SelectRows(PanelDriver& driver, Steps& input) {
+  // Mostly rows that exist; now and then the one past the last.
+  std::vector<int> rows(input.InRange(0, 3));
+  for (int& row : rows) row = input.InRange(0, static_cast<int>(driver.RowCount()));
   driver.SelectRows(rows);
 }
 
-void Export(PanelDriver& driver, FuzzedDataProvider& input) {
+void Export(PanelDriver& driver, Steps& input) {
   const std::size_t calls = std::size(quondix::fuzz::kBatchCalls);
-  const std::size_t failing = input.ConsumeIntegralInRange<std::size_t>(0, calls);
+  const std::size_t failing = input.InRange<std::size_t>(0, calls);
   constexpr std::int32_t kCodes[] = {static_cast<std::int32_t>(E_FAIL), static_cast<std::int32_t>(E_OUTOFMEMORY), 1};
-  const std::int32_t code = input.PickValueInArray(kCodes);
+  const std::int32_t code = input.Pick(kCodes);
   driver.Export(failing < calls ? std::optional<std::size_t>(failing) : std::nullopt, code);
 }
 
-void RefuseBoxes(PanelDriver& driver, FuzzedDataProvider& input) {
-  switch (input.ConsumeIntegralInRange(0, 2)) {
+void RefuseBoxes(PanelDriver& driver, Steps& input) {
+  switch (input.InRange(0, 2)) {
     case 0: driver.RefuseBoxes(std::nullopt); break;
     case 1: driver.RefuseBoxes(static_cast<std::int32_t>(E_FAIL)); break;
     default: driver.RefuseBoxes(0); break;
   }
 }
 
-void Act(PanelDriver& driver, FuzzedDataProvider& input) {
-  switch (input.PickValueInArray(kActions)) {
+void Act(PanelDriver& driver, Steps& input) {
+  switch (input.Pick(kActions)) {
     case Action::PressBrowse: driver.PressBrowse(); break;
     case Action::PressAdd: driver.PressAdd(); break;
     case Action::PressRemove: driver.PressRemove(); break;
     case Action::PressOptions: driver.PressOptions(); break;
     case Action::ChooseDirectory: {
       const std::string directory = Directory(input);
-      driver.ChooseDirectory(directory, input.PickValueInArray(kDirectoryAnswers));
+      driver.ChooseDirectory(directory, input.Pick(kDirectoryAnswers));
       break;
     }
     case Action::ChooseFiles: ChooseFiles(driver, input); break;
     case Action::Confirm: driver.Confirm(); break;
     case Action::Cancel: driver.Cancel(); break;
     case Action::SelectRows: SelectRows(driver, input); break;
-    case Action::ChooseFormat: driver.ChooseFormat(input.ConsumeIntegralInRange(-2, 11)); break;
+    case Action::ChooseFormat: driver.ChooseFormat(input.InRange(-2, 11)); break;
     case Action::Export: Export(driver, input); break;
     case Action::Recreate: driver.Recreate(); break;
     case Action::FailAllocation:
-      driver.FailAllocation(input.ConsumeIntegralInRange<std::uint64_t>(1, 3), input.ConsumeBool());
+      driver.FailAllocation(input.InRange<std::uint64_t>(1, 3), input.Bool());
       break;
     case Action::RefuseBoxes: RefuseBoxes(driver, input); break;
   }
@@ -135,9 +162,9 @@ void Act(PanelDriver& driver, FuzzedDataProvider& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzedDataProvider input(data, size);
+  Steps input(data, size);
   PanelDriver driver;
-  for (int step = 0; step < kMostActions && input.remaining_bytes() > 0; ++step) {
+  for (int step = 0; step < kMostActions && input.More(); ++step) {
     Act(driver, input);
     driver.Check();
   }
