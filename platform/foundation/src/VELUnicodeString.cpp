@@ -2,6 +2,7 @@
 #include "VELUnicodeString.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -46,6 +47,23 @@ namespace {
 
 std::string_view View(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
+// The first byte that is not ASCII, or end. Paths and labels are mostly ASCII, and eight
+// bytes tested at once keep the check cheap for the thousands of cells of a large job.
+const char* SkipAscii(const char* text, const char* end) noexcept {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (std::uint64_t word; end - text >= 8; text += 8) {
+    std::memcpy(&word, text, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (text != end && static_cast<unsigned char>(*text) < 0x80) ++text;
+  return text;
+}
+
+bool IsValidUtf8(const char* text, const char* end) {
+  const char* rest = SkipAscii(text, end);
+  return rest == end || utf8::find_invalid(rest, end) == end;
+}
+
 }  // namespace
 
 VELUnicodeString::VELUnicodeString(const char* text)
@@ -54,7 +72,7 @@ VELUnicodeString::VELUnicodeString(const char* text)
 VELUnicodeString::VELUnicodeString(const char* text, std::size_t byteCount) {
   if (!text || byteCount == 0) return;
   const char* end = text + byteCount;
-  if (utf8::find_invalid(text, end) == end) {
+  if (IsValidUtf8(text, end)) {
     _buffer = Buffer::Copy(std::string_view(text, byteCount));
     return;
   }
