@@ -82,8 +82,8 @@ ULONG SelectionBox::Release() {
 
 HRESULT SelectionBox::GetSelection(VELUnicodeString* paths, int count) {
   if (!paths || count < 0) return E_INVALIDARG;
-  const int filled = std::min(count, static_cast<int>(_record.selection.size()));
-  for (int i = 0; i < filled; ++i) paths[i] = _record.selection[static_cast<std::size_t>(i)].c_str();
+  const int filled = std::min(count, static_cast<int>(_chosen.size()));
+  std::copy_n(_chosen.begin(), filled, paths);
   Record("GetSelection", {_record.name, std::int64_t{count}}, S_OK);
   return S_OK;
 }
@@ -152,6 +152,9 @@ HRESULT SelectionBox::Dismiss() {
 void SelectionBox::Choose(std::string directory, std::vector<std::string> files) {
   _record.directory = std::move(directory);
   _record.selection = std::move(files);
+  _chosen.clear();
+  _chosen.reserve(_record.selection.size());
+  for (const std::string& path : _record.selection) _chosen.emplace_back(path.c_str());
 }
 
 }  // namespace velsim

@@ -92,6 +92,9 @@ private:
   void Record(const char* operation, std::vector<JournalValue> args, std::int64_t result) const;
 
   BoxRecord& _record;
+  // The chosen paths as the box hands them out, made once when the user chooses, so
+  // that each GetSelection shares them instead of converting every path again.
+  std::vector<VELUnicodeString> _chosen;
   Dialog* _dialog = nullptr;
   VELNotification _ok;
   VELNotification _cancel;
