@@ -7,6 +7,55 @@
 
 VEL_DEFINE_META_OBJECT(VELDlgMultiList, VELDialog)
 
+namespace {
+
+// Marks each row named that lies in the list, once however often named; returns how
+// many rows it marked.
+int MarkRows(const int* rows, int count, std::vector<unsigned char>& removed) {
+  int marked = 0;
+  for (int i = 0; i < count; ++i) {
+    const int row = rows[i];
+    if (row < 0 || row >= static_cast<int>(removed.size()) || removed[static_cast<std::size_t>(row)]) continue;
+    removed[static_cast<std::size_t>(row)] = 1;
+    ++marked;
+  }
+  return marked;
+}
+
+// The selection (ascending) once the marked rows are gone: they leave it, and every
+// other row moves up by the number of marked rows above it.
+void Renumber(std::vector<int>& selected, const std::vector<unsigned char>& removed) {
+  std::size_t kept = 0;
+  int row = 0, gone = 0;
+  for (const int chosen : selected) {
+    if (chosen >= static_cast<int>(removed.size())) break;
+    for (; row < chosen; ++row) gone += removed[static_cast<std::size_t>(row)];
+    if (!removed[static_cast<std::size_t>(chosen)]) selected[kept++] = chosen - gone;
+  }
+  selected.resize(kept);
+}
+
+// Keeps the rows not marked, in order, in one pass over the rows: a row's cells were
+// made one after another, so they are dropped together while they are at hand. A
+// column shorter than the list keeps only the rows it has.
+template <class Columns>
+void DropMarked(Columns& columns, const std::vector<unsigned char>& removed) {
+  std::size_t kept = 0;
+  for (std::size_t row = 0; row < removed.size(); ++row) {
+    if (removed[row]) continue;
+    if (kept != row)
+      for (auto& column : columns)
+        if (row < column.cells.size()) column.cells[kept] = std::move(column.cells[row]);
+    ++kept;
+  }
+  for (auto& column : columns) {
+    const auto end = removed.begin() + static_cast<std::ptrdiff_t>(column.cells.size());
+    column.cells.resize(column.cells.size() - static_cast<std::size_t>(std::count(removed.begin(), end, 1)));
+  }
+}
+
+}  // namespace
+
 VELDlgMultiList::VELDlgMultiList(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDialog(parent, name, style) {}
 VELDlgMultiList::~VELDlgMultiList() = default;
@@ -60,29 +109,12 @@ int VELDlgMultiList::GetSelect(int* rows, int size) const {
 int VELDlgMultiList::ClearLine(int* rows, int count) {
   const int lines = GetLineCount();
   if (!rows || count <= 0 || lines == 0) return 0;
-  std::vector<bool> removed(static_cast<std::size_t>(lines), false);
-  int removedCount = 0;
-  for (int i = 0; i < count; ++i) {
-    const int row = rows[i];
-    if (row < 0 || row >= lines || removed[static_cast<std::size_t>(row)]) continue;
-    removed[static_cast<std::size_t>(row)] = true;
-    ++removedCount;
-  }
-  for (Column& column : _columns) {
-    std::size_t kept = 0;
-    for (std::size_t row = 0; row < column.cells.size(); ++row)
-      if (!removed[row]) column.cells[kept++] = std::move(column.cells[row]);
-    column.cells.resize(kept);
-  }
-  // Rows still selected keep their selection at their new number.
-  std::vector<int> newNumber(static_cast<std::size_t>(lines));
-  for (int row = 0, gone = 0; row < lines; ++row) {
-    if (removed[static_cast<std::size_t>(row)]) ++gone;
-    newNumber[static_cast<std::size_t>(row)] = removed[static_cast<std::size_t>(row)] ? -1 : row - gone;
-  }
-  std::vector<int> selected;
-  for (int row : _selected)
-    if (row < lines && newNumber[static_cast<std::size_t>(row)] >= 0) selected.push_back(newNumber[static_cast<std::size_t>(row)]);
-  _selected = std::move(selected);
+  std::vector<unsigned char> removed(static_cast<std::size_t>(lines), 0);
+  const int removedCount = MarkRows(rows, count, removed);
+  if (removedCount == 0) return 0;
+  // Nothing is allocated once the first cell goes: a large request after many small
+  // frees makes the allocator sweep them all, which would double the cost of a removal.
+  Renumber(_selected, removed);
+  DropMarked(_columns, removed);
   return removedCount;
 }
