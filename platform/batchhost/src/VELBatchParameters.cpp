@@ -16,7 +16,9 @@ struct VELBatchParameters::Store {
     velsim::Runtime& runtime = velsim::Runtime::Get();
     if (const auto failing = runtime.failingCalls.find(operation); failing != runtime.failingCalls.end())
       result = failing->second;
-    runtime.journal.Record({std::string("VELBatchParameters::") + operation, args, std::int64_t{result}});
+    // The entry is built only for a journal that records: a large job makes thousands.
+    if (runtime.journal.Enabled())
+      runtime.journal.Record({std::string("VELBatchParameters::") + operation, args, std::int64_t{result}});
     calls.push_back({operation, std::move(args), static_cast<std::int32_t>(result)});
     return result;
   }
