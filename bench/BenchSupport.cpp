@@ -98,18 +98,21 @@ std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
   return parts;
 }
 
-std::vector<RowCells> RowsOf(const std::vector<std::string>& files, const std::string& target) {
-  const VELUnicodeString targetCell(target.c_str());
-  const VELUnicodeString label(kFormatLabel);
-  std::vector<RowCells> rows;
-  rows.reserve(files.size());
-  for (const FileParts& parts : SplitAll(files))
-    rows.push_back({VELUnicodeString(parts.name.c_str()), VELUnicodeString(parts.directory.c_str()), targetCell, label});
+std::vector<RowCells> TakeRows(PanelPtr panel) {
+  const auto& list = velsim::FindAs<VELDlgMultiList>(*panel, "MtlFicTrans");
+  std::vector<RowCells> rows(static_cast<std::size_t>(list.GetLineCount()));
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    for (std::size_t column = 0; column < rows[row].size(); ++column)
+      list.GetColumnItem(static_cast<int>(column), rows[row][column], static_cast<int>(row));
+  panel.reset();
   return rows;
 }
 
-void Scaled(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
+  constexpr std::pair<int, int> kSizes[] = {{1'000, 100}, {10'000, 20}, {100'000, 5}};  // rows, calls
+  for (const auto& [rows, calls] : kSizes)
+    benchmark::RegisterBenchmark(name, run)->Arg(rows)->Iterations(calls)->UseManualTime()->Unit(benchmark::kMillisecond);
+  return true;
 }
 
 }  // namespace quondix::bench

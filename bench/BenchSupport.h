@@ -76,12 +76,14 @@ std::vector<FileParts> SplitAll(const std::vector<std::string>& files);
 
 // The texts of the row a file makes: file name, input directory, target, label.
 using RowCells = std::array<VELUnicodeString, 4>;
-// The rows the files make, built as the panel builds them: the target and the label
-// are one string each, shared by every row.
-std::vector<RowCells> RowsOf(const std::vector<std::string>& files, const std::string& target);
+// The rows of a filled panel, taken out of it before it goes: the very cells, in the
+// same memory, that the panel's own list held.
+std::vector<RowCells> TakeRows(PanelPtr panel);
 
-// The job sizes every timed case runs at, timed by hand so that setup stays outside.
-void Scaled(benchmark::internal::Benchmark* benchmark);
+// Registers a timed case at each job size, 1,000 to 100,000 rows, timed by hand so
+// that its setup stays outside; fewer calls for the larger jobs, whose setup is long.
+// Returns true, for registration at start-up.
+bool RegisterScaled(const char* name, void (*run)(benchmark::State&));
 
 // The seconds one call of `work` takes, for benchmarks with manual timing.
 template <class Work>

@@ -35,7 +35,7 @@ void Resolve(const VELUnicodeString& directory) {
 void ExportFloor(benchmark::State& state) {
   const JobDirectories job;
   const QuietSession session;
-  const std::vector<RowCells> rows = RowsOf(job.Files(static_cast<int>(state.range(0))), job.Target());
+  const std::vector<RowCells> rows = TakeRows(MakeFilledPanel(job.Target(), job.Files(static_cast<int>(state.range(0)))));
   for (auto _ : state) {
     state.SetIterationTime(Seconds([&] {
       for (const RowCells& row : rows) {
@@ -46,8 +46,7 @@ void ExportFloor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Export)->Apply(Scaled);
-BENCHMARK(ExportFloor)->Apply(Scaled);
+[[maybe_unused]] const bool registered = RegisterScaled("Export", Export) && RegisterScaled("ExportFloor", ExportFloor);
 
 }  // namespace
 }  // namespace quondix::bench

@@ -29,6 +29,17 @@ void MakeFourColumns(VELDlgMultiList& list) {
   list.SetColumnTitles(4, titles);
 }
 
+// Appends one row per file, as the panel's rows hold them.
+void AppendRows(VELDlgMultiList& list, const std::vector<FileParts>& files, const VELUnicodeString& target,
+                const VELUnicodeString& label) {
+  for (const FileParts& file : files) {
+    list.SetColumnItem(0, VELUnicodeString(file.name.c_str()), -1, 64);
+    list.SetColumnItem(1, VELUnicodeString(file.directory.c_str()), -1, 64);
+    list.SetColumnItem(2, target, -1, 64);
+    list.SetColumnItem(3, label, -1, 64);
+  }
+}
+
 void AddFloor(benchmark::State& state) {
   const JobDirectories job;
   const std::vector<FileParts> files = SplitAll(job.Files(static_cast<int>(state.range(0))));
@@ -36,16 +47,11 @@ void AddFloor(benchmark::State& state) {
   const VELUnicodeString label(kFormatLabel);
   for (auto _ : state) {
     const QuietSession session;
+    const PanelPtr panel = MakePanel(job.Target());
+    OpenFileBoxWith(*panel, job.Files(static_cast<int>(state.range(0))));
     VELDlgMultiList list(nullptr, VELString("MtlFicTrans"));
     MakeFourColumns(list);
-    state.SetIterationTime(Seconds([&] {
-      for (const FileParts& file : files) {
-        list.SetColumnItem(0, VELUnicodeString(file.name.c_str()), -1, 64);
-        list.SetColumnItem(1, VELUnicodeString(file.directory.c_str()), -1, 64);
-        list.SetColumnItem(2, target, -1, 64);
-        list.SetColumnItem(3, label, -1, 64);
-      }
-    }));
+    state.SetIterationTime(Seconds([&] { AppendRows(list, files, target, label); }));
   }
 }
 
@@ -83,16 +89,15 @@ void RemoveFloor(benchmark::State& state) {
   std::vector<std::size_t> selected;
   for (std::size_t row = 0; row < files.size(); row += 2) selected.push_back(row);
   for (auto _ : state) {
-    std::vector<RowCells> rows = RowsOf(files, job.Target());
+    const QuietSession session;
+    std::vector<RowCells> rows = TakeRows(MakeFilledPanel(job.Target(), files));
     state.SetIterationTime(Seconds([&] { DropSelected(rows, selected); }));
     benchmark::DoNotOptimize(rows.data());
   }
 }
 
-BENCHMARK(Add)->Apply(Scaled);
-BENCHMARK(AddFloor)->Apply(Scaled);
-BENCHMARK(Remove)->Apply(Scaled);
-BENCHMARK(RemoveFloor)->Apply(Scaled);
+[[maybe_unused]] const bool registered = RegisterScaled("Add", Add) && RegisterScaled("AddFloor", AddFloor) &&
+                                          RegisterScaled("Remove", Remove) && RegisterScaled("RemoveFloor", RemoveFloor);
 
 }  // namespace
 }  // namespace quondix::bench
