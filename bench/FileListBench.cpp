@@ -69,12 +69,16 @@ void Remove(benchmark::State& state) {
   }
 }
 
-// Drops the rows named in `selected` (ascending) in one pass, keeping the others in order.
-void DropSelected(std::vector<RowCells>& rows, const std::vector<std::size_t>& selected) {
+// The least a removal does: it takes the selection into an array of its own, as the
+// panel must take it from the list, drops the rows named in one pass, keeping the
+// others in order, and lets the array go. Freeing that array after the cells is what
+// makes the allocator merge the freed cells, in the floor as in the panel.
+void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selection) {
+  const std::vector<int> named(selection);
   std::size_t kept = 0;
-  auto next = selected.begin();
+  auto next = named.begin();
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (next != selected.end() && *next == row) {
+    if (next != named.end() && static_cast<std::size_t>(*next) == row) {
       ++next;
       continue;
     }
@@ -86,12 +90,12 @@ void DropSelected(std::vector<RowCells>& rows, const std::vector<std::size_t>& s
 void RemoveFloor(benchmark::State& state) {
   const JobDirectories job;
   const std::vector<std::string> files = job.Files(static_cast<int>(state.range(0)));
-  std::vector<std::size_t> selected;
-  for (std::size_t row = 0; row < files.size(); row += 2) selected.push_back(row);
+  std::vector<int> selection;  // every other row, as the list holds it
+  for (int row = 0; row < static_cast<int>(files.size()); row += 2) selection.push_back(row);
   for (auto _ : state) {
     const QuietSession session;
     std::vector<RowCells> rows = TakeRows(MakeFilledPanel(job.Target(), files));
-    state.SetIterationTime(Seconds([&] { DropSelected(rows, selected); }));
+    state.SetIterationTime(Seconds([&] { RemoveSelected(rows, selection); }));
     benchmark::DoNotOptimize(rows.data());
   }
 }

@@ -78,6 +78,13 @@ std::optional<double> TimeOf(const Results& results, const std::string& name, lo
   return run->second.milliseconds;
 }
 
+// How many times longer 100,000 rows take than 10,000.
+std::optional<double> GrowthOf(const Results& results, const std::string& name) {
+  const auto small = TimeOf(results, name, 10'000), large = TimeOf(results, name, 100'000);
+  if (!small || !large) return std::nullopt;
+  return *large / *small;
+}
+
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // Prints the case's lines; false when a goal of it is missed.
@@ -99,12 +106,13 @@ bool ReportCase(const Case& entry, const Results& results) {
     }
     std::printf("\n");
   }
-  const auto small = TimeOf(results, entry.name, 10'000), large = TimeOf(results, entry.name, 100'000);
-  if (small && large) {
-    const double growth = *large / *small;
-    std::printf("%-13s growth 10,000 -> 100,000 rows: %.1fx   <= %.0fx %s\n", entry.name, growth, kGrowthGoal,
-                Verdict(growth <= kGrowthGoal));
-    met = met && growth <= kGrowthGoal;
+  const auto growth = GrowthOf(results, entry.name);
+  if (growth) {
+    // The floor's growth beside it: what the machine's caches make of ten times the rows.
+    const auto floorGrowth = GrowthOf(results, floorName);
+    std::printf("%-13s growth 10,000 -> 100,000 rows: %.1fx (floor %.1fx)   <= %.0fx %s\n", entry.name, *growth,
+                floorGrowth.value_or(0.0), kGrowthGoal, Verdict(*growth <= kGrowthGoal));
+    met = met && *growth <= kGrowthGoal;
   }
   return met;
 }
