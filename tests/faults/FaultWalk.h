@@ -21,24 +21,24 @@ struct Trial {
   velsim::User User() { return velsim::User(*panel); }
 };
 
-// One operation as the walk runs it: the state before it (made with no fault armed), the
-// operation itself (with the fault armed) and the outcome the user sees afterwards.
-struct FaultCase {
-  const char* name;
-  std::function<void(Trial&)> prepare;
-  std::function<void(Trial&)> operate;
-  std::function<void(Trial&, const struct Injected&)> expect;
-};
-
-// Test names and failures show a case by its name.
-inline void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
-
 // The fault of one run: its mode, and whether the operation reached the armed
 // allocation, which then failed.
 struct Injected {
   Mode mode;
   bool reached;
 };
+
+// One operation as the walk runs it: the state before it (made with no fault armed), the
+// operation itself (with the fault armed) and the outcome the user sees afterwards.
+struct FaultCase {
+  const char* name;
+  std::function<void(Trial&)> prepare;
+  std::function<void(Trial&)> operate;
+  std::function<void(Trial&, const Injected&)> expect;
+};
+
+// Test names and failures show a case by its name.
+inline void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 // Runs the case with the k-th class-wide allocation of its operation failing (and, with
 // FromThenOn, every one after it), for k = 1, 2, ... until the operation completes
