@@ -20,15 +20,11 @@ constexpr int kGroupOf[] = {0, 1, 2, 2, 2, -1, 3, 3, 4, 4, 5, 5};
 constexpr int kGroups = 6;
 constexpr int kTargetRowGroup = 2;
 
-bool Present(const Trial& trial, std::string_view name) {
-  return velsim::FindNamed(*trial.panel, name) != nullptr;
-}
-
 // The first group with a widget missing; kGroups when every group is whole.
 int FirstIncompleteGroup(const Trial& trial) {
   int first = kGroups;
   for (std::size_t i = 0; i < std::size(kCreationOrder); ++i)
-    if (kGroupOf[i] >= 0 && !Present(trial, kCreationOrder[i])) first = std::min(first, kGroupOf[i]);
+    if (kGroupOf[i] >= 0 && !Exists(trial, kCreationOrder[i])) first = std::min(first, kGroupOf[i]);
   return first;
 }
 
@@ -51,10 +47,10 @@ void ExpectPartialTree(Trial& trial, const Injected& fault) {
     const std::string_view name = kCreationOrder[i];
     const int group = kGroupOf[i] >= 0 ? kGroupOf[i] : kTargetRowGroup + 1;
     if (group > first) {
-      EXPECT_FALSE(Present(trial, name)) << name << " exists after an incomplete group";
+      EXPECT_FALSE(Exists(trial, name)) << name << " exists after an incomplete group";
       continue;
     }
-    missing.push_back(!Present(trial, name));
+    missing.push_back(!Exists(trial, name));
     if (missing.back()) continue;
     ++present;
     // The inner frame is the tools-options frame's to place; that frame is placed once
@@ -62,7 +58,7 @@ void ExpectPartialTree(Trial& trial, const Injected& fault) {
     if (group == 1) continue;
     // The Options button is made only after a whole target row, and placed at once.
     const bool whole = kGroupOf[i] < 0 || (group == 0 ? first > 1 : group < first);
-    EXPECT_EQ(Placed(trial, name.data()), whole) << name;
+    EXPECT_EQ(Placed(trial, name), whole) << name;
   }
   const auto failed = std::find(missing.begin(), missing.end(), true);
   const auto count = std::count(missing.begin(), missing.end(), true);

@@ -125,9 +125,9 @@ void ExpectExportOfTheRows(Trial& trial) {
   EXPECT_EQ(velsim::BatchParametersAccess::Output(parameters).size(), 2 * rows);
 }
 
-bool Exists(const Trial& trial, const char* name) { return velsim::FindNamed(*trial.panel, name) != nullptr; }
+bool Exists(const Trial& trial, std::string_view name) { return velsim::FindNamed(*trial.panel, name) != nullptr; }
 
-bool Placed(const Trial& trial, const char* name) {
+bool Placed(const Trial& trial, std::string_view name) {
   const VELDialog* widget = velsim::FindNamed(*trial.panel, name);
   return widget && velsim::DialogAccess::Grid(*widget).has_value();
 }

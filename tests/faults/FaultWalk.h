@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PanelFixture.h"
@@ -63,8 +64,8 @@ inline constexpr const char* kInputFile = "/fz/in/part.VELPart";
 inline std::string TooLongInputFile() { return "/fz/in/" + std::string(300, 'x') + ".VELPart"; }
 
 // Small looks at the panel.
-bool Exists(const Trial& trial, const char* name);
-bool Placed(const Trial& trial, const char* name);
+bool Exists(const Trial& trial, std::string_view name);
+bool Placed(const Trial& trial, std::string_view name);
 std::vector<std::vector<std::string>> Rows(const Trial& trial);
 // The directory the next directory box starts in ("" for none); the box is cancelled.
 std::string NextDirectoryBoxStart(Trial& trial);
