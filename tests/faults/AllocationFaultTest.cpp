@@ -69,8 +69,8 @@ void ExpectPartialTree(Trial& trial, const Injected& fault) {
   EXPECT_EQ(velsim::LiveDialogs(), 1 + present) << "the panel made something besides its widgets";
 }
 
-// Shows `kind` of box when the operation succeeded; shows none and leaves a press able
-// to open one when its allocation failed.
+// A box of that kind is open when the operation succeeded; none when an allocation of
+// it failed.
 void ExpectBoxUnlessFailed(bool directory, bool reached) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (reached) {
