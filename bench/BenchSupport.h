@@ -39,6 +39,7 @@ public:
   JobDirectories(const JobDirectories&) = delete;
   JobDirectories& operator=(const JobDirectories&) = delete;
 
+  const std::string& Root() const { return _root; }
   const std::string& Target() const { return _target; }
   // `count` file paths spread over the input directories, as a file box gives them.
   std::vector<std::string> Files(int count) const;
