@@ -2,6 +2,7 @@
 // the control surface.
 #include "BenchSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -110,8 +111,17 @@ std::vector<RowCells> TakeRows(PanelPtr panel) {
 
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
   constexpr std::pair<int, int> kSizes[] = {{1'000, 100}, {10'000, 20}, {100'000, 5}};  // rows, calls
+  // The fastest of five runs: on a busy machine other work only ever adds to a time.
+  const auto fastest = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
   for (const auto& [rows, calls] : kSizes)
-    benchmark::RegisterBenchmark(name, run)->Arg(rows)->Iterations(calls)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, run)
+        ->Arg(rows)
+        ->Iterations(calls)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", fastest)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   return true;
 }
 

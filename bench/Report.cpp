@@ -40,17 +40,17 @@ double ToMilliseconds(double time, const std::string& unit) {
   return time;
 }
 
-// Takes the median of repeated runs where there is one, the plain run otherwise.
+// Takes the fastest of repeated runs where there is one, the plain run otherwise.
 void Add(const Json& benchmark, Results& results) {
   const std::string runType = benchmark.value("run_type", "iteration");
-  if (runType == "aggregate" && benchmark.value("aggregate_name", "") != "median") return;
+  if (runType == "aggregate" && benchmark.value("aggregate_name", "") != "min") return;
   const std::string runName = benchmark.value("run_name", benchmark.value("name", ""));
   const auto slash = runName.find('/');
   if (slash == std::string::npos) return;
   const std::string name = runName.substr(0, slash);
   const long rows = std::stol(runName.substr(slash + 1));
   auto& slot = results[name];
-  if (runType == "iteration" && slot.count(rows)) return;  // a median, if any, is kept
+  if (runType == "iteration" && slot.count(rows)) return;  // the fastest, if any, is kept
   slot[rows] = {ToMilliseconds(benchmark.at("real_time").get<double>(), benchmark.value("time_unit", "ns")), benchmark};
 }
 
