@@ -110,7 +110,7 @@ std::vector<RowCells> TakeRows(PanelPtr panel) {
 }
 
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
-  constexpr std::pair<int, int> kSizes[] = {{1'000, 100}, {10'000, 20}, {100'000, 5}};  // rows, calls
+  constexpr std::pair<int, int> kSizes[] = {{1'000, 100}, {10'000, 20}, {100'000, 3}};  // rows, calls
   // The fastest of five runs: on a busy machine other work only ever adds to a time.
   const auto fastest = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
   for (const auto& [rows, calls] : kSizes)
