@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ namespace quondix::test {
 namespace {
 
 // Latin, Greek, Japanese and a character beyond the basic plane: no code page has them all.
-constexpr const char* kWideName = "Zeichnungen-\xc3\xa4\xc3\x9f-\xce\xa9\xce\xbc-\xe5\x9b\xb3\xe9\x9d\xa2-\xf0\x9f\x93\x90";
+constexpr const char* kWideName =
+    "Zeichnungen-\xc3\xa4\xc3\x9f-\xce\xa9\xce\xbc-\xe5\x9b\xb3\xe9\x9d\xa2-\xf0\x9f\x93\x90";
 
 class WindowsPaths : public ::testing::Test {
 protected:
@@ -33,10 +35,9 @@ protected:
   // The real path of `path`, or "<none>" when it has none.
   static std::string RealPathOf(const std::string& path) {
     VELUnicodeString* real = nullptr;
-    if (VELGetRealPath(VELUnicodeString(path.c_str()), &real, 0) != S_OK) return "<none>";
-    const std::string text = real->ConvertToChar();
-    delete real;
-    return text;
+    const HRESULT result = VELGetRealPath(VELUnicodeString(path.c_str()), &real, 0);
+    const std::unique_ptr<VELUnicodeString> owned(real);
+    return result == S_OK && owned ? owned->ConvertToChar() : "<none>";
   }
 
   TempDirectory temp;
@@ -50,7 +51,8 @@ TEST_F(WindowsPaths, RealPathIsTheSystemsNameForEveryWayOfWritingIt) {
   std::string slashes = real;
   for (char& c : slashes)
     if (c == '\\') c = '/';
-  for (const std::string& path : {real, slashes, real + "\\", temp.Text() + "\\.\\real\\..\\real", temp.Text() + "/real\\."})
+  const std::string base = temp.Text();
+  for (const std::string& path : {real, slashes, real + "\\", base + "\\.\\real\\..\\real", base + "/real\\."})
     EXPECT_EQ(RealPathOf(path), real) << path;
 }
 
@@ -76,7 +78,9 @@ TEST_F(WindowsPaths, RealPathOfWhatDoesNotExistIsNone) {
 // Leaves everyone the right to read and to pass through the directory, and no other.
 void OnlyReadable(const std::filesystem::path& directory) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FRFX;;;WD)", SDDL_REVISION_1, &descriptor, nullptr));
+  // A protected access list of one entry: everyone (WD) may read (FR) and pass (FX).
+  const wchar_t* onlyRead = L"D:P(A;;FRFX;;;WD)";
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(onlyRead, SDDL_REVISION_1, &descriptor, nullptr));
   const BOOL set = SetFileSecurityW(directory.c_str(), DACL_SECURITY_INFORMATION, descriptor);
   LocalFree(descriptor);
   ASSERT_TRUE(set);
@@ -90,7 +94,8 @@ TEST_F(WindowsPaths, DirectoryTestOnTheDisk) {
     int result;
   };
   const Case cases[] = {
-      {temp.Text("real"), 0}, {temp.Text("real") + "/", 0}, {temp.Text("readonly"), 2}, {temp.Text("file.txt"), 1}, {temp.Text("missing"), 3}, {"", 3}};
+      {temp.Text("real"), 0},     {temp.Text("real") + "/", 0}, {temp.Text("readonly"), 2},
+      {temp.Text("file.txt"), 1}, {temp.Text("missing"), 3},    {"", 3}};
   for (const Case& c : cases) {
     VELUnicodeString directory(c.path.c_str());
     EXPECT_EQ(VELDXFileServices::IsAValidDirectory(directory), c.result) << c.path;

@@ -31,7 +31,8 @@ namespace {
 
 // The owner, group and access list of a file, or an empty buffer.
 std::vector<std::byte> SecurityOf(const wchar_t* path) {
-  const SECURITY_INFORMATION parts = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  const SECURITY_INFORMATION parts =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
   DWORD size = 0;
   if (GetFileSecurityW(path, parts, nullptr, 0, &size) || GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
   std::vector<std::byte> descriptor(size);
