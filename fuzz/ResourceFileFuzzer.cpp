@@ -36,9 +36,18 @@ std::string_view Before(std::string_view content, int line) {
   return content.substr(0, end == 0 ? 0 : end - 1);
 }
 
+// A file read holds one text per entry line, each the text that line gives on its own.
 void CheckRead(std::string_view content, const velsim::ResourceTexts& texts) {
   std::size_t entries = 0;
-  for (std::string_view line : Lines(content)) entries += HoldsEntry(line) ? 1 : 0;
+  for (std::string_view line : Lines(content)) {
+    if (!HoldsEntry(line)) continue;
+    ++entries;
+    const velsim::ResourceParse alone = velsim::ParseResourceText(line, "fuzz");
+    Require(alone.texts && alone.texts->size() == 1, "an entry line of a file read is sound on its own");
+    const auto found = texts.find(alone.texts->begin()->first);
+    Require(found != texts.end() && found->second == alone.texts->begin()->second,
+            "each entry line gives its text to the file");
+  }
   Require(texts.size() == entries, "a file read holds one text per entry line");
 }
 
