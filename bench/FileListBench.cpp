@@ -7,6 +7,7 @@
 #include "DialogAccess.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
+#include "velsim/User.h"
 #include "velsim/Widgets.h"
 
 namespace quondix::bench {
@@ -40,18 +41,22 @@ void AppendRows(VELDlgMultiList& list, const std::vector<FileParts>& files, cons
   }
 }
 
+// The floor appends after the same setup as the OK, the file box open with the files
+// chosen, so that both allocate from the same heap.
 void AddFloor(benchmark::State& state) {
   const JobDirectories job;
-  const std::vector<FileParts> files = SplitAll(job.Files(static_cast<int>(state.range(0))));
+  const std::vector<std::string> paths = job.Files(static_cast<int>(state.range(0)));
+  const std::vector<FileParts> files = SplitAll(paths);
   const VELUnicodeString target(job.Target().c_str());
   const VELUnicodeString label(kFormatLabel);
   for (auto _ : state) {
     const QuietSession session;
     const PanelPtr panel = MakePanel(job.Target());
-    OpenFileBoxWith(*panel, job.Files(static_cast<int>(state.range(0))));
+    OpenFileBoxWith(*panel, paths);
     VELDlgMultiList list(nullptr, VELString("MtlFicTrans"));
     MakeFourColumns(list);
     state.SetIterationTime(Seconds([&] { AppendRows(list, files, target, label); }));
+    if (velsim::User::Cancel() != velsim::Input::Delivered) state.SkipWithError("the file box took no Cancel");
   }
 }
 
