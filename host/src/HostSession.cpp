@@ -10,6 +10,9 @@ std::variant<std::unique_ptr<HostSession>, std::string> HostSession::Start(Plugi
                                                                            velsim::SessionOptions options,
                                                                            Watchers watchers) {
   std::unique_ptr<HostSession> host(new HostSession(std::move(plugin), std::move(options)));
+  // The host reads the journal only through the trace: without one, nothing is recorded,
+  // so a large job does not keep every call in memory.
+  velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
   host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow")));
