@@ -11,7 +11,7 @@ namespace {
 
 using quondix::fuzz::PanelDriver;
 
-// The input read front to back, one byte a choice, so that a seed can be written by hand
+// The input read front to back, one byte a choice, so that a starting input can be written by hand
 // as the list of the user's steps. Past the end every choice is the first one.
 class Steps {
 public:

@@ -17,7 +17,7 @@ namespace {
 using velsim::AllocationFaults;
 using velsim::GridPlacement;
 
-struct WidgetSpec {
+struct ExpectedWidget {
   const char* name;
   const char* className;
   const char* parent;
@@ -29,7 +29,7 @@ struct WidgetSpec {
 };
 
 // The panel's widgets in creation order.
-const std::vector<WidgetSpec> kWidgets = {
+const std::vector<ExpectedWidget> kWidgets = {
     {"_GlobalToolsFrame", "VELDlgToolsOptionsFrame", "DataExchange", 1, {0, 0, 1, 1, 30}, 8, "Data exchange", false},
     {"_LblTargetDir", "VELDlgLabel", "OptionsFrame", 0, {1, 2, 2, 1, 30}, 8, "Target directory", false},
     {"EdtTargetDir", "VELDlgEditor", "OptionsFrame", 0x4000000, {2, 2, 2, 1, 30}, 8, "Target directory", false},
@@ -66,22 +66,22 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
 
   std::vector<std::string> innerChildren;
   for (const velsim::WidgetView& child : inner.children) innerChildren.push_back(child.name);
-  std::vector<std::string> expected;
-  for (std::size_t i = 1; i < kWidgets.size(); ++i) expected.push_back(kWidgets[i].name);
-  EXPECT_EQ(innerChildren, expected) << "the ten widgets, children of the inner frame in creation order";
+  std::vector<std::string> creationOrder;
+  for (std::size_t i = 1; i < kWidgets.size(); ++i) creationOrder.push_back(kWidgets[i].name);
+  EXPECT_EQ(innerChildren, creationOrder) << "the ten widgets, children of the inner frame in creation order";
 
-  for (const WidgetSpec& spec : kWidgets) {
-    SCOPED_TRACE(spec.name);
-    const VELDialog& widget = velsim::Find(*panel, spec.name);
+  for (const ExpectedWidget& expected : kWidgets) {
+    SCOPED_TRACE(expected.name);
+    const VELDialog& widget = velsim::Find(*panel, expected.name);
     const velsim::WidgetView view = velsim::Describe(widget);
-    EXPECT_EQ(view.className, spec.className);
+    EXPECT_EQ(view.className, expected.className);
     ASSERT_NE(widget.GetFather(), nullptr);
-    EXPECT_STREQ(widget.GetFather()->GetName().CastToCharPtr(), spec.parent);
-    EXPECT_EQ(widget.GetStyle(), spec.style);
-    EXPECT_EQ(CellText(view.grid), CellText(spec.cell));
-    EXPECT_EQ(view.sensitivity, spec.sensitivity);
-    EXPECT_EQ(view.title, spec.title);
-    EXPECT_EQ(HandlersOn(widget), spec.wired ? 1u : 0u);
+    EXPECT_STREQ(widget.GetFather()->GetName().CastToCharPtr(), expected.parent);
+    EXPECT_EQ(widget.GetStyle(), expected.style);
+    EXPECT_EQ(CellText(view.grid), CellText(expected.cell));
+    EXPECT_EQ(view.sensitivity, expected.sensitivity);
+    EXPECT_EQ(view.title, expected.title);
+    EXPECT_EQ(HandlersOn(widget), expected.wired ? 1u : 0u);
   }
   EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "five callbacks, none on the combo, editor or labels";
 }
@@ -137,9 +137,9 @@ const std::vector<BuildFault> kBuildFaults = {
     {13, "the Remove button", "PuPPPPPPPPu."},
 };
 
-const WidgetSpec* SpecOf(const char* name) {
-  for (const WidgetSpec& spec : kWidgets)
-    if (std::string(spec.name) == name) return &spec;
+const ExpectedWidget* ExpectedOf(const char* name) {
+  for (const ExpectedWidget& expected : kWidgets)
+    if (std::string(expected.name) == name) return &expected;
   return nullptr;  // the inner frame, which the panel does not make
 }
 
@@ -171,9 +171,9 @@ void ExpectBuilt(const VELDialog& panel, const char* states) {
     }
     ASSERT_NE(widget, nullptr);
     const bool placed = states[i] == 'P';
-    const WidgetSpec* spec = SpecOf(name);
-    EXPECT_EQ(CellText(velsim::DialogAccess::Grid(*widget)), placed ? CellText(spec->cell) : "unplaced");
-    EXPECT_EQ(HandlersOn(*widget), placed && spec->wired ? 1u : 0u);
+    const ExpectedWidget* expected = ExpectedOf(name);
+    EXPECT_EQ(CellText(velsim::DialogAccess::Grid(*widget)), placed ? CellText(expected->cell) : "unplaced");
+    EXPECT_EQ(HandlersOn(*widget), placed && expected->wired ? 1u : 0u);
     ExpectContents(panel, name, placed);
   }
 }
