@@ -4,8 +4,10 @@
 #include "VELDataExchangeBoxParts.h"
 
 namespace {
-constexpr const char* kCatalogName = "VELDataExchangeBox";
-}
+// The panel's catalog and resource file share the panel class's name. A function, not a
+// constant, so that the library holds no object of its own.
+constexpr const char* CatalogName() { return "VELDataExchangeBox"; }
+}  // namespace
 
 VELBatchFrame* GetBatchFrame(VELDialog* parent, const VELString& name) {
   // The class-wide allocator may give null; the new-expression then constructs nothing.
@@ -31,7 +33,7 @@ VELDataExchangeBox::VELDataExchangeBox(VELDialog* parent, const VELString& name)
       _BtnAddFile(nullptr),
       _BtnRemoveFile(nullptr),
       _FileBox(nullptr) {
-  if (_Catalog.LoadMsgCatalog(kCatalogName, nullptr) == 0) return;
+  if (_Catalog.LoadMsgCatalog(CatalogName(), nullptr) == 0) return;
   VELDataExchangeBoxParts::Build(*this);
 }
 
@@ -39,7 +41,7 @@ VELDataExchangeBox::~VELDataExchangeBox() {
   // A box still open would outlive the panel's hold on it: end it now.
   if (_DirBox) CloseDirectoryBox(_DirBox);
   if (_FileBox) CloseBox(_FileBox);
-  VELMsgCatalog::UnloadMsgCatalog(kCatalogName);
+  VELMsgCatalog::UnloadMsgCatalog(CatalogName());
   _OptionsFrame = nullptr;
   _ToolsFrame = nullptr;
   _LblTargetDir = nullptr;
@@ -57,6 +59,6 @@ VELDataExchangeBox::~VELDataExchangeBox() {
 
 char* VELDataExchangeBox::GetResourceFilename(int level) const {
   // The literal is never written: the caller only reads the name.
-  if (level <= 0) return const_cast<char*>(kCatalogName);
+  if (level <= 0) return const_cast<char*>(CatalogName());
   return VELDialog::GetResourceFilename(level - 1);
 }
