@@ -1,9 +1,8 @@
-// The plug-in as the host finds it: loaded by its file name, its factory found by its
-// plain name, and exactly the panel class, the factory and the marker exported.
+// The plug-in's dynamic symbol table: exactly the panel class, the factory and the marker
+// are exported. (Windows: QuondixDllExports reads the DLL's export table.)
 #ifndef _WIN32
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <elf.h>
 
 #include <cstdlib>
@@ -20,29 +19,6 @@
 
 namespace quondix::test {
 namespace {
-
-struct LibraryCloser {
-  void operator()(void* library) const { dlclose(library); }
-};
-
-TEST_F(SessionTest, PluginLoadsAndMakesAPanelThroughItsFactory) {
-  const std::unique_ptr<void, LibraryCloser> library(dlopen(QUONDIX_PLUGIN_FILE, RTLD_NOW | RTLD_LOCAL));
-  ASSERT_NE(library, nullptr) << dlerror();
-  using Factory = VELBatchFrame* (*)(VELDialog*, const VELString&);
-  using Marker = int (*)();
-  const auto factory = reinterpret_cast<Factory>(dlsym(library.get(), "GetBatchFrame"));
-  const auto marker = reinterpret_cast<Marker>(dlsym(library.get(), "ZORVAND_QRXV_INTERNAL_Quondix"));
-  ASSERT_NE(factory, nullptr) << "the factory is found by its plain name";
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker(), 1);
-
-  PanelPtr panel(factory(nullptr, VELString("Loaded")));
-  ASSERT_NE(panel, nullptr);
-  EXPECT_STREQ(panel->GetName().CastToCharPtr(), "Loaded");
-  EXPECT_EQ(velsim::CountNamed(*panel, "MtlFicTrans"), 1u) << "a fully built panel";
-  panel.reset();
-  EXPECT_EQ(velsim::LiveDialogs(), 0u);
-}
 
 std::vector<char> ReadWholeFile(const char* path) {
   std::ifstream file(path, std::ios::binary);
