@@ -34,56 +34,61 @@ void VELDataExchangeBoxParts::Wire(VELDataExchangeBox& panel, VELCommand* sender
   panel.AddAnalyseNotificationCB(sender, notification, static_cast<VELCommandMethod>(handler), nullptr);
 }
 
-namespace {
-
-// Makes the three widgets of the target-directory row, each whatever became of the
-// others; true when all three exist.
-bool BuildTargetRow(VELDlgFrame* frame, VELDlgLabel*& label, VELDlgEditor*& editor,
-                    VELDlgPushButton*& browse) {
-  label = Make<VELDlgLabel>(frame, "_LblTargetDir", 0);
-  editor = Make<VELDlgEditor>(frame, "EdtTargetDir", 0x4000000);
-  browse = Make<VELDlgPushButton>(frame, "_BtnBrowseTargetDir", 0);
-  return label && editor && browse;
+// The tools-options frame, its inner frame, and the frame's place in the panel.
+bool VELDataExchangeBoxParts::BuildFrames(VELDataExchangeBox& panel) {
+  panel._ToolsFrame = new VELDlgToolsOptionsFrame(&panel, VELString("_GlobalToolsFrame"), VELString(""), 1);
+  if (!panel._ToolsFrame) return false;
+  panel._OptionsFrame = panel._ToolsFrame->GetOptionsFrame();
+  if (!panel._OptionsFrame) return false;
+  panel._ToolsFrame->SetGridConstraints(0, 0, 1, 1, kJustification);
+  return true;
 }
 
-}  // namespace
-
-void VELDataExchangeBoxParts::Build(VELDataExchangeBox& panel) {
-  panel._ToolsFrame = new VELDlgToolsOptionsFrame(&panel, VELString("_GlobalToolsFrame"), VELString(""), 1);
-  if (!panel._ToolsFrame) return;
-  panel._OptionsFrame = panel._ToolsFrame->GetOptionsFrame();
-  if (!panel._OptionsFrame) return;
+// The label, editor and browse button, each made whatever became of the others.
+bool VELDataExchangeBoxParts::BuildTargetRow(VELDataExchangeBox& panel) {
   VELDlgFrame* frame = panel._OptionsFrame;
-  panel._ToolsFrame->SetGridConstraints(0, 0, 1, 1, kJustification);
-
-  if (!BuildTargetRow(frame, panel._LblTargetDir, panel._EdtTargetDir, panel._BtnBrowseTargetDir)) return;
+  panel._LblTargetDir = Make<VELDlgLabel>(frame, "_LblTargetDir", 0);
+  panel._EdtTargetDir = Make<VELDlgEditor>(frame, "EdtTargetDir", 0x4000000);
+  panel._BtnBrowseTargetDir = Make<VELDlgPushButton>(frame, "_BtnBrowseTargetDir", 0);
+  if (!panel._LblTargetDir || !panel._EdtTargetDir || !panel._BtnBrowseTargetDir) return false;
   panel._EdtTargetDir->SetVisibleTextWidth(30);
   Place(panel._LblTargetDir, 1, 2, 2);
   Place(panel._EdtTargetDir, 2, 2, 2);
   Place(panel._BtnBrowseTargetDir, 2, 4, 1);
   Wire(panel, panel._BtnBrowseTargetDir, panel._BtnBrowseTargetDir->GetPushBActivateNotification(),
        &VELDataExchangeBox::PushBrowseTargetDir);
+  return true;
+}
 
-  panel._BtnOptions = Make<VELDlgPushButton>(frame, "Options", 0);
-  if (panel._BtnOptions) {
-    const VELUnicodeString title = CatalogText(panel._Catalog, "FrameButtons.Options.Title");
-    panel._BtnOptions->SetTitle(title);
-    panel._BtnOptions->SetSensitivity(kEnabled);
-    Place(panel._BtnOptions, 10, 6, 1);
-    Wire(panel, panel._BtnOptions, panel._BtnOptions->GetPushBActivateNotification(), &VELDataExchangeBox::PushOptions);
-  }
+// The Options button, when it can be made; its absence stops nothing.
+void VELDataExchangeBoxParts::BuildOptionsButton(VELDataExchangeBox& panel) {
+  panel._BtnOptions = Make<VELDlgPushButton>(panel._OptionsFrame, "Options", 0);
+  if (!panel._BtnOptions) return;
+  const VELUnicodeString title = CatalogText(panel._Catalog, "FrameButtons.Options.Title");
+  panel._BtnOptions->SetTitle(title);
+  panel._BtnOptions->SetSensitivity(kEnabled);
+  Place(panel._BtnOptions, 10, 6, 1);
+  Wire(panel, panel._BtnOptions, panel._BtnOptions->GetPushBActivateNotification(), &VELDataExchangeBox::PushOptions);
+}
 
-  panel._LblExtOutput = Make<VELDlgLabel>(frame, "_LblExtOutput", 0);
-  panel._ComExtOutput = Make<VELDlgCombo>(frame, "ComExtOutput", 0x40000);
-  if (!panel._LblExtOutput || !panel._ComExtOutput) return;
-  for (const VELOutputFormat& format : VELOutputFormatTable()) panel._ComExtOutput->SetLine(VELUnicodeString(format.label), -1, 64);
+// The format label and the combo with its eleven lines.
+bool VELDataExchangeBoxParts::BuildFormatRow(VELDataExchangeBox& panel) {
+  panel._LblExtOutput = Make<VELDlgLabel>(panel._OptionsFrame, "_LblExtOutput", 0);
+  panel._ComExtOutput = Make<VELDlgCombo>(panel._OptionsFrame, "ComExtOutput", 0x40000);
+  if (!panel._LblExtOutput || !panel._ComExtOutput) return false;
+  for (const VELOutputFormat& format : VELOutputFormatTable())
+    panel._ComExtOutput->SetLine(VELUnicodeString(format.label), -1, 64);
   panel._ComExtOutput->SetVisibleTextWidth(12);
   Place(panel._LblExtOutput, 1, 7, 2);
   Place(panel._ComExtOutput, 2, 7, 1);
+  return true;
+}
 
-  panel._LblMultiList = Make<VELDlgLabel>(frame, "_LblMultiList", 0);
-  panel._MtlFicTrans = Make<VELDlgMultiList>(frame, "MtlFicTrans", 0xc0000);
-  if (!panel._LblMultiList || !panel._MtlFicTrans) return;
+// The file-list label and the list with its four titled columns.
+bool VELDataExchangeBoxParts::BuildFileList(VELDataExchangeBox& panel) {
+  panel._LblMultiList = Make<VELDlgLabel>(panel._OptionsFrame, "_LblMultiList", 0);
+  panel._MtlFicTrans = Make<VELDlgMultiList>(panel._OptionsFrame, "MtlFicTrans", 0xc0000);
+  if (!panel._LblMultiList || !panel._MtlFicTrans) return false;
   VELDlgMultiList* list = panel._MtlFicTrans;
   Place(panel._LblMultiList, 5, 2, 2);
   Place(list, 6, 2, 9);
@@ -96,9 +101,13 @@ void VELDataExchangeBoxParts::Build(VELDataExchangeBox& panel) {
   for (int column = 0; column < 4; ++column) list->SetColumnTextWidth(column, widths[column]);
   list->SetVisibleColumnCount(4);
   list->SetVisibleLineCount(15);
+  return true;
+}
 
-  panel._BtnAddFile = Make<VELDlgPushButton>(frame, "_BtnAddFile", 0);
-  panel._BtnRemoveFile = Make<VELDlgPushButton>(frame, "_BtnRemoveFile", 0);
+// The Add and Remove buttons, the Remove button disabled until rows are selected.
+void VELDataExchangeBoxParts::BuildListButtons(VELDataExchangeBox& panel) {
+  panel._BtnAddFile = Make<VELDlgPushButton>(panel._OptionsFrame, "_BtnAddFile", 0);
+  panel._BtnRemoveFile = Make<VELDlgPushButton>(panel._OptionsFrame, "_BtnRemoveFile", 0);
   if (!panel._BtnAddFile || !panel._BtnRemoveFile) return;
   Place(panel._BtnAddFile, 7, 2, 1);
   Place(panel._BtnRemoveFile, 8, 2, 1);
@@ -106,4 +115,11 @@ void VELDataExchangeBoxParts::Build(VELDataExchangeBox& panel) {
   Wire(panel, panel._BtnAddFile, panel._BtnAddFile->GetPushBActivateNotification(), &VELDataExchangeBox::PushAddFile);
   Wire(panel, panel._BtnRemoveFile, panel._BtnRemoveFile->GetPushBActivateNotification(),
        &VELDataExchangeBox::PushRemoveFile);
+}
+
+void VELDataExchangeBoxParts::Build(VELDataExchangeBox& panel) {
+  if (!BuildFrames(panel) || !BuildTargetRow(panel)) return;
+  BuildOptionsButton(panel);
+  if (!BuildFormatRow(panel) || !BuildFileList(panel)) return;
+  BuildListButtons(panel);
 }

@@ -21,6 +21,16 @@ struct VELDataExchangeBoxParts {
   // Registers a handler of the panel for the sender's notification.
   static void Wire(VELDataExchangeBox& panel, VELCommand* sender, VELNotification* notification,
                    void (VELDataExchangeBox::*handler)(VELCommand*, VELNotification*, void*));
+
+private:
+  // The groups of the build, in order; each false when a widget of it could not be made,
+  // which ends the build.
+  static bool BuildFrames(VELDataExchangeBox& panel);
+  static bool BuildTargetRow(VELDataExchangeBox& panel);
+  static void BuildOptionsButton(VELDataExchangeBox& panel);
+  static bool BuildFormatRow(VELDataExchangeBox& panel);
+  static bool BuildFileList(VELDataExchangeBox& panel);
+  static void BuildListButtons(VELDataExchangeBox& panel);
 };
 
 // Ends a box: Dismiss, then Release, then the member cleared.
