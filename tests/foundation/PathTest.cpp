@@ -1,11 +1,11 @@
 // Path splitting and real-path resolution.
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "VELGetRealPath.h"
+#include "TempDirectory.h"
 #include "VELSplitPath.h"
 #include "velsim/Session.h"
 
@@ -61,20 +61,20 @@ TEST(SplitPath, TakesPartsUpToTheBufferAndRefusesLongerOnesWhole) {
 
 class RealPath : public ::testing::Test {
 protected:
-  RealPath() : _session({"", "en"}) {
-    root = std::filesystem::temp_directory_path() / ("quondix-realpath-" + std::to_string(getpid()));
+  RealPath() : _session({"", "en"}), root(_directory.Path()) {
     std::filesystem::create_directories(root / "real");
 #ifndef _WIN32
     // Making a link takes a privilege on Windows; WindowsPathTest.cpp covers that side.
     std::filesystem::create_directory_symlink(root / "real", root / "link");
 #endif
   }
-  ~RealPath() override { std::filesystem::remove_all(root); }
-
-  std::filesystem::path root;
 
 private:
   velsim::Session _session;
+  quondix::test::TempDirectory _directory;
+
+protected:
+  const std::filesystem::path root;
 };
 
 #ifndef _WIN32
