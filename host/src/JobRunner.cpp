@@ -190,7 +190,8 @@ JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
   _lastExportFailed = result < 0;
   _out << "export: result " << result << " (" << Hex(result) << ")";
   if (_lastExportFailed) {
-    _out << ": the panel gave no parameters, nothing written\n";
+    _out << ": the export failed and no parameters file was written; "
+            "add files to the list, or run with --trace to see which call failed\n";
     return {};
   }
   _out << "\n";

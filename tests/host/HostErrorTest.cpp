@@ -79,7 +79,9 @@ TEST_F(Failure, AMessageWindowIsPrintedAndClosed) {
 TEST_F(Failure, AnExportWithNoRowGivesStatus1AndNoFile) {
   const Outcome run = RunScript("export\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "export: result -2147467259 (0x80004005): the panel gave no parameters, nothing written\n");
+  EXPECT_EQ(run.out,
+            "export: result -2147467259 (0x80004005): the export failed and no parameters file was written; "
+            "add files to the list, or run with --trace to see which call failed\n");
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
 }
 
