@@ -1,6 +1,7 @@
 // The foundation's process-wide state: settings, journal, faults, catalogs and resources.
 #include "Runtime.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Utf8Paths.h"
@@ -46,21 +47,45 @@ void Runtime::Reset() {
   toolsFramesWithoutInnerFrame = false;
 }
 
-ResourceParse Runtime::ReadLocalized(const std::string& fileName) {
+std::vector<std::string> LanguageChain(std::string_view language) {
+  std::vector<std::string> chain;
+  while (!language.empty()) {
+    chain.emplace_back(language);
+    const auto cut = language.rfind('_');
+    language = language.substr(0, cut == std::string_view::npos ? 0 : cut);
+  }
+  if (std::find(chain.begin(), chain.end(), "en") == chain.end()) chain.emplace_back("en");
+  return chain;
+}
+
+ResourceParse Runtime::ReadLocalized(const std::string& fileName, bool required) {
   namespace fs = std::filesystem;
   const fs::path base = PathFromUtf8(settings.resourceDirectory);
-  fs::path path = base / PathFromUtf8(settings.language) / PathFromUtf8(fileName);
-  std::error_code error;
-  if (!fs::exists(path, error)) path = base / "en" / PathFromUtf8(fileName);
-  ResourceParse parse = ReadResourceFile(Utf8OfPath(path));
-  if (!parse.texts) _refused.push_back(parse.error);
+  std::optional<ResourceTexts> texts;
+  for (const std::string& language : LanguageChain(settings.language)) {
+    const fs::path path = base / PathFromUtf8(language) / PathFromUtf8(fileName);
+    // A file that is there but cannot be looked at is read, and so refused, rather than
+    // passed over for a less specific language.
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) continue;
+    ResourceParse parse = ReadResourceFile(Utf8OfPath(path));
+    if (!parse.texts) return Refuse(std::move(parse));
+    if (!texts) texts.emplace();
+    texts->merge(*parse.texts);  // keeps the more specific language's text of a key
+  }
+  if (texts || !required) return {std::move(texts), {}};
+  return Refuse(ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))));
+}
+
+ResourceParse Runtime::Refuse(ResourceParse parse) {
+  _refused.push_back(parse.error);
   return parse;
 }
 
 std::shared_ptr<const CatalogTexts> Runtime::LoadCatalog(const std::string& name) {
   LoadedCatalog& catalog = _catalogs[name];
   if (!catalog.texts) {
-    ResourceParse parse = ReadLocalized(name + ".catalog");
+    ResourceParse parse = ReadLocalized(name + ".catalog", true);
     if (!parse.texts) return nullptr;
     catalog.texts = std::make_shared<const CatalogTexts>(std::move(*parse.texts));
   }
@@ -82,17 +107,8 @@ int Runtime::CatalogLoads(const std::string& name) const {
 
 const ResourceTexts* Runtime::ResourceFile(const std::string& baseName) {
   auto found = _resourceFiles.find(baseName);
-  if (found == _resourceFiles.end()) {
-    std::optional<ResourceTexts> texts;
-    namespace fs = std::filesystem;
-    const std::string fileName = baseName + ".resources";
-    std::error_code error;
-    const fs::path base = PathFromUtf8(settings.resourceDirectory);
-    if (fs::exists(base / PathFromUtf8(settings.language) / PathFromUtf8(fileName), error) ||
-        fs::exists(base / "en" / PathFromUtf8(fileName), error))
-      texts = ReadLocalized(fileName).texts;
-    found = _resourceFiles.emplace(baseName, std::move(texts)).first;
-  }
+  if (found == _resourceFiles.end())
+    found = _resourceFiles.emplace(baseName, ReadLocalized(baseName + ".resources", false).texts).first;
   return found->second ? &*found->second : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Journal.h"
@@ -27,8 +28,12 @@ private:
 
 struct Settings {
   std::string resourceDirectory;  // holds one folder per language
-  std::string language = "en";
+  std::string language = "en";    // "de", or with its territory: "zh_CN"
 };
+
+// The languages whose files give a text, most specific first: the language, each shorter
+// form of it ("zh_CN", then "zh"), and English last.
+VELFOUNDATION_API std::vector<std::string> LanguageChain(std::string_view language);
 
 // Allocation failure injection for the class-wide allocator.
 class VELFOUNDATION_API AllocationFaults {
@@ -84,7 +89,12 @@ public:
 
 private:
   Runtime() = default;
-  ResourceParse ReadLocalized(const std::string& fileName);
+  // Reads the file of that name from every language of the chain that has it, a key's
+  // text from the most specific one. When one of them is malformed or unreadable, the
+  // whole read is refused and the refusal kept. When no language has the file: no texts,
+  // and a refusal naming the English file if the file is required.
+  ResourceParse ReadLocalized(const std::string& fileName, bool required);
+  ResourceParse Refuse(ResourceParse parse);
 
   struct LoadedCatalog {
     int loads = 0;
