@@ -2,26 +2,13 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <iostream>
 
+#include "Language.h"
 #include "Plugin.h"
 #include "Utf8Paths.h"
 
 namespace velbatch {
-
-namespace {
-
-// A language names a folder of the resource directory, and nothing outside it.
-bool IsLanguageName(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-';
-  });
-}
-
-}  // namespace
 
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
   Options options;
@@ -55,19 +42,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
               << " is no language name; give one such as en or fr (letters, digits, - and _)\n";
     return 2;
   }
+  options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
   return options;
-}
-
-std::string EnvironmentLanguage() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    const std::string locale(value);
-    if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return "en";
-    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    return IsLanguageName(language) ? language : "en";
-  }
-  return "en";
 }
 
 }  // namespace velbatch

@@ -22,7 +22,4 @@ struct Options {
 // refused (its message already printed).
 std::variant<Options, int> ParseCommandLine(int argc, char** argv);
 
-// The language named by the environment (LC_ALL, LC_MESSAGES, LANG), "en" when none.
-std::string EnvironmentLanguage();
-
 }  // namespace velbatch
