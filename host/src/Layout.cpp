@@ -5,8 +5,6 @@
 #include <map>
 #include <optional>
 
-#include <utf8.h>
-
 namespace velbatch {
 
 namespace {
@@ -14,14 +12,6 @@ namespace {
 constexpr int kColumnGap = 2;
 constexpr unsigned long kDisabled = 16;
 constexpr unsigned long kHidden = 4;
-
-bool IsWide(std::uint32_t c) {
-  static constexpr std::pair<std::uint32_t, std::uint32_t> wide[] = {
-      {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
-      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
-      {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD}};
-  return std::any_of(std::begin(wide), std::end(wide), [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
 
 Shape ShapeOf(const velsim::WidgetView& view) {
   if (view.list) return Shape::List;
@@ -152,28 +142,6 @@ void Flatten(const Node& node, int x, int y, std::vector<Placed>& items) {
 }
 
 }  // namespace
-
-std::vector<Glyph> Glyphs(std::string_view text) {
-  std::vector<Glyph> glyphs;
-  auto at = text.begin();
-  while (at != text.end()) {
-    const auto start = at;
-    std::uint32_t c = 0xFFFD;
-    try {
-      c = utf8::next(at, text.end());
-    } catch (const utf8::exception&) {
-      at = start + 1;  // never met in a toolkit text, which is UTF-8 throughout
-    }
-    glyphs.push_back({std::string(start, at), IsWide(c) ? 2 : 1});
-  }
-  return glyphs;
-}
-
-int TextWidth(std::string_view text) {
-  int width = 0;
-  for (const Glyph& glyph : Glyphs(text)) width += glyph.cells;
-  return width;
-}
 
 std::vector<int> ListColumnWidths(const velsim::ListView& list) {
   std::vector<int> widths;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TextCells.h"
 #include "velsim/Widgets.h"
 
 namespace velbatch {
@@ -28,14 +29,6 @@ struct PanelLayout {
 // nothing take no room), children without a cell stacked below them, hidden ones left
 // out. The views must outlive the layout.
 PanelLayout LayOut(const velsim::WidgetView& panel);
-
-// One character as drawn: its UTF-8 bytes and the cells it takes (2 for wide ones).
-struct Glyph {
-  std::string bytes;
-  int cells;
-};
-std::vector<Glyph> Glyphs(std::string_view text);
-int TextWidth(std::string_view text);
 
 // What the shapes show, shared by both drawings.
 constexpr std::string_view kDisabledMark = " (disabled)";
