@@ -1,6 +1,7 @@
 // Graphemes and their cells on Windows, from the system's own character types: Debian
-// has no utf8proc for this build. A mark that the system calls non-spacing joins the
-// character before it; ideographs, kana and full-width forms take two cells.
+// has no utf8proc for this build. A non-spacing mark joins the character before it;
+// ideographs, kana and full-width forms take two cells (Hangul, which the system types
+// as letters only, one).
 #include <windows.h>
 
 #include <utf8.h>
@@ -37,7 +38,8 @@ std::vector<Glyph> Glyphs(std::string_view text) {
       units = L"\xFFFD";
     }
     const WORD type = CharacterType(units);
-    if (!glyphs.empty() && (type & C3_NONSPACING)) {
+    // The system calls a letter that carries a mark (é) non-spacing too, but a letter.
+    if (!glyphs.empty() && (type & C3_NONSPACING) && !(type & C3_ALPHA)) {
       glyphs.back().bytes.append(start, at);
       continue;
     }

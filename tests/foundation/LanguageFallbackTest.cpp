@@ -54,7 +54,7 @@ TEST_F(LanguageFallback, RefusesTheCatalogWhenAFileOfTheChainIsMalformed) {
   Write("de", "A = a auf Deutsch\nno equals sign\n");
   EXPECT_TRUE(Texts("de_AT").empty()) << "never replaced by the English text";
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0].Describe(), resources.Text("de/Texts.catalog") + ":2: expected 'key = text'");
+  EXPECT_EQ(refused[0].Describe(), velsim::Utf8OfPath(resources.Path() / "de" / "Texts.catalog") + ":2: expected 'key = text'");
 }
 
 }  // namespace

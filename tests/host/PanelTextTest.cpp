@@ -46,15 +46,16 @@ TEST(PanelText, LeavesOutHiddenWidgetsAndMarksDisabledOnes) {
                                                          "+-----------------------+\n");
 }
 
-TEST(PanelText, GivesWideCharactersTwoCellsAndMarksSelectedRows) {
+TEST(PanelText, GivesEachCharacterItsCellsAndMarksSelectedRows) {
   WidgetView list = Widget("VELDlgMultiList", "", 0, 0);
-  list.list = velsim::ListView{{{"Name", 4}, {"Dir", 3}}, 2, 2, {{"部品", "é"}, {"ab", "Ж"}}, {1}};
+  // The second row's "é" is an e with a combining acute accent: one cell.
+  list.list = velsim::ListView{{{"Name", 4}, {"Dir", 3}}, 2, 2, {{"部品", "é"}, {"ab", "e\xCC\x81"}}, {1}};
   WidgetView after = Widget("VELDlgLabel", "|", 0, 1);
   EXPECT_EQ(PanelText(Frame({list, after})), "+------+-----+  |\n"
                                               "| Name | Dir |\n"
                                               "+------+-----+\n"
                                               "| 部品 | é   |\n"
-                                              "> ab   | Ж   |\n"
+                                              "> ab   | e\xCC\x81   |\n"
                                               "+------+-----+\n");
 }
 

@@ -18,6 +18,11 @@ void Write(const fs::path& file, const std::string& content) {
   std::ofstream(file, std::ios::binary) << content;
 }
 
+// The name of a file beneath the root as the check names it, in the system's separators.
+std::string FileName(const test::TempDirectory& root, const char* language, const char* file) {
+  return velsim::Utf8OfPath(root.Path() / language / file);
+}
+
 std::string Described(const std::vector<Finding>& findings) {
   std::string text;
   for (const Finding& finding : findings) text += finding.Describe() + "\n";
@@ -49,7 +54,7 @@ TEST(ResourceCheck, NamesTheFileTheKeyAndWhatIsWrong) {
       EXPECT_EQ(found, "") << c.name;
       continue;
     }
-    EXPECT_NE(found.find(root.Text("xx/texts.catalog") + c.expected), std::string::npos) << c.name << ": " << found;
+    EXPECT_NE(found.find(FileName(root, "xx", "texts.catalog") + c.expected), std::string::npos) << c.name << ": " << found;
   }
 }
 
@@ -60,8 +65,8 @@ TEST(ResourceCheck, FindsAFileMissingFromALanguageOrUnknownToEnglish) {
   Write(root.Path() / "xx" / "texts.catalog", "A = b\n");
   Write(root.Path() / "xx" / "other.resources", "A = b\n");
   const std::string found = Described(CheckResources(root.Path()));
-  EXPECT_NE(found.find(root.Text("xx/texts.resources") + ": is missing; copy it from en/"), std::string::npos) << found;
-  EXPECT_NE(found.find(root.Text("xx/other.resources") + ": has no English file"), std::string::npos) << found;
+  EXPECT_NE(found.find(FileName(root, "xx", "texts.resources") + ": is missing; copy it from en/"), std::string::npos) << found;
+  EXPECT_NE(found.find(FileName(root, "xx", "other.resources") + ": has no English file"), std::string::npos) << found;
 }
 
 TEST(ResourceCheck, FindsAKeyTakenOutOfAShippedLanguage) {
@@ -76,7 +81,7 @@ TEST(ResourceCheck, FindsAKeyTakenOutOfAShippedLanguage) {
   ASSERT_NE(line, std::string::npos);
   Write(catalog, content.erase(line, content.find('\n', line) - line + 1));
   EXPECT_EQ(Described(CheckResources(root.Path())),
-            root.Text("ja/VELDataExchangeBox.catalog") +
+            FileName(root, "ja", "VELDataExchangeBox.catalog") +
                 ": GlobalFrame.NoOutputDir: the key is missing; add it with the text of: No target directory is set. "
                 "Choose one with the browse button, then add the files again.\n");
 }
