@@ -47,6 +47,10 @@ void Runtime::Reset() {
   toolsFramesWithoutInnerFrame = false;
 }
 
+namespace {
+
+// The languages whose files give a text, most specific first: the language, each shorter
+// form of it ("zh_CN", then "zh"), and English last.
 std::vector<std::string> LanguageChain(std::string_view language) {
   std::vector<std::string> chain;
   while (!language.empty()) {
@@ -57,6 +61,8 @@ std::vector<std::string> LanguageChain(std::string_view language) {
   if (std::find(chain.begin(), chain.end(), "en") == chain.end()) chain.emplace_back("en");
   return chain;
 }
+
+}  // namespace
 
 ResourceParse Runtime::ReadLocalized(const std::string& fileName, bool required) {
   namespace fs = std::filesystem;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Journal.h"
@@ -30,10 +29,6 @@ struct Settings {
   std::string resourceDirectory;  // holds one folder per language
   std::string language = "en";    // "de", or with its territory: "zh_CN"
 };
-
-// The languages whose files give a text, most specific first: the language, each shorter
-// form of it ("zh_CN", then "zh"), and English last.
-VELFOUNDATION_API std::vector<std::string> LanguageChain(std::string_view language);
 
 // Allocation failure injection for the class-wide allocator.
 class VELFOUNDATION_API AllocationFaults {
