@@ -89,6 +89,37 @@ std::vector<std::string> FileNames(const fs::path& folder) {
   return names;
 }
 
+using EnglishFiles = std::vector<std::pair<std::string, velsim::ResourceTexts>>;
+
+// The English files that can be read, by name; every one that cannot, and every empty
+// text, a finding.
+EnglishFiles ReadEnglish(Language& english) {
+  EnglishFiles files;
+  for (const std::string& name : FileNames(english.folder)) {
+    std::optional<velsim::ResourceTexts> texts = english.Read(name);
+    if (!texts) continue;
+    for (const auto& [key, text] : *texts)
+      if (text.empty()) english.findings.push_back({english.Name(name), key, "the text is empty; every key needs its text"});
+    files.emplace_back(name, std::move(*texts));
+  }
+  return files;
+}
+
+void CheckLanguage(Language& language, const fs::path& englishFolder, const EnglishFiles& english) {
+  for (const auto& [name, englishTexts] : english) {
+    if (!fs::exists(language.folder / name)) {
+      language.findings.push_back({language.Name(name), "", "is missing; copy it from en/ and translate every text"});
+      continue;
+    }
+    if (const std::optional<velsim::ResourceTexts> texts = language.Read(name))
+      CompareTexts(language, name, *texts, englishTexts);
+  }
+  for (const std::string& name : FileNames(language.folder))
+    if (!fs::exists(englishFolder / name))
+      language.findings.push_back(
+          {language.Name(name), "", "has no English file of its name in en/; remove it, or correct its name"});
+}
+
 }  // namespace
 
 std::vector<Finding> CheckResources(const fs::path& directory) {
@@ -97,31 +128,14 @@ std::vector<Finding> CheckResources(const fs::path& directory) {
   if (!fs::is_directory(englishFolder))
     return {{velsim::Utf8OfPath(englishFolder), "", "is missing; every language is checked against the English files"}};
   Language english{englishFolder, findings};
-  std::vector<std::pair<std::string, velsim::ResourceTexts>> englishFiles;
-  for (const std::string& name : FileNames(englishFolder)) {
-    std::optional<velsim::ResourceTexts> texts = english.Read(name);
-    if (!texts) continue;
-    for (const auto& [key, text] : *texts)
-      if (text.empty()) findings.push_back({english.Name(name), key, "the text is empty; every key needs its text"});
-    englishFiles.emplace_back(name, std::move(*texts));
-  }
+  const EnglishFiles englishFiles = ReadEnglish(english);
   std::vector<fs::path> folders;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory))
     if (entry.is_directory() && entry.path().filename() != "en") folders.push_back(entry.path());
   std::sort(folders.begin(), folders.end());
   for (const fs::path& folder : folders) {
     Language language{folder, findings};
-    for (const auto& [name, englishTexts] : englishFiles) {
-      if (!fs::exists(folder / name)) {
-        findings.push_back({language.Name(name), "", "is missing; copy it from en/ and translate every text"});
-        continue;
-      }
-      if (const std::optional<velsim::ResourceTexts> texts = language.Read(name))
-        CompareTexts(language, name, *texts, englishTexts);
-    }
-    for (const std::string& name : FileNames(folder))
-      if (!fs::exists(englishFolder / name))
-        findings.push_back({language.Name(name), "", "has no English file of its name in en/; remove it, or correct its name"});
+    CheckLanguage(language, englishFolder, englishFiles);
   }
   return findings;
 }
