@@ -8,4 +8,9 @@ if(NOT EXISTS ${QUONDIX_GOOGLETEST_SOURCE}/CMakeLists.txt)
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_SHARED_LIBS OFF)
+# Windows threads serve GoogleTest on Windows; its check for POSIX threads would only
+# mislead a cross build, whose checks compile without linking.
+if(WIN32)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+endif()
 add_subdirectory(${QUONDIX_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)

@@ -1,6 +1,8 @@
 // The virtual operations of the panel's base chain stand in the order the batch host
 // relies on, FillParametersFile last; read through the compiler's member pointers
-// (the Itanium C++ ABI of GCC and Clang, MinGW included).
+// (the Itanium C++ ABI of GCC and Clang). The Windows build reads the table from the
+// DLL itself instead (tests/QuondixVirtualTable.cmake).
+#ifndef _WIN32
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -86,3 +88,4 @@ TEST(VirtualOrder, BaseChainDeclaresTheOperationsInTheHostsOrder) {
 }
 
 }  // namespace
+#endif

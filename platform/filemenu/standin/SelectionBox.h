@@ -48,6 +48,9 @@ struct VELFILEMENU_API BoxRecord {
 class VELFILEMENU_API BoxRegistry {
 public:
   static BoxRegistry& Get();
+  // One registry a process; an exported class would otherwise export copies of it too.
+  BoxRegistry(const BoxRegistry&) = delete;
+  BoxRegistry& operator=(const BoxRegistry&) = delete;
 
   BoxRecord& Add(BoxRecord record);
   const std::vector<std::unique_ptr<BoxRecord>>& Boxes() const { return _boxes; }
