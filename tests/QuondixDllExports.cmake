@@ -1,51 +1,45 @@
 # Fails unless Quondix.dll exports exactly the host's two plain functions under their
-# plain names and the members of the panel class, each under its own name, and nothing
-# else: every name below is there, and no name besides.
-# Usage: cmake -DOBJDUMP=<objdump for the target> -DDLL=<Quondix.dll> -P QuondixDllExports.cmake
+# plain names and the members of the panel class under their Microsoft C++ names, and
+# nothing else: every name below is there, and no name besides.
+# Usage: cmake -DREADOBJ=<llvm-readobj> -DDLL=<Quondix.dll> -P QuondixDllExports.cmake
 cmake_policy(SET CMP0057 NEW)
 
+set(handler_arguments "AEAAXPEAVVELCommand@@PEAVVELNotification@@PEAX@Z")
 set(expected
   GetBatchFrame
   ZORVAND_QRXV_INTERNAL_Quondix
-  # VELDataExchangeBox(VELDialog*, const VELString&), complete and base object
-  _ZN18VELDataExchangeBoxC1EP9VELDialogRK9VELString
-  _ZN18VELDataExchangeBoxC2EP9VELDialogRK9VELString
-  # ~VELDataExchangeBox(): deleting, complete and base object
-  _ZN18VELDataExchangeBoxD0Ev
-  _ZN18VELDataExchangeBoxD1Ev
-  _ZN18VELDataExchangeBoxD2Ev
-  # the table of virtual operations and the type's information
-  _ZTV18VELDataExchangeBox
-  _ZTI18VELDataExchangeBox
+  # VELDataExchangeBox(VELDialog*, const VELString&), the virtual destructor, the table
+  "??0VELDataExchangeBox@@QEAA@PEAVVELDialog@@AEBVVELString@@@Z"
+  "??1VELDataExchangeBox@@UEAA@XZ"
+  "??_7VELDataExchangeBox@@6B@"
   # GetResourceFilename(int) const, FillParametersFile(VELBatchParameters&, int&, void*)
-  _ZNK18VELDataExchangeBox19GetResourceFilenameEi
-  _ZN18VELDataExchangeBox18FillParametersFileER18VELBatchParametersRiPv
-  # the nine handlers (VELCommand*, VELNotification*, void*)
-  _ZN18VELDataExchangeBox11ClickOnFileEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox11PushAddFileEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox14PushRemoveFileEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox13PushOkFileBoxEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox17PushCancelFileBoxEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox19PushBrowseTargetDirEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox12PushOkDirBoxEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox16PushCancelDirBoxEP10VELCommandP15VELNotificationPv
-  _ZN18VELDataExchangeBox11PushOptionsEP10VELCommandP15VELNotificationPv)
+  "?GetResourceFilename@VELDataExchangeBox@@UEBAPEADH@Z"
+  "?FillParametersFile@VELDataExchangeBox@@UEAAJAEAVVELBatchParameters@@AEAHPEAX@Z"
+  # the nine private handlers (VELCommand*, VELNotification*, void*)
+  "?ClickOnFile@VELDataExchangeBox@@${handler_arguments}"
+  "?PushAddFile@VELDataExchangeBox@@${handler_arguments}"
+  "?PushRemoveFile@VELDataExchangeBox@@${handler_arguments}"
+  "?PushOkFileBox@VELDataExchangeBox@@${handler_arguments}"
+  "?PushCancelFileBox@VELDataExchangeBox@@${handler_arguments}"
+  "?PushBrowseTargetDir@VELDataExchangeBox@@${handler_arguments}"
+  "?PushOkDirBox@VELDataExchangeBox@@${handler_arguments}"
+  "?PushCancelDirBox@VELDataExchangeBox@@${handler_arguments}"
+  "?PushOptions@VELDataExchangeBox@@${handler_arguments}")
 
-execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE result)
+execute_process(COMMAND ${READOBJ} --coff-exports ${DLL} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} could not read ${DLL}: ${error}")
+  message(FATAL_ERROR "${READOBJ} could not read ${DLL}: ${error}")
 endif()
 
-# The export table's names: "[Ordinal/Name Pointer] Table" and one "[ n] name" a line
-# up to the first empty line.
-string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)*" table "${dump}")
-if(NOT table)
+# The export table's names, one "Name: <name>" line each (an entry without a name
+# exports nothing by name).
+string(REGEX MATCHALL "Name: [^\n]+" entries "${dump}")
+if(NOT entries)
   message(FATAL_ERROR "${DLL} has no export table: the host could not find GetBatchFrame in it")
 endif()
-string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" entries "${table}")
 set(exported)
 foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^\\[ *[0-9]+\\] " "" name "${entry}")
+  string(REGEX REPLACE "^Name: " "" name "${entry}")
   list(APPEND exported "${name}")
 endforeach()
 

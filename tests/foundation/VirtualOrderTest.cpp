@@ -1,7 +1,8 @@
-// The virtual operations of the panel's base chain stand in the order the batch host
-// relies on, FillParametersFile last; read through the compiler's member pointers
-// (the Itanium C++ ABI of GCC and Clang). The Windows build reads the table from the
-// DLL itself instead (tests/QuondixVirtualTable.cmake).
+// The virtual operations of the panel's base chain stand in the order of the batch
+// host's table, FillParametersFile last, as the Itanium C++ ABI of GCC and Clang lays
+// them out (read through the compiler's member pointers): the host's own order but for
+// the overloads declared together, which only the Microsoft ABI reverses. The Windows
+// build reads the host's table from the DLL itself (tests/QuondixVirtualTable.cmake).
 #ifndef _WIN32
 #include <cstddef>
 #include <cstring>
@@ -49,12 +50,13 @@ TEST(VirtualOrder, BaseChainDeclaresTheOperationsInTheHostsOrder) {
       SlotOf(&Box::RemoveCallbacksOn),
       SlotOf(&Box::RemoveSubscriberCallbacks),
       SlotOf(&Box::GetCallbackManager),
-      SlotOf(static_cast<HRESULT (Box::*)(VELEventSubscriber*, const char*)>(&Box::AddSubscription)),
+      // Each pair in its order of declaration, the reverse of the Microsoft ABI's.
       SlotOf(static_cast<HRESULT (Box::*)(const char*, const char*)>(&Box::AddSubscription)),
-      SlotOf(static_cast<HRESULT (Box::*)(VELEventSubscriber*)>(&Box::RemoveSubscriptionsOn)),
+      SlotOf(static_cast<HRESULT (Box::*)(VELEventSubscriber*, const char*)>(&Box::AddSubscription)),
       SlotOf(static_cast<HRESULT (Box::*)(const char*)>(&Box::RemoveSubscriptionsOn)),
-      SlotOf(static_cast<HRESULT (Box::*)(const char*)>(&Box::RemoveInterfaceSubscriptions)),
+      SlotOf(static_cast<HRESULT (Box::*)(VELEventSubscriber*)>(&Box::RemoveSubscriptionsOn)),
       SlotOf(static_cast<HRESULT (Box::*)(const char*, const char*)>(&Box::RemoveInterfaceSubscriptions)),
+      SlotOf(static_cast<HRESULT (Box::*)(const char*)>(&Box::RemoveInterfaceSubscriptions)),
       SlotOf(&Box::RequestDelayedDestruction),
       SlotOf(&Box::LogicalDeath),
       SlotOf(&Box::GetName),

@@ -1,6 +1,6 @@
 // The plug-in as the host finds it: loaded by its plain name (dlopen on POSIX, LoadLibraryW
 // on Windows), its factory and marker found by their plain names, a panel made and
-// deleted through them.
+// deleted through them; and the panel called as the host calls it, through its base.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,6 +12,7 @@
 #endif
 
 #include "PanelFixture.h"
+#include "VELBatchParameters.h"
 
 namespace quondix::test {
 namespace {
@@ -56,10 +57,11 @@ private:
   std::string _error;
 };
 
+using Factory = VELBatchFrame* (*)(VELDialog*, const VELString&);
+
 TEST_F(SessionTest, PluginLoadsByItsPlainNameAndMakesAPanelThroughItsFactory) {
   const PluginLibrary library;
   ASSERT_TRUE(library.Loaded()) << library.Error();
-  using Factory = VELBatchFrame* (*)(VELDialog*, const VELString&);
   using Marker = int (*)();
   const auto factory = library.Find<Factory>("GetBatchFrame");
   const auto marker = library.Find<Marker>("ZORVAND_QRXV_INTERNAL_Quondix");
@@ -73,6 +75,34 @@ TEST_F(SessionTest, PluginLoadsByItsPlainNameAndMakesAPanelThroughItsFactory) {
   EXPECT_EQ(velsim::CountNamed(*panel, "MtlFicTrans"), 1u) << "a fully built panel";
   panel.reset();
   EXPECT_EQ(velsim::LiveDialogs(), 0u);
+}
+
+// The host knows the panel as a VELBatchFrame only: every call below goes through the
+// table of virtual operations that the host's headers describe, one from each stretch
+// of it, each answered in a way that no neighbouring slot would answer.
+TEST_F(SessionTest, ThePanelAnswersTheHostThroughItsBaseClass) {
+  const PluginLibrary library;
+  ASSERT_TRUE(library.Loaded()) << library.Error();
+  const auto factory = library.Find<Factory>("GetBatchFrame");
+  ASSERT_NE(factory, nullptr);
+  PanelPtr panel(factory(nullptr, VELString("Hosted")));
+  ASSERT_NE(panel, nullptr);
+  VELBatchFrame& frame = *panel;
+
+  void* object = &frame;
+  EXPECT_EQ(frame.QueryInterface(VELInterfaceId{}, &object), E_NOINTERFACE);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(frame.QueryInterface("VELDialog", &object), S_OK) << "the by-name form, after Invoke";
+  EXPECT_EQ(object, static_cast<void*>(&frame));
+  EXPECT_TRUE(frame.IsA("VELDlgFrame")) << "the frame's class description, not the panel's";
+  EXPECT_EQ(frame.AddSubscription(static_cast<VELEventSubscriber*>(nullptr), "event"), E_NOTIMPL);
+  EXPECT_STREQ(frame.GetName().CastToCharPtr(), "Hosted");
+  EXPECT_STREQ(frame.GetResourceFilename(0), "VELDataExchangeBox");
+  VELBatchParameters parameters;
+  int status = 0;
+  EXPECT_EQ(frame.FillParametersFile(parameters, status, nullptr), E_FAIL) << "no file chosen yet";
+  panel.reset();
+  EXPECT_EQ(velsim::LiveDialogs(), 0u) << "deleted through the base class's virtual destructor";
 }
 
 }  // namespace

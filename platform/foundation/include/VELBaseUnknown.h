@@ -8,7 +8,29 @@
 #include "VELMetaObject.h"
 #include "VELTypes.h"
 
-class VELFOUNDATION_API VELBaseUnknown {
+// The component-model operations that open every object's table of virtual operations.
+// A class of their own: the Microsoft C++ ABI groups the virtual overloads that one class
+// introduces, and so would put the two forms of QueryInterface side by side at the
+// table's head, where the by-name form belongs after Invoke.
+class VELBaseDispatch {
+public:
+  virtual HRESULT QueryInterface(const VELInterfaceId& iid, void** object) = 0;
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual HRESULT GetTypeInfoCount(unsigned int* count) = 0;
+  virtual HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** typeInfo) = 0;
+  virtual HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count,
+                                unsigned long locale, long* ids) = 0;
+  virtual HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale,
+                         unsigned short flags, void* parameters, void* result, void* exception,
+                         unsigned int* argumentError) = 0;
+
+protected:
+  // Objects are destroyed through VELBaseUnknown, whose destructor is virtual.
+  ~VELBaseDispatch() = default;
+};
+
+class VELFOUNDATION_API VELBaseUnknown : public VELBaseDispatch {
 public:
   VELBaseUnknown() noexcept = default;
   VELBaseUnknown(const VELBaseUnknown&) = delete;
@@ -19,18 +41,18 @@ public:
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* storage) noexcept;
 
-  virtual HRESULT QueryInterface(const VELInterfaceId& iid, void** object);
+  HRESULT QueryInterface(const VELInterfaceId& iid, void** object) override;
   // Reference counting: an object starts with one reference, and the last Release
   // destroys it. Objects owned by a dialog tree are never released by their users.
-  virtual ULONG AddRef();
-  virtual ULONG Release();
-  virtual HRESULT GetTypeInfoCount(unsigned int* count);
-  virtual HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** typeInfo);
-  virtual HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count,
-                                unsigned long locale, long* ids);
-  virtual HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale,
-                         unsigned short flags, void* parameters, void* result, void* exception,
-                         unsigned int* argumentError);
+  ULONG AddRef() override;
+  ULONG Release() override;
+  HRESULT GetTypeInfoCount(unsigned int* count) override;
+  HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** typeInfo) override;
+  HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count,
+                        unsigned long locale, long* ids) override;
+  HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale, unsigned short flags,
+                 void* parameters, void* result, void* exception,
+                 unsigned int* argumentError) override;
   virtual HRESULT QueryInterface(const char* interfaceName, void** object) const;
 
   virtual ~VELBaseUnknown();

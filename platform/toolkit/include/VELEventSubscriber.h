@@ -29,11 +29,13 @@ public:
   virtual void RemoveSubscriberCallbacks(VELEventSubscriber* subscriber);
   // No callback manager: null.
   virtual VELCallbackManager* GetCallbackManager(int create = 0);
-  // Not offered: E_NOTIMPL.
-  virtual HRESULT AddSubscription(VELEventSubscriber* publisher, const char* eventName);
+  // Not offered: E_NOTIMPL. Each pair of overloads is declared second form first: the
+  // Microsoft C++ ABI gives a class's virtual overloads their slots in the reverse of
+  // their declaration, and the host's table has the first form first.
   virtual HRESULT AddSubscription(const char* interfaceName, const char* eventName);
-  virtual HRESULT RemoveSubscriptionsOn(VELEventSubscriber* publisher);
+  virtual HRESULT AddSubscription(VELEventSubscriber* publisher, const char* eventName);
   virtual HRESULT RemoveSubscriptionsOn(const char* eventName);
-  virtual HRESULT RemoveInterfaceSubscriptions(const char* interfaceName);
+  virtual HRESULT RemoveSubscriptionsOn(VELEventSubscriber* publisher);
   virtual HRESULT RemoveInterfaceSubscriptions(const char* interfaceName, const char* eventName);
+  virtual HRESULT RemoveInterfaceSubscriptions(const char* interfaceName);
 };
