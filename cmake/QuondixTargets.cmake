@@ -9,11 +9,6 @@ function(quondix_warnings target)
   endif()
 endfunction()
 
-if(WIN32)
-  # Windows names a DLL as the host asks for it: Quondix.dll, not libQuondix.dll.
-  set(CMAKE_SHARED_LIBRARY_PREFIX "")
-endif()
-
 if(QUONDIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
