@@ -4,7 +4,7 @@
 # few pieces of the ABI that no Wine DLL exports. Every program and DLL links them and
 # Wine's import libraries, and nothing else by default.
 set(QUONDIX_RUNTIME_DIR ${PROJECT_BINARY_DIR}/windows-runtime)
-set(support ${QUONDIX_WINDOWS_SUPPORT})
+set(support_dir ${QUONDIX_WINDOWS_SUPPORT})
 
 # libc++: the parts that the project, GoogleTest and the header-only libraries use.
 set(libcxx_sources
@@ -19,13 +19,13 @@ add_library(QuondixCxx STATIC ${libcxx_sources})
 target_include_directories(QuondixCxx PRIVATE ${QUONDIX_LIBCXX}/src ${QUONDIX_LIBCXX}/src/include)
 target_compile_definitions(QuondixCxx PRIVATE _LIBCPP_BUILDING_LIBRARY NOMINMAX _CRT_SECURE_NO_WARNINGS)
 # Not this project's code: its warnings are not ours to fix.
-target_compile_options(QuondixCxx PRIVATE -w -include ${support}/LibcxxBuild.h)
+target_compile_options(QuondixCxx PRIVATE -w -include ${support_dir}/LibcxxBuild.h)
 
 # type_info's table is built without run-time type information (see the file).
-add_library(QuondixCxxSupport STATIC ${support}/CxxSupport.cpp ${support}/ModuleStartup.cpp)
-set_source_files_properties(${support}/CxxSupport.cpp PROPERTIES COMPILE_OPTIONS -fno-rtti)
-add_library(QuondixExeStartup STATIC ${support}/ExeStartup.cpp)
-add_library(QuondixDllStartup STATIC ${support}/DllStartup.cpp)
+add_library(QuondixCxxSupport STATIC ${support_dir}/CxxSupport.cpp ${support_dir}/ModuleStartup.cpp)
+set_source_files_properties(${support_dir}/CxxSupport.cpp PROPERTIES COMPILE_OPTIONS -fno-rtti)
+add_library(QuondixExeStartup STATIC ${support_dir}/ExeStartup.cpp)
+add_library(QuondixDllStartup STATIC ${support_dir}/DllStartup.cpp)
 foreach(target IN ITEMS QuondixCxxSupport QuondixExeStartup QuondixDllStartup)
   quondix_warnings(${target})
 endforeach()
@@ -51,8 +51,8 @@ endforeach()
 find_program(QUONDIX_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
 set(exception_ptr_lib ${import_dir}/msvcp140_exception_ptr.lib)
 add_custom_command(OUTPUT ${exception_ptr_lib}
-  COMMAND ${QUONDIX_DLLTOOL} -m i386:x86-64 -d ${support}/msvcp140-exception-ptr.def -l ${exception_ptr_lib}
-  DEPENDS ${support}/msvcp140-exception-ptr.def VERBATIM)
+  COMMAND ${QUONDIX_DLLTOOL} -m i386:x86-64 -d ${support_dir}/msvcp140-exception-ptr.def -l ${exception_ptr_lib}
+  DEPENDS ${support_dir}/msvcp140-exception-ptr.def VERBATIM)
 add_custom_target(QuondixImportLibraries DEPENDS ${exception_ptr_lib})
 add_dependencies(QuondixCxx QuondixImportLibraries)
 
