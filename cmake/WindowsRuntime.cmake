@@ -57,9 +57,11 @@ add_custom_target(QuondixImportLibraries DEPENDS ${exception_ptr_lib})
 add_dependencies(QuondixCxx QuondixImportLibraries)
 
 # lld-link, none of the libraries that the objects ask for by default, and the entry of
-# each kind of module from its start-up library.
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wno-unused-command-line-argument -fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/libpath:${import_dir} -Wl,/entry:mainCRTStartup")
-string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wno-unused-command-line-argument -fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/libpath:${import_dir} -Wl,/entry:_DllMainCRTStartup")
+# each kind of module from its start-up library. The compile flags reach the link line
+# too, where the driver would call the header options unused.
+set(link_flags "-Wno-unused-command-line-argument -fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/libpath:${import_dir}")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " ${link_flags} -Wl,/entry:mainCRTStartup")
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${link_flags} -Wl,/entry:_DllMainCRTStartup")
 set(CMAKE_CXX_STANDARD_LIBRARIES "-lmsvcp140_exception_ptr -lucrtbase -lvcruntime140 -lkernel32 -lntdll")
 set(module_type "$<TARGET_PROPERTY:TYPE>")
 link_libraries(
