@@ -6,12 +6,13 @@
 set(QUONDIX_RUNTIME_DIR ${PROJECT_BINARY_DIR}/windows-runtime)
 set(support_dir ${QUONDIX_WINDOWS_SUPPORT})
 
-# libc++: the parts that the project, GoogleTest and the header-only libraries use.
+# libc++: the files that the project, GoogleTest and the header-only libraries link to,
+# and those of the exceptions that its headers throw (bad_optional_access, …).
 set(libcxx_sources
-  algorithm.cpp bind.cpp charconv.cpp chrono.cpp condition_variable.cpp debug.cpp
-  exception.cpp functional.cpp future.cpp hash.cpp ios.cpp ios.instantiations.cpp iostream.cpp
-  locale.cpp memory.cpp mutex.cpp new.cpp optional.cpp random.cpp stdexcept.cpp
-  string.cpp system_error.cpp thread.cpp typeinfo.cpp utility.cpp variant.cpp vector.cpp
+  charconv.cpp chrono.cpp condition_variable.cpp exception.cpp functional.cpp future.cpp
+  hash.cpp ios.cpp ios.instantiations.cpp iostream.cpp locale.cpp memory.cpp mutex.cpp
+  new.cpp optional.cpp random.cpp stdexcept.cpp string.cpp system_error.cpp thread.cpp
+  typeinfo.cpp variant.cpp vector.cpp
   filesystem/directory_iterator.cpp filesystem/operations.cpp
   support/win32/locale_win32.cpp support/win32/support.cpp support/win32/thread_win32.cpp)
 list(TRANSFORM libcxx_sources PREPEND ${QUONDIX_LIBCXX}/src/)
