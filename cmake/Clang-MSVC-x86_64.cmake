@@ -13,7 +13,6 @@ set(CMAKE_C_COMPILER_TARGET ${QUONDIX_TARGET})
 set(CMAKE_CXX_COMPILER_TARGET ${QUONDIX_TARGET})
 set(CMAKE_AR llvm-ar-14 CACHE FILEPATH "")
 set(CMAKE_RANLIB llvm-ranlib-14 CACHE FILEPATH "")
-set(CMAKE_OBJDUMP llvm-objdump-14 CACHE FILEPATH "")
 
 # Where Debian puts what this build relies on: Wine's headers and import libraries
 # (libwine-dev) and libc++'s headers and sources (emscripten ships libc++ as sources).
