@@ -28,4 +28,28 @@ HostSession::~HostSession() {
   _window.reset();
 }
 
+std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
+    const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages) {
+  auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
+  if (const auto* error = std::get_if<std::string>(&plugin))
+    return StartFailure{*error + "; check --plugin and --plugin-dir", kBadPlugin};
+  if (auto error = trace.Open(options.trace)) return StartFailure{std::move(*error), kCannotWrite};
+  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
+                                    {trace.Sink(), std::move(messages)});
+  if (auto* error = std::get_if<std::string>(&started)) return StartFailure{std::move(*error), kBadPlugin};
+  return std::move(std::get<std::unique_ptr<HostSession>>(started));
+}
+
+std::vector<std::string> RefusedResourceMessages() {
+  // Without its catalog the panel stays empty, without its title file the widgets go untitled.
+  std::vector<std::string> messages;
+  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
+    const bool catalog = refused.file.ends_with(".catalog");
+    messages.push_back(std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
+                       (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
+                       refused.Describe() + "; check --resources and --language");
+  }
+  return messages;
+}
+
 }  // namespace velbatch

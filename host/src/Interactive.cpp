@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
 
 #include "JobScript.h"
 #include "OutputFile.h"
@@ -18,18 +17,6 @@ void PrintHelp() {
   std::cout << "  help\n  quit (or the end of input)\n";
 }
 
-// One line of a script that replays the command; none when a word holds what no script
-// can (a double quote, in a path made absolute from a directory whose name has one).
-std::optional<std::string> ScriptLine(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) {
-    const auto quoted = QuoteWord(word);
-    if (!std::holds_alternative<std::string>(quoted)) return std::nullopt;
-    line += (line.empty() ? "" : " ") + std::get<std::string>(quoted);
-  }
-  return line + "\n";
-}
-
 class Recorder {
 public:
   explicit Recorder(std::string path) : _path(std::move(path)) {}
@@ -37,10 +24,8 @@ public:
   // Keeps the command; the file is rewritten whole so that it is a full script at any time.
   void Keep(JobRunner& runner, const std::vector<std::string>& words) {
     if (_path.empty()) return;
-    const std::optional<std::string> line = ScriptLine(words);
-    if (!line) return Refuse(runner, "the command holds a double quote, which a job script cannot hold");
-    _script += *line;
-    if (const auto error = WriteWhole(_path, _script)) Refuse(runner, *error);
+    if (!_record.Keep(words)) return Refuse(runner, "the command holds a double quote, which a job script cannot hold");
+    if (const auto error = WriteWhole(_path, _record.Script())) Refuse(runner, *error);
   }
 
 private:
@@ -51,7 +36,7 @@ private:
   }
 
   std::string _path;
-  std::string _script = "# A job recorded by velbatch; replay it with: velbatch FILE\n";
+  JobRecord _record;
 };
 
 // Runs one typed line; false when the user ends the session.

@@ -75,4 +75,15 @@ std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word) {
   return "\"" + std::string(word) + "\"";
 }
 
+bool JobRecord::Keep(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    const auto quoted = QuoteWord(word);
+    if (!std::holds_alternative<std::string>(quoted)) return false;
+    line += (line.empty() ? "" : " ") + std::get<std::string>(quoted);
+  }
+  _script += line + "\n";
+  return true;
+}
+
 }  // namespace velbatch

@@ -31,4 +31,17 @@ ParsedScript ParseJobScript(std::string_view content);
 // Null when no script can hold it (a double quote, a line break, a NUL byte).
 std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word);
 
+// The commands that ran, kept as a job script that replays them.
+class JobRecord {
+public:
+  // Keeps the command as one line; false, keeping nothing, when a word holds what no
+  // script can (a double quote, say in a path made absolute from a directory whose name
+  // has one).
+  bool Keep(const std::vector<std::string>& words);
+  const std::string& Script() const { return _script; }
+
+private:
+  std::string _script = "# A job recorded by velbatch; replay it with: velbatch FILE\n";
+};
+
 }  // namespace velbatch

@@ -5,6 +5,10 @@
 #include <string>
 #include <variant>
 
+namespace CLI {
+class App;
+}
+
 namespace velbatch {
 
 struct Options {
@@ -18,8 +22,15 @@ struct Options {
   std::optional<std::string> script;  // "-": standard input
 };
 
-// The options, or the exit status when the command line was handled (help, version) or
-// refused (its message already printed).
+// The options every front end of the host takes (the plug-in, its resources and
+// language, the parameters file, the trace), added to the program's command line.
+void AddHostOptions(CLI::App& app, Options& options);
+// After parsing: the defaults beside the program filled in. On failure: why, ready to
+// print after the program's name.
+std::optional<std::string> CompleteOptions(Options& options);
+
+// velbatch's whole command line: the options, or the exit status when the command line
+// was handled (help, version) or refused (its message already printed).
 std::variant<Options, int> ParseCommandLine(int argc, char** argv);
 
 }  // namespace velbatch

@@ -1,20 +1,14 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "HostSession.h"
 #include "Interactive.h"
 #include "MessageWindows.h"
 #include "JobRunner.h"
-#include "JobScript.h"
 #include "Options.h"
-#include "StateJson.h"
+#include "ScriptFile.h"
 #include "Utf8Paths.h"
-#include "velsim/Observe.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -47,68 +41,6 @@ bool StandardInputIsTerminal() { return isatty(0) != 0; }
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 #endif
 
-constexpr int kBadScript = 2;
-constexpr int kBadPlugin = 3;
-constexpr int kCannotWrite = 1;
-
-struct Script {
-  std::string shownName;  // in SCRIPT:LINE messages
-  fs::path directory;     // relative paths start here
-  std::vector<ScriptCommand> commands;
-};
-
-// Reads and parses the script; on failure prints why and gives the exit status.
-std::variant<Script, int> ReadScript(const std::string& name) {
-  std::ostringstream content;
-  Script script{name == "-" ? "<stdin>" : name, fs::current_path(), {}};
-  if (name == "-") {
-    content << std::cin.rdbuf();
-  } else {
-    const fs::path path = velsim::PathFromUtf8(name);
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
-      std::cerr << "velbatch: cannot read the job script " << name << ": it is a directory; name a script file\n";
-      return kBadScript;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !(content << file.rdbuf())) {
-      std::cerr << "velbatch: cannot read the job script " << name << ": " << std::strerror(errno)
-                << "; check the name and that you may read it\n";
-      return kBadScript;
-    }
-    script.directory = fs::absolute(path).parent_path();
-  }
-  ParsedScript parsed = ParseJobScript(content.str());
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    std::cerr << script.shownName << ":" << error->line << ": " << error->message << "\n";
-    return kBadScript;
-  }
-  script.commands = std::move(std::get<std::vector<ScriptCommand>>(parsed));
-  return script;
-}
-
-// Says which of the panel's resource files were refused and why: without its catalog the
-// panel stays empty, without its title file the widgets go untitled.
-void ReportRefusedResources() {
-  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
-    const bool catalog = refused.file.ends_with(".catalog");
-    std::cerr << "velbatch: " << (catalog ? "the panel's message catalog" : "a resource file")
-              << " was refused, so " << (catalog ? "the panel stays empty" : "widgets go without their titles") << ": "
-              << refused.Describe() << "; check --resources and --language\n";
-  }
-}
-
-int RunScript(JobRunner& runner, const Script& script) {
-  for (const ScriptCommand& command : script.commands) {
-    auto ran = runner.Run(command.words, script.directory);
-    if (const auto* error = std::get_if<std::string>(&ran)) {
-      std::cerr << script.shownName << ":" << command.line << ": " << *error << "\n";
-      return kBadScript;
-    }
-  }
-  return runner.ExitStatus();
-}
-
 // Refuses a run that the options cannot make: no script and no terminal, or a record
 // asked of a script. Gives the exit status then.
 std::optional<int> RefusedMode(const Options& options) {
@@ -125,73 +57,39 @@ std::optional<int> RefusedMode(const Options& options) {
   return std::nullopt;
 }
 
-// Where the trace goes: nowhere, standard output, or a file of its own.
-class Trace {
-public:
-  // Opens the file; false, having said why, when it cannot be written.
-  bool Open(const std::string& path) {
-    _path = path;
-    if (path.empty()) return true;
-    if (path == "-") {
-      _stream = &std::cout;
-      return true;
-    }
-    _file.open(velsim::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-    _stream = &_file;
-    return _file || Refuse(std::strerror(errno));
-  }
-  velsim::Journal::Sink Sink() {
-    if (!_stream) return nullptr;
-    return [this](const velsim::JournalEntry& entry) { *_stream << TraceEntry(entry).dump() << '\n' << std::flush; };
-  }
-  // False, having said why, when a line could not be written.
-  bool Complete() { return !_stream || *_stream || Refuse("not every call could be written, the disk may be full"); }
-
-private:
-  bool Refuse(const char* reason) const {
-    std::cerr << "velbatch: cannot write the trace " << _path << ": " << reason
-              << "; choose a path in a directory that exists and that you may write to\n";
-    return false;
-  }
-
-  std::string _path;
-  std::ofstream _file;
-  std::ostream* _stream = nullptr;
-};
-
 int Main(const Options& options) {
   if (const std::optional<int> refused = RefusedMode(options)) return *refused;
   std::optional<Script> script;
   if (options.script) {
     auto read = ReadScript(*options.script);
-    if (const int* status = std::get_if<int>(&read)) return *status;
+    if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
+      std::cerr << (refused->unreadable ? "velbatch: " : "") << refused->message << "\n";
+      return kBadScript;
+    }
     script = std::move(std::get<Script>(read));
   }
-  auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
-  if (const auto* error = std::get_if<std::string>(&plugin)) {
-    std::cerr << "velbatch: " << *error << "; check --plugin and --plugin-dir\n";
-    return kBadPlugin;
-  }
   Trace trace;
-  if (!trace.Open(options.trace)) return kCannotWrite;
-  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
-                                    {trace.Sink(), script ? PrintMessage : PrintMessageAndWaitForEnter});
-  if (const auto* error = std::get_if<std::string>(&started)) {
-    std::cerr << "velbatch: " << *error << "\n";
-    return kBadPlugin;
+  auto started = StartHost(options, trace, script ? PrintMessage : PrintMessageAndWaitForEnter);
+  if (const auto* failure = std::get_if<StartFailure>(&started)) {
+    std::cerr << "velbatch: " << failure->message << "\n";
+    return failure->status;
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
-  ReportRefusedResources();
+  for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
   JobRunner runner(host.Panel(), std::cout, std::cerr,
                    velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
   int status = 0;
   if (script) {
-    status = RunScript(runner, *script);
+    const auto error = RunScript(runner, *script);
+    if (error) std::cerr << *error << "\n";
+    status = error ? kBadScript : runner.ExitStatus();
   } else {
     RunInteractive(runner, options.record);
     status = runner.ExitStatus();
   }
-  return !trace.Complete() && status == 0 ? kCannotWrite : status;
+  const auto incomplete = trace.Complete();
+  if (incomplete) std::cerr << "velbatch: " << *incomplete << "\n";
+  return incomplete && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
