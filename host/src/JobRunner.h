@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
   // Notes a file of the host's own that could not be written.
   void WriteFailed() { _writeFailed = true; }
+
+  // The widgets that `format` and `select` act on.
+  static constexpr std::string_view kFormatCombo = "ComExtOutput";
+  static constexpr std::string_view kFileList = "MtlFicTrans";
 
   // How each command is written, for help and for the message on an unknown one.
   static std::vector<std::string> CommandUsages();

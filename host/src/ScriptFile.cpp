@@ -37,11 +37,13 @@ std::variant<Script, ScriptRefusal> ReadScript(const std::string& name) {
   return script;
 }
 
-std::optional<std::string> RunScript(JobRunner& runner, const Script& script) {
+std::optional<std::string> RunScript(JobRunner& runner, const Script& script,
+                                     const std::function<void(const std::vector<std::string>&)>& ran) {
   for (const ScriptCommand& command : script.commands) {
-    auto ran = runner.Run(command.words, script.directory);
-    if (const auto* error = std::get_if<std::string>(&ran))
+    auto outcome = runner.Run(command.words, script.directory);
+    if (const auto* error = std::get_if<std::string>(&outcome))
       return script.shownName + ":" + std::to_string(command.line) + ": " + *error;
+    if (ran) ran(std::get<std::vector<std::string>>(outcome));
   }
   return std::nullopt;
 }

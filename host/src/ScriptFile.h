@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,8 +30,9 @@ struct ScriptRefusal {
 // Reads and parses the script named on the command line ("-": standard input).
 std::variant<Script, ScriptRefusal> ReadScript(const std::string& name);
 
-// Runs the commands in order and stops at the first that cannot run; gives then
-// "SCRIPT:LINE: what is wrong".
-std::optional<std::string> RunScript(JobRunner& runner, const Script& script);
+// Runs the commands in order, telling `ran` of each that ran (as a script would replay
+// it), and stops at the first that cannot run; gives then "SCRIPT:LINE: what is wrong".
+std::optional<std::string> RunScript(JobRunner& runner, const Script& script,
+                                     const std::function<void(const std::vector<std::string>&)>& ran = {});
 
 }  // namespace velbatch
