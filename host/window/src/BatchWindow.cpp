@@ -15,6 +15,7 @@
 #include "BoxDialog.h"
 #include "OutputFile.h"
 #include "Utf8Paths.h"
+#include "velsim/Observe.h"
 #include "velsim/User.h"
 
 namespace velbatch {
@@ -134,7 +135,9 @@ void BatchWindow::Tell(const QString& status) { statusBar()->showMessage(status)
 
 void BatchWindow::AfterInput() {
   _view.Sync(_host.Panel());
-  if (_boxDialog) return;
+  // While a message window is open the box that showed it is still open: it is being
+  // confirmed, and takes no dialog of its own again.
+  if (_boxDialog || velsim::ModalShown()) return;
   if (const velsim::BoxRecord* open = velsim::User::OpenBox()) OpenBoxDialog(*open);
 }
 
