@@ -125,8 +125,13 @@ void ApplyCombo(const velsim::ComboView& combo, QComboBox& box) {
   box.setCurrentIndex(combo.selected);
 }
 
+// An editor is as wide as its text, and no narrower than the toolkit's editors are drawn.
 void ApplyEditor(const velsim::EditorView& editor, QLineEdit& line) {
-  if (line.text() != Text(editor.text)) line.setText(Text(editor.text));
+  const QString text = Text(editor.text);
+  const QFontMetrics metrics = line.fontMetrics();
+  line.setMinimumWidth(std::max(metrics.horizontalAdvance(QString(kEditorMinimum, 'x')),
+                                metrics.horizontalAdvance(text + "xx")));
+  if (line.text() != text) line.setText(text);
   if (editor.selectionTo > editor.selectionFrom) line.setSelection(editor.selectionFrom, editor.selectionTo - editor.selectionFrom);
   else line.deselect();
 }
@@ -214,7 +219,6 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
       // The toolkit's editor takes no typing from the control surface: it shows what the
       // panel puts in it.
       editor->setReadOnly(true);
-      editor->setMinimumWidth(editor->fontMetrics().horizontalAdvance(QString(kEditorMinimum, 'x')));
       return editor;
     }
     case Shape::Combo: {
