@@ -125,10 +125,13 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
   QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
   if (!_record.Keep(words)) status += "; this command holds a double quote, so the saved job leaves it out";
   Tell(status);
-  if (words.front() == "export") {
-    std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
-    _parameters->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
+  if (words.front() != "export") return;
+  if (_runner.ExitStatus() != 0) {
+    _parameters->setPlainText("No parameters file was written: the status line and the output say why.");
+    return;
   }
+  std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
+  _parameters->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
 void BatchWindow::Tell(const QString& status) { statusBar()->showMessage(status); }

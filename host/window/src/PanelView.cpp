@@ -238,7 +238,7 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
                          [this, name, tree] { _input.selectRows(name, SelectedRows(*tree)); });
       return tree;
     }
-    case Shape::Container: break;
+    case Shape::Container: break;  // made above: a container holds widgets
   }
   return MakeContainer(entry, binding);
 }
