@@ -107,7 +107,7 @@ void BatchWindow::Input(const std::vector<std::string>& words) {
 bool BatchWindow::Perform(const std::vector<std::string>& words) {
   auto outcome = _runner.Run(words, std::filesystem::current_path());
   if (const auto* wrong = std::get_if<std::string>(&outcome)) {
-    _output->appendPlainText(Text(Joined(words) + ": " + *wrong));
+    _output->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + *wrong));
     Tell(Text(*wrong));
     return false;
   }
@@ -115,17 +115,25 @@ bool BatchWindow::Perform(const std::vector<std::string>& words) {
   return true;
 }
 
-void BatchWindow::Ran(const std::vector<std::string>& words) {
+std::string BatchWindow::TakePrinted() {
   std::string printed = _out.str() + _err.str();
   _out.str({});
   _err.str({});
   while (!printed.empty() && printed.back() == '\n') printed.pop_back();
+  return printed;
+}
+
+void BatchWindow::Ran(const std::vector<std::string>& words) {
+  const std::string printed = TakePrinted();
   _output->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
   if (!_record.Keep(words)) status += "; this command holds a double quote, so the saved job leaves it out";
   Tell(status);
-  if (words.front() != "export") return;
+  if (words.front() == "export") ShowParametersFile();
+}
+
+void BatchWindow::ShowParametersFile() {
   if (_runner.ExitStatus() != 0) {
     _parameters->setPlainText("No parameters file was written: the status line and the output say why.");
     return;

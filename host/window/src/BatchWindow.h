@@ -42,6 +42,10 @@ private:
   // What a command that ran printed, on the status line and in the output; the command
   // kept in the job.
   void Ran(const std::vector<std::string>& words);
+  // What the commands printed since it was last taken, without the final line break.
+  std::string TakePrinted();
+  // The file that the batch run just wrote, or why there is none.
+  void ShowParametersFile();
   void Tell(const QString& status);
   // After the person's input: the view in step, and the file dialog of a box just opened.
   void AfterInput();
