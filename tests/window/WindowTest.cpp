@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -68,10 +69,23 @@ QFileDialog* ShownFileDialog(const QWidget& window) {
   return nullptr;
 }
 
-// Types the names into the dialog's file name line and clicks its accept button.
+// Types the names into the dialog's file name line and clicks its accept button (Open,
+// Choose or Save).
 void ChooseInDialog(QFileDialog& dialog, const QString& names) {
   dialog.findChild<QLineEdit*>("fileNameEdit")->setText(names);
-  QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open), Qt::LeftButton);
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Triggers the window's command, then picks the path in the file dialog it opens.
+void CommandWithFile(BatchWindow& window, const char* command, const QString& path) {
+  QTimer::singleShot(0, [&window, path] {
+    QFileDialog* dialog = ShownFileDialog(window);
+    QVERIFY(dialog);
+    ChooseInDialog(*dialog, path);
+  });
+  window.findChild<QAction*>(command)->trigger();
 }
 
 }  // namespace
@@ -165,6 +179,33 @@ private slots:
     QVERIFY(window.statusBar()->currentMessage().contains("clicked.json"));
   }
 
+  void savedJobReplaysTheClicks() {
+    {
+      Host host(Folder());
+      QVERIFY(host.session);
+      BatchWindow window(*host.session, (Folder() / "p.json").string());
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      ChooseTargetDirectory(window);
+      AddParts(window, "\"bracket.VELPart\" \"shaft.VELPart\"");
+      CommandWithFile(window, "saveJob", Path("saved.job"));
+      QVERIFY(window.statusBar()->currentMessage().startsWith("job saved: " + Path("saved.job")));
+    }
+    const std::string out = (Folder() / "out").string(), parts = (Folder() / "parts").string();
+    QCOMPARE(ReadFile(Folder() / "saved.job"), "# A job recorded by velbatch; replay it with: velbatch FILE\n"
+                                               "press _BtnBrowseTargetDir\nchoose " + out + "\nok\npress _BtnAddFile\n"
+                                               "choose " + parts + "/bracket.VELPart " + parts + "/shaft.VELPart\nok\n");
+    // Opened into a fresh window, the job gives the same rows.
+    Host host(Folder());
+    QVERIFY(host.session);
+    BatchWindow window(*host.session, (Folder() / "p.json").string());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CommandWithFile(window, "openJob", Path("saved.job"));
+    QCOMPARE(Named<QTreeWidget>(window, "MtlFicTrans")->topLevelItemCount(), 2);
+    QCOMPARE(Named<QLineEdit>(window, "EdtTargetDir")->text(), QString::fromStdString(out));
+  }
+
   void messageBoxBlocksThePanelUntilClosed() {
     Host host(Folder());
     QVERIFY(host.session);
@@ -215,6 +256,26 @@ private slots:
     dialog->reject();
     QVERIFY(!box.IsOpen());
     QCOMPARE(box.dismissed, 1);
+  }
+
+  void conversionOptionsOpenInAWindowOfTheirOwn() {
+    Host host(Folder());
+    QVERIFY(host.session);
+    BatchWindow window(*host.session, (Folder() / "p.json").string());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(Named<QPushButton>(window, "Options"), Qt::LeftButton);
+    auto* options = Named<QDialog>(window, "PanelOptions");
+    QVERIFY(options);
+    QVERIFY(options->isWindow() && options->isVisible());
+    QCOMPARE(options->windowTitle(), QString("Conversion options"));
+    const velsim::WidgetView panel = velsim::Describe(host.session->Panel());
+    const auto& names = panel.children.back().settingsNames;
+    QVERIFY(!names.empty());
+    bool shown = false;
+    for (const QLabel* label : options->findChildren<QLabel*>())
+      shown = shown || label->text().contains(QString::fromStdString(names.front()));
+    QVERIFY(shown);
   }
 
   void disabledButtonTakesNoClick() {
