@@ -257,12 +257,13 @@ std::vector<Call> ExpectedCalls(const std::vector<Row>& rows) {
   constexpr std::int64_t kDocument = 1;
   std::vector<Call> calls{{"BeginInput", {}}};
   for (const Row& row : rows)
-    calls.push_back({"InsertFile", {"FileToProcess", row.inputDir + "\\" + row.name, "", kDocument}});
+    calls.push_back({"InsertFile", {"FileToProcess", RealFormOf(row.inputDir) + "\\" + row.name, "", kDocument}});
   calls.push_back({"EndInput", {}});
   calls.push_back({"BeginOutput", {}});
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     const Row& row = rows[n - 1];
-    calls.push_back({"InsertFolder", {"OutputFolder", row.outputDir, row.outputDir, kDocument, "*"}});
+    const std::string folder = RealFormOf(row.outputDir);
+    calls.push_back({"InsertFolder", {"OutputFolder", folder, folder, kDocument, "*"}});
     calls.push_back({"InsertSimpleArg", {"OutputExtension" + std::to_string(n), ExtensionOf(row.label)}});
   }
   calls.push_back({"EndOutput", {}});

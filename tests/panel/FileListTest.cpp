@@ -144,14 +144,13 @@ TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
 }
 
 TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
-  // Each part has room for 263 bytes and the terminating zero.
-  const std::string fittingDir = "/" + std::string(262, 'd');
-  const std::string longDir = "/" + std::string(263, 'd');
-  const std::string fittingName = std::string(259, 'n') + ".igs";
-  const std::string longName = std::string(260, 'n') + ".igs";
-  std::string wideName;  // 131 two-byte characters and one more byte: 263 bytes
-  for (int i = 0; i < 131; ++i) wideName += "\xC3\xA9";
-  wideName += "x";
+  // The split fills each part up to 256 bytes and the terminating zero.
+  const std::string fittingDir = "/" + std::string(255, 'd');
+  const std::string longDir = "/" + std::string(256, 'd');
+  const std::string fittingName = std::string(252, 'n') + ".igs";
+  const std::string longName = std::string(253, 'n') + ".igs";
+  std::string wideName;  // 128 two-byte characters: 256 bytes
+  for (int i = 0; i < 128; ++i) wideName += "\xC3\xA9";
   const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
                                            "/a/" + fittingName,      "/a/" + longName,      "/a/" + wideName,
                                            "/a/last.igs"};
