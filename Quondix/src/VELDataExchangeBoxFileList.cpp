@@ -62,8 +62,8 @@ void VELDataExchangeBox::PushAddFile(VELCommand*, VELNotification*, void*) {
 void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   if (!_FileBox) return;
   if (_TargetDir.IsNull()) {
-    ShowMessage(_OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir");
-    if (_FileBox) CloseBox(_FileBox);
+    if (ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir"))
+      CloseBox(_FileBox);
     return;
   }
   const int count = _FileBox->GetSelectionCount();
@@ -77,8 +77,11 @@ void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   }
   paths.reset();
   _FileBox->GetCurrentDirectory(_LastInputDir);
-  if (!refused.IsNull()) ShowMessage(_OptionsFrame, _Catalog, "notif3", "GlobalFrame.PathTooLong", refused);
-  if (_FileBox) CloseBox(_FileBox);
+  // The box is closed only if it is still the panel's once a message is closed.
+  if (!refused.IsNull() &&
+      !ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif3", "GlobalFrame.PathTooLong", refused))
+    return;
+  CloseBox(_FileBox);
 }
 
 void VELDataExchangeBox::PushCancelFileBox(VELCommand*, VELNotification*, void*) {

@@ -37,15 +37,16 @@ void VELDataExchangeBox::PushOkDirBox(VELCommand*, VELNotification*, void*) {
   if (result == 0) {
     _EdtTargetDir->ClearLine(-1);
     _EdtTargetDir->SetText(chosen, 0);
-  } else {
-    _EdtTargetDir->SetSelection(0, _EdtTargetDir->GetText().GetLengthInChar());
-    if (const char* key = FaultKey(result)) ShowMessage(_OptionsFrame, _Catalog, "notif1", key);
+    // Only a directory that passed becomes the target: files added next must not be
+    // sent to a directory the user was just told is unusable.
+    _DirBox->GetCurrentDirectory(_TargetDir);
+    CloseDirectoryBox(_DirBox);
+    return;
   }
-  // The message may have been shown modally; the box is tested again before it is used.
-  if (!_DirBox) return;
-  // Only a directory that passed becomes the target: files added next must not be sent
-  // to a directory the user was just told is unusable.
-  if (result == 0) _DirBox->GetCurrentDirectory(_TargetDir);
+  _EdtTargetDir->SetSelection(0, _EdtTargetDir->GetText().GetLengthInChar());
+  const char* key = FaultKey(result);
+  // The box is closed only if it is still the panel's once the message is closed.
+  if (key && !ShowMessageAboutBox(_DirBox, _OptionsFrame, _Catalog, "notif1", key)) return;
   CloseDirectoryBox(_DirBox);
 }
 

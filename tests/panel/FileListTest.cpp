@@ -24,6 +24,7 @@ void ExpectFileBoxClosed(const velsim::BoxRecord& box) {
   EXPECT_EQ(box.hidden, 0);
   EXPECT_EQ(box.dismissed, 1);
   EXPECT_EQ(box.released, 1);
+  EXPECT_EQ(box.held, 0);
   EXPECT_TRUE(box.destroyed);
 }
 
@@ -197,6 +198,32 @@ TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
   EXPECT_EQ(velsim::Messages()[1].window, "notif3");
   ExpectFileBoxClosed(LastBox());
   EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}}));
+}
+
+// Were a Cancel and a new press let through while either message is shown, the new box
+// is the panel's: the first box's OK, once its message returns, leaves it open.
+TEST_F(PanelTest, OkAfterEitherMessageLeavesTheFileBoxOpenedMeanwhile) {
+  velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
+    CancelPastTheMessage();
+    PressPastTheMessage(*panel, "_BtnAddFile");
+  });
+  AddFiles({"/a/one.VELPart"});
+  ChooseTarget("/out");
+  AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"});
+  velsim::WhileMessageShown({});
+  ASSERT_EQ(velsim::Messages().size(), 2u);
+  EXPECT_EQ(velsim::Messages()[1].window, "notif3");
+  // The first file box, the one opened during "notif2" (which then took the files), the
+  // directory box, and the one opened during "notif3".
+  ASSERT_EQ(velsim::Boxes().size(), 4u);
+  const velsim::BoxRecord& last = LastBox();
+  ASSERT_TRUE(last.IsOpen()) << "the box opened during the message is still open";
+  EXPECT_EQ(last.startDirectory, "/a");
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/b/three.VELPart"}));
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  for (const auto& box : velsim::Boxes())
+    if (!box->IsDirectoryBox()) ExpectFileBoxClosed(*box);
+  EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}, {"three.VELPart", "/b", "/out", "KORAX"}}));
 }
 
 TEST_F(PanelTest, OnlyOneFileBoxAtATime) {

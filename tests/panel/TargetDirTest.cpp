@@ -1,5 +1,6 @@
 // The target directory: the browse button's box, the directory test and its messages,
 // and the box's life from the press to its OK, its Cancel or the panel's end.
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -22,13 +23,16 @@ void ExpectDirectoryBoxClosed(const velsim::BoxRecord& box) {
   EXPECT_EQ(box.dismissed, 1);
   EXPECT_EQ(box.released, 1);
   EXPECT_TRUE(box.destroyed);
+  EXPECT_EQ(box.held, 0);
+  // Boxes share their name in the journal: the latest Dismiss of the name is this box's.
   std::vector<std::string> calls;
   for (const std::string& call : JournalTexts(velsim::TheJournal(), "VELIFmuDialogBox::"))
     if (call.find("(" + box.name) != std::string::npos) calls.push_back(call);
-  ASSERT_GE(calls.size(), 3u);
-  calls.erase(calls.begin(), calls.end() - 3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"SetVisibility(" + box.name + ", 4)", "Dismiss(" + box.name + ")",
-                                             "Release(" + box.name + ")"}));
+  const auto dismiss = std::find(calls.rbegin(), calls.rend(), "Dismiss(" + box.name + ")");
+  ASSERT_NE(dismiss, calls.rend());
+  ASSERT_TRUE(dismiss != calls.rbegin() && dismiss + 1 != calls.rend());
+  EXPECT_EQ(*(dismiss + 1), "SetVisibility(" + box.name + ", 4)");
+  EXPECT_EQ(*(dismiss - 1), "Release(" + box.name + ")");
 }
 
 TEST_F(PanelTest, FirstBoxIsMadeAndShownWithNoStartingDirectory) {
@@ -201,6 +205,28 @@ TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
   ASSERT_EQ(velsim::Messages().size(), 1u);
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
+}
+
+// Were a Cancel and a new press let through while the message is shown, the new box is
+// the panel's: the first box's OK, once its message returns, leaves it open for its own OK.
+TEST_F(PanelTest, OkAfterTheMessageLeavesTheBoxOpenedMeanwhile) {
+  ChooseTarget("/srv/good");
+  velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
+    CancelPastTheMessage();
+    PressPastTheMessage(*panel, "_BtnBrowseTargetDir");
+  });
+  ChooseTarget("/srv/missing", 3);
+  velsim::WhileMessageShown({});
+  ASSERT_EQ(velsim::Boxes().size(), 3u);
+  ExpectDirectoryBoxClosed(*velsim::Boxes()[1]);
+  const velsim::BoxRecord& second = LastBox();
+  ASSERT_TRUE(second.IsOpen()) << "the box opened during the message is still open";
+  EXPECT_EQ(second.startDirectory, "/srv/good");
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/new"));
+  velsim::FixDirectoryTest("/srv/new", 0);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  ExpectDirectoryBoxClosed(second);
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/new");
 }
 
 TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {

@@ -74,8 +74,17 @@ void SelectionBox::Record(const char* operation, std::vector<JournalValue> args,
   Runtime::Get().journal.Record({std::string("VELIFmuDialogBox::") + operation, std::move(args), result});
 }
 
+ULONG SelectionBox::AddRef() {
+  ++_record.held;
+  Record("AddRef", {_record.name}, 0);
+  return VELIFmuDialogBox::AddRef();
+}
+
 ULONG SelectionBox::Release() {
-  ++_record.released;
+  if (_record.held > 0)
+    --_record.held;
+  else
+    ++_record.released;
   Record("Release", {_record.name}, 0);
   return VELIFmuDialogBox::Release();
 }

@@ -36,7 +36,10 @@ struct VELFILEMENU_API BoxRecord {
   int shown = 0;
   int hidden = 0;
   int dismissed = 0;
+  // Releases beyond the references taken with AddRef: 1 once the reference the service
+  // handed out has been given up, however often its holder held the box meanwhile.
   int released = 0;
+  int held = 0;  // references taken with AddRef and not yet given back
   bool destroyed = false;
   SelectionBox* box = nullptr;  // null once destroyed
 
@@ -73,6 +76,7 @@ public:
   ~SelectionBox() override;
   bool Usable() const { return _dialog != nullptr; }
 
+  ULONG AddRef() override;
   ULONG Release() override;
   HRESULT GetSelection(VELUnicodeString* paths, int count) override;
   HRESULT SetTitle(const VELUnicodeString& title) override;
