@@ -6,14 +6,14 @@
 
 namespace {
 
-// The catalog key that names the fault of a directory-test result; null when the
-// result is not one the user is told about.
+// The catalog key that names the fault of a failed directory test. A result the panel
+// does not know still refuses the directory, so the user is told of that too.
 const char* FaultKey(int result) {
   switch (result) {
     case 1: return "GlobalFrame.NotADirectory";
     case 2: return "GlobalFrame.NoWritePermission";
     case 3: return "GlobalFrame.Inexistant";
-    default: return nullptr;
+    default: return "GlobalFrame.UnusableDirectory";
   }
 }
 
@@ -44,10 +44,8 @@ void VELDataExchangeBox::PushOkDirBox(VELCommand*, VELNotification*, void*) {
     return;
   }
   _EdtTargetDir->SetSelection(0, _EdtTargetDir->GetText().GetLengthInChar());
-  const char* key = FaultKey(result);
   // The box is closed only if it is still the panel's once the message is closed.
-  if (key && !ShowMessageAboutBox(_DirBox, _OptionsFrame, _Catalog, "notif1", key)) return;
-  CloseDirectoryBox(_DirBox);
+  if (ShowMessageAboutBox(_DirBox, _OptionsFrame, _Catalog, "notif1", FaultKey(result))) CloseDirectoryBox(_DirBox);
 }
 
 void VELDataExchangeBox::PushCancelDirBox(VELCommand*, VELNotification*, void*) {

@@ -160,7 +160,7 @@ void PanelDriver::ConfirmDirectory() {
     Require(selection.first == 0 && selection.second == Characters(_model.editor),
             "a refused directory selects the editor's whole text");
   }
-  ExpectMessage(answer >= 1 && answer <= 3 && !failed, "notif1");
+  ExpectMessage(answer != 0 && !failed, "notif1");
   Closed(_dirBox, true);
 }
 

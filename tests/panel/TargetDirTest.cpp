@@ -86,28 +86,27 @@ TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
 struct Rejection {
   const char* name;
   int result;
-  const char* message;  // null: nothing is shown
+  const char* message;
 };
+
+// A result of the test that names no known fault still refuses the directory.
+constexpr const char* kUnusable = "This directory cannot be used as the target directory. Choose another directory.";
 
 void PrintTo(const Rejection& rejection, std::ostream* out) { *out << "result " << rejection.result; }
 
 class RejectedDirectory : public PanelTest, public ::testing::WithParamInterface<Rejection> {};
 
-// A rejected directory is reported (results 1 to 3), selects the editor's text and
-// leaves it as it was, and does not become the target: the last accepted one stays.
+// A rejected directory is reported, selects the editor's text and leaves it as it was,
+// and does not become the target: the last accepted one stays.
 TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
   ChooseTarget("/srv/good");
   ChooseTarget("/srv/bad", GetParam().result);
 
   const auto& messages = velsim::Messages();
-  if (GetParam().message) {
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].window, "notif1");
-    EXPECT_EQ(messages[0].title, "Target directory not usable");
-    EXPECT_EQ(messages[0].text, GetParam().message);
-  } else {
-    EXPECT_TRUE(messages.empty());
-  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].window, "notif1");
+  EXPECT_EQ(messages[0].title, "Target directory not usable");
+  EXPECT_EQ(messages[0].text, GetParam().message);
   const velsim::EditorView editor = *View("EdtTargetDir").editor;
   EXPECT_EQ(editor.text, "/srv/good");
   EXPECT_EQ(editor.selectionFrom, 0);
@@ -127,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"NotWritable", 2, "You may not write to this directory. Choose a directory you can write to."},
         Rejection{"Missing", 3,
                   "This directory does not exist. Choose an existing directory, or create it first."},
-        Rejection{"Four", 4, nullptr}, Rejection{"MinusOne", -1, nullptr}),
+        Rejection{"Four", 4, kUnusable}, Rejection{"MinusOne", -1, kUnusable},
+        Rejection{"Largest", 0x7fffffff, kUnusable}),
     [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, RejectedFirstDirectoryLeavesNoTarget) {
