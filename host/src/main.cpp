@@ -2,6 +2,7 @@
 // script or an interactive session in the panel it makes, and writes the parameters file.
 #include <iostream>
 
+#include "ConsoleInput.h"
 #include "HostSession.h"
 #include "Interactive.h"
 #include "MessageWindows.h"
@@ -11,11 +12,8 @@
 #include "Utf8Paths.h"
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace velbatch {
@@ -24,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-bool StandardInputIsTerminal() { return _isatty(0) != 0; }
-
 // The command line as UTF-8, read from the system's UTF-16 form: the 8-bit arguments of
 // main are in the ANSI code page, which may not hold every character of a path.
 std::vector<std::string> Arguments(int, char**) {
@@ -36,15 +32,13 @@ std::vector<std::string> Arguments(int, char**) {
   return arguments;
 }
 #else
-bool StandardInputIsTerminal() { return isatty(0) != 0; }
-
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 #endif
 
 // Refuses a run that the options cannot make: no script and no terminal, or a record
 // asked of a script. Gives the exit status then.
 std::optional<int> RefusedMode(const Options& options) {
-  if (!options.script && !StandardInputIsTerminal()) {
+  if (!options.script && !IsConsoleInput(0)) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
     return kBadScript;
