@@ -13,6 +13,7 @@
 
 #include "Require.h"
 #include "SplitPathLimit.h"
+#include "StringAccess.h"
 #include "VELSplitPath.h"
 #include "VELUnicodeString.h"
 
@@ -21,7 +22,7 @@ namespace {
 using quondix::fuzz::Require;
 
 std::string_view Bytes(const VELUnicodeString& text) {
-  return {text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte())};
+  return {text.ConvertToChar(), static_cast<std::size_t>(velsim::StringAccess::ByteLength(text))};
 }
 
 // What a Unicode string must hold for these bytes: the same bytes when they are UTF-8,
@@ -62,7 +63,7 @@ void CheckSplit(const std::string& bytes) {
 }
 
 void CheckConversion(std::string_view bytes) {
-  const VELUnicodeString text(bytes.data(), bytes.size());
+  const VELUnicodeString text = velsim::StringAccess::FromBytes(bytes);
   const std::string expected = Repaired(bytes);
   Require(Bytes(text) == expected, "a Unicode string holds its bytes, invalid sequences replaced");
   Require(text.ConvertToChar()[expected.size()] == '\0', "the 8-bit text is zero-terminated");
@@ -73,11 +74,11 @@ void CheckConversion(std::string_view bytes) {
   Require(Bytes(VELUnicodeString(zeroTerminated.c_str())) == Repaired(zeroTerminated),
           "a string from 8-bit text reads up to the terminating zero");
   if (expected.find('\0') == std::string::npos)
-    Require(text == VELUnicodeString(text.ConvertToChar()), "a string equals a string made from its own text");
+    Require(velsim::StringAccess::Equal(text, VELUnicodeString(text.ConvertToChar())), "a string equals a string made from its own text");
 }
 
 void CheckConcatenation(std::string_view left, std::string_view right) {
-  const VELUnicodeString a(left.data(), left.size()), b(right.data(), right.size());
+  const VELUnicodeString a = velsim::StringAccess::FromBytes(left), b = velsim::StringAccess::FromBytes(right);
   const std::string joined = std::string(Bytes(a)) + std::string(Bytes(b));
   Require(Bytes(a + b) == joined, "two strings join byte for byte");
   const std::string rightText(Bytes(b).substr(0, Bytes(b).find('\0')));

@@ -240,7 +240,7 @@ void PanelDriver::SelectRows(const std::vector<int>& rows) {
 void PanelDriver::ChooseFormat(int position) {
   Input input = Input::Delivered;
   WithFault([&] { input = velsim::User(*_panel).ChooseFormat(position); });
-  if (position < -1 || position >= _combo->GetLineCount()) {
+  if (position < -1 || position >= static_cast<int>(velsim::DialogAccess::Lines(*_combo).size())) {
     Require(input == Input::Invalid, "only a line of the combo can be chosen");
     return;
   }
@@ -347,7 +347,7 @@ void PanelDriver::Check() const {
   CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
-  Require(_remove->GetSensitivity() == (_model.removeEnabled ? kEnabled : kDisabled),
+  Require(velsim::DialogAccess::Sensitivity(*_remove) == (_model.removeEnabled ? kEnabled : kDisabled),
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   Require(velsim::CountNamed(*_panel, "PanelOptions") == _model.optionsDialogs,

@@ -6,6 +6,7 @@
 
 #include "PanelDriver.h"
 #include "SplitPathLimit.h"
+#include "ResultCodes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ std::variant<std::unique_ptr<HostSession>, std::string> HostSession::Start(Plugi
   velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
-  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow")));
+  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
   if (!host->_window) return std::string("the batch window could not be made: out of memory");
   host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
   if (!host->_panel) return std::string("the plug-in's GetBatchFrame made no panel");

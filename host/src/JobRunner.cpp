@@ -14,6 +14,7 @@
 #include "velsim/Observe.h"
 #include "velsim/User.h"
 #include "velsim/Widgets.h"
+#include "StringAccess.h"
 
 namespace velbatch {
 
@@ -185,7 +186,7 @@ JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
   int status = 0;
   const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
   velsim::TheJournal().Record({"VELBatchFrame::FillParametersFile",
-                               {std::string(_panel.GetName().CastToCharPtr()), std::int64_t{status}, nullptr},
+                               {std::string(velsim::TextOf(_panel.GetName())), std::int64_t{status}, nullptr},
                                std::int64_t{result}});
   _lastExportFailed = result < 0;
   _out << "export: result " << result << " (" << Hex(result) << ")";

@@ -11,6 +11,7 @@
 #include "BoxChecks.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
+#include "StringAccess.h"
 
 namespace quondix::test {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
   std::vector<Input> during;
   std::string parent;
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
-    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = window->GetFather()->GetName().CastToCharPtr();
+    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = velsim::TextOf(velsim::DialogAccess::Parent(*window)->GetName());
     during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().ChooseFormat(3),
               User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";

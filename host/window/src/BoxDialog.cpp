@@ -1,6 +1,8 @@
 // Making the file dialog of a selection box.
 #include "BoxDialog.h"
 
+#include "DialogAccess.h"
+
 namespace velbatch {
 
 namespace {
@@ -16,7 +18,7 @@ QString NameFilter(const velsim::BoxFilter& filter) {
 
 QFileDialog* MakeBoxDialog(const velsim::BoxRecord& box, QWidget* parent) {
   const VELDialog* window = box.box ? box.box->GetDialog() : nullptr;
-  auto* dialog = new QFileDialog(parent, window ? QString::fromStdString(window->GetTitle().ConvertToChar()) : QString());
+  auto* dialog = new QFileDialog(parent, window ? QString::fromStdString(velsim::DialogAccess::Title(*window).ConvertToChar()) : QString());
   dialog->setObjectName(QString::fromStdString(box.name));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setOption(QFileDialog::DontUseNativeDialog);

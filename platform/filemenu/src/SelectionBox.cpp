@@ -8,13 +8,14 @@
 #include "MetaObjectDefinition.h"
 #include "Runtime.h"
 #include "Utf8Paths.h"
-#include "VELFileMenuMethods.h"
+#include "ResultCodes.h"
+#include "StringAccess.h"
 
 VELIFmuDialogBox::~VELIFmuDialogBox() = default;
 
 namespace velsim {
 
-bool BoxRecord::IsDirectoryBox() const { return (style & VELFileMenuMethods::DirectoryBoxStyle) != 0; }
+bool BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
 
 BoxRegistry& BoxRegistry::Get() {
   static BoxRegistry registry;
@@ -113,7 +114,7 @@ HRESULT SelectionBox::SetFilters(VELUnicodeString* descriptions, VELString* patt
   std::vector<JournalValue> args{_record.name};
   _record.filters.clear();
   for (int i = 0; i < count; ++i) {
-    _record.filters.push_back({descriptions[i].ConvertToChar(), patterns[i].CastToCharPtr()});
+    _record.filters.push_back({descriptions[i].ConvertToChar(), velsim::TextOf(patterns[i])});
     args.emplace_back(_record.filters.back().description);
     args.emplace_back(_record.filters.back().pattern);
   }

@@ -18,6 +18,9 @@ namespace velsim {
 
 class SelectionBox;
 
+// The style bit of a directory box; without it the box selects files.
+inline constexpr std::uint32_t kDirectoryBoxStyle = 0x10000000u;
+
 struct BoxFilter {
   std::string description;
   std::string pattern;
