@@ -73,7 +73,8 @@ int OpenForReading(const char* path) { return open(path, O_RDONLY); }
 void Close(int descriptor) { close(descriptor); }
 
 int RunWithNullInput(const fs::path& program, const fs::path& output) {
-  const std::string command = "'" + program.string() + "' </dev/null >'" + output.string() + "' 2>&1";
+  std::string command = "'";
+  command.append(program.string()).append("' </dev/null >'").append(output.string()).append("' 2>&1");
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

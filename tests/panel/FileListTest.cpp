@@ -146,10 +146,10 @@ TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
 
 TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
   // The split fills each part up to 256 bytes and the terminating zero.
-  const std::string fittingDir = "/" + std::string(255, 'd');
-  const std::string longDir = "/" + std::string(256, 'd');
-  const std::string fittingName = std::string(252, 'n') + ".igs";
-  const std::string longName = std::string(253, 'n') + ".igs";
+  const std::string fittingDir = std::string("/").append(255, 'd');
+  const std::string longDir = std::string("/").append(256, 'd');
+  const std::string fittingName = std::string(252, 'n').append(".igs");
+  const std::string longName = std::string(253, 'n').append(".igs");
   std::string wideName;  // 128 two-byte characters: 256 bytes
   for (int i = 0; i < 128; ++i) wideName += "\xC3\xA9";
   const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
