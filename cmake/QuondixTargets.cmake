@@ -17,11 +17,6 @@ if(QUONDIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-if(QUONDIX_FUZZ)
-  # Coverage for libFuzzer in everything the fuzzers reach; only the fuzzers link its driver.
-  add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
-
 # quondix_platform_library(NAME <lib> MACRO <export macro> SOURCES ... DEPENDS ...)
 # A shared library of the stand-in application. Its public headers are include/, the
 # application's own; standin/, when present, holds the stand-in's machinery, visible

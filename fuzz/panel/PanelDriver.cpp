@@ -34,9 +34,24 @@ void Delivered(Input input) { Require(input == Input::Delivered, "the input reac
 
 }  // namespace
 
-PanelDriver::PanelDriver() : _session({QUONDIX_RESOURCE_DIR, "en"}) { MakePanel(); }
+namespace {
 
-PanelDriver::~PanelDriver() { DestroyPanel(); }
+// One session for the process, restarted after each input: the resources are read once.
+velsim::Session& ProcessSession() {
+  static velsim::Session session({QUONDIX_RESOURCE_DIR, "en"});
+  return session;
+}
+
+}  // namespace
+
+PanelDriver::PanelDriver() : _session(ProcessSession()) { MakePanel(); }
+
+PanelDriver::~PanelDriver() {
+  DestroyPanel();
+  // Everything the input made goes with it: the next input starts from a fresh session,
+  // and libFuzzer, which counts an input's allocations against its frees, sees no leak.
+  _session.Restart();
+}
 
 void PanelDriver::MakePanel() {
   _panel.reset(GetBatchFrame(nullptr, VELString("DataExchange")));

@@ -1,4 +1,4 @@
-// The panel driven as a state machine: one session and panel per input, each user action
+// The panel driven as a state machine: a fresh session and panel per input, each user action
 // applied to the panel and to the model, and every invariant checked after each action.
 #pragma once
 
@@ -28,7 +28,8 @@ class PanelDriver {
 public:
   // A fresh session with the panel's resources and a fully built panel.
   PanelDriver();
-  // Destroys the panel as the host does and checks that nothing of it is left.
+  // Destroys the panel as the host does, checks that nothing of it is left, and restarts
+  // the session.
   ~PanelDriver();
   PanelDriver(const PanelDriver&) = delete;
   PanelDriver& operator=(const PanelDriver&) = delete;
@@ -84,7 +85,7 @@ private:
   void CheckRows() const;
   void CheckBoxes() const;
 
-  velsim::Session _session;
+  velsim::Session& _session;
   std::unique_ptr<VELBatchFrame, Deleter> _panel;
   VELDlgMultiList* _list = nullptr;
   VELDlgEditor* _editor = nullptr;

@@ -9,8 +9,8 @@
 namespace velsim {
 
 const std::string* CatalogTexts::Find(std::string_view key) const {
-  const auto found = _texts.find(key);
-  return found == _texts.end() ? nullptr : &found->second;
+  const auto found = _texts->find(key);
+  return found == _texts->end() ? nullptr : &found->second;
 }
 
 void AllocationFaults::Arm(std::uint64_t k, Mode mode) noexcept {
@@ -35,6 +35,11 @@ Runtime& Runtime::Get() {
 }
 
 void Runtime::Reset() {
+  ResetKeepingFilesRead();
+  _filesRead.clear();
+}
+
+void Runtime::ResetKeepingFilesRead() {
   journal.Clear();
   journal.SetEnabled(true);
   journal.SetSink(nullptr);
@@ -64,7 +69,14 @@ std::vector<std::string> LanguageChain(std::string_view language) {
 
 }  // namespace
 
-ResourceParse Runtime::ReadLocalized(const std::string& fileName, bool required) {
+const Runtime::FileRead& Runtime::ReadLocalized(std::string_view fileName, bool required) {
+  auto read = _filesRead.find(fileName);
+  if (read == _filesRead.end()) read = _filesRead.emplace(fileName, ReadChain(fileName, required)).first;
+  if (read->second.refusal) _refused.push_back(*read->second.refusal);
+  return read->second;
+}
+
+Runtime::FileRead Runtime::ReadChain(std::string_view fileName, bool required) const {
   namespace fs = std::filesystem;
   const fs::path base = PathFromUtf8(settings.resourceDirectory);
   std::optional<ResourceTexts> texts;
@@ -75,25 +87,21 @@ ResourceParse Runtime::ReadLocalized(const std::string& fileName, bool required)
     std::error_code error;
     if (!fs::exists(path, error) && !error) continue;
     ResourceParse parse = ReadResourceFile(Utf8OfPath(path));
-    if (!parse.texts) return Refuse(std::move(parse));
+    if (!parse.texts) return {nullptr, std::move(parse.error)};
     if (!texts) texts.emplace();
     texts->merge(*parse.texts);  // keeps the more specific language's text of a key
   }
-  if (texts || !required) return {std::move(texts), {}};
-  return Refuse(ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))));
-}
-
-ResourceParse Runtime::Refuse(ResourceParse parse) {
-  _refused.push_back(parse.error);
-  return parse;
+  if (texts) return {std::make_shared<const ResourceTexts>(std::move(*texts)), std::nullopt};
+  if (!required) return {};
+  return {nullptr, ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))).error};
 }
 
 std::shared_ptr<const CatalogTexts> Runtime::LoadCatalog(const std::string& name) {
   LoadedCatalog& catalog = _catalogs[name];
   if (!catalog.texts) {
-    ResourceParse parse = ReadLocalized(name + ".catalog", true);
-    if (!parse.texts) return nullptr;
-    catalog.texts = std::make_shared<const CatalogTexts>(std::move(*parse.texts));
+    const FileRead& read = ReadLocalized(name + ".catalog", true);
+    if (!read.texts) return nullptr;
+    catalog.texts = std::make_shared<const CatalogTexts>(read.texts);
   }
   ++catalog.loads;
   return catalog.texts;
@@ -111,11 +119,13 @@ int Runtime::CatalogLoads(const std::string& name) const {
   return found == _catalogs.end() ? 0 : found->second.loads;
 }
 
-const ResourceTexts* Runtime::ResourceFile(const std::string& baseName) {
+const ResourceTexts* Runtime::ResourceFile(std::string_view baseName) {
   auto found = _resourceFiles.find(baseName);
-  if (found == _resourceFiles.end())
-    found = _resourceFiles.emplace(baseName, ReadLocalized(baseName + ".resources", false).texts).first;
-  return found->second ? &*found->second : nullptr;
+  if (found == _resourceFiles.end()) {
+    const FileRead& read = ReadLocalized(std::string(baseName) + ".resources", false);
+    found = _resourceFiles.emplace(baseName, read.texts.get()).first;
+  }
+  return found->second;
 }
 
 }  // namespace velsim

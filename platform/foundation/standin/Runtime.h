@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Journal.h"
@@ -18,11 +20,11 @@ namespace velsim {
 
 class VELFOUNDATION_API CatalogTexts {
 public:
-  explicit CatalogTexts(ResourceTexts texts) : _texts(std::move(texts)) {}
+  explicit CatalogTexts(std::shared_ptr<const ResourceTexts> texts) : _texts(std::move(texts)) {}
   const std::string* Find(std::string_view key) const;
 
 private:
-  ResourceTexts _texts;
+  std::shared_ptr<const ResourceTexts> _texts;
 };
 
 struct Settings {
@@ -65,13 +67,16 @@ public:
   // Starts afresh: settings kept, journal cleared, faults disarmed, caches emptied,
   // directory-test answers and call failures forgotten.
   void Reset();
+  // As Reset, but keeps the resource files already read, for a run of many sessions on
+  // files that do not change meanwhile: each is then read once, not once per session.
+  void ResetKeepingFilesRead();
 
   // Catalogs: loads counted per name.
   std::shared_ptr<const CatalogTexts> LoadCatalog(const std::string& name);
   bool UnloadCatalog(const std::string& name);
   int CatalogLoads(const std::string& name) const;
   // The title texts of a resource file by base name (cached; null when none is usable).
-  const ResourceTexts* ResourceFile(const std::string& baseName);
+  const ResourceTexts* ResourceFile(std::string_view baseName);
   // Every file refused since the last Reset, in order.
   const std::vector<ResourceError>& RefusedFiles() const noexcept { return _refused; }
 
@@ -84,19 +89,36 @@ public:
 
 private:
   Runtime() = default;
-  // Reads the file of that name from every language of the chain that has it, a key's
-  // text from the most specific one. When one of them is malformed or unreadable, the
-  // whole read is refused and the refusal kept. When no language has the file: no texts,
-  // and a refusal naming the English file if the file is required.
-  ResourceParse ReadLocalized(const std::string& fileName, bool required);
-  ResourceParse Refuse(ResourceParse parse);
+
+  // A file as the language chain gave it: its texts or none, and its refusal, if any.
+  struct FileRead {
+    std::shared_ptr<const ResourceTexts> texts;
+    std::optional<ResourceError> refusal;
+  };
+  // The file of that name as read from every language of the chain that has it, a key's
+  // text from the most specific one; the refusal, if any, kept. Read once, then shared.
+  const FileRead& ReadLocalized(std::string_view fileName, bool required);
+  // The reading itself. When one of the files is malformed or unreadable, the whole read
+  // is refused. When no language has the file: no texts, and a refusal naming the
+  // English file if the file is required.
+  FileRead ReadChain(std::string_view fileName, bool required) const;
 
   struct LoadedCatalog {
     int loads = 0;
     std::shared_ptr<const CatalogTexts> texts;
   };
   std::map<std::string, LoadedCatalog> _catalogs;
-  std::map<std::string, std::optional<ResourceTexts>> _resourceFiles;
+  // Hashes a text as a view, so that a look-up by a view makes no string of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  // The session's resource files by base name; null for none usable. A hash map: every
+  // widget made looks up each class of each of its ancestors.
+  std::unordered_map<std::string, const ResourceTexts*, TextHash, std::equal_to<>> _resourceFiles;
+  // Every file read, by name: each is read once, and a catalog loaded again after its
+  // unload shares the first reading.
+  std::map<std::string, FileRead, std::less<>> _filesRead;
   std::vector<ResourceError> _refused;
 };
 

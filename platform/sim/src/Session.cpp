@@ -7,10 +7,18 @@
 
 namespace velsim {
 
-void ResetStandIn() {
+namespace {
+
+void ResetAllButFiles() {
   EventLoop::Get().DestroyPending();
   EventLoop::Get().Reset();
   BoxRegistry::Get().Reset();
+}
+
+}  // namespace
+
+void ResetStandIn() {
+  ResetAllButFiles();
   Runtime::Get().Reset();
 }
 
@@ -20,5 +28,10 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 }
 
 Session::~Session() { ResetStandIn(); }
+
+void Session::Restart() {
+  ResetAllButFiles();
+  Runtime::Get().ResetKeepingFilesRead();
+}
 
 }  // namespace velsim

@@ -23,6 +23,11 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Starts afresh as a new session with the same options would, but keeps the resource
+  // files already read: for a caller that runs many short sessions on files that do not
+  // change meanwhile, such as a fuzzer, one session per input.
+  void Restart();
+
   const SessionOptions& Options() const { return _options; }
 
 private:
