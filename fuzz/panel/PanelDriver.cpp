@@ -90,6 +90,7 @@ bool PanelDriver::WithFault(Action action) {
 
 void PanelDriver::Open(bool directory, OpenBox& box, const std::optional<std::string>& start) {
   const char* button = directory ? "_BtnBrowseTargetDir" : "_BtnAddFile";
+  _reached |= kBoxes;
   const std::size_t before = velsim::Boxes().size();
   const bool failed = WithFault([&] { Delivered(velsim::User(*_panel).Press(button)); });
   if (box.record || _refusing) {
@@ -114,6 +115,7 @@ void PanelDriver::PressAdd() { Open(false, _fileBox, _model.lastInputDir); }
 
 void PanelDriver::PressRemove() {
   Input input = Input::Invalid;
+  _reached |= kRows;
   WithFault([&] { input = velsim::User(*_panel).Press("_BtnRemoveFile"); });
   if (!_model.removeEnabled) {
     Require(input == Input::Disabled, "a disabled Remove button takes no press");
@@ -127,6 +129,7 @@ void PanelDriver::PressRemove() {
 }
 
 void PanelDriver::PressOptions() {
+  _reached |= kDialogs;
   if (!WithFault([&] { Delivered(velsim::User(*_panel).Press("Options")); })) ++_model.optionsDialogs;
 }
 
@@ -152,6 +155,7 @@ void PanelDriver::ChooseFiles(const std::vector<std::string>& paths) {
 
 void PanelDriver::Confirm() {
   const OpenBox* open = Latest();
+  _reached |= kBoxes | kRows;
   if (!open) {
     WithFault([] { Require(velsim::User::Confirm() == Input::Invalid, "OK needs an open box"); });
     return;
@@ -207,6 +211,7 @@ void PanelDriver::ConfirmFiles() {
 
 void PanelDriver::Cancel() {
   const OpenBox* open = Latest();
+  _reached |= kBoxes;
   Input input = Input::Delivered;
   WithFault([&] { input = velsim::User::Cancel(); });
   if (!open) {
@@ -239,6 +244,7 @@ void PanelDriver::Closed(OpenBox& box, bool hidden) {
 
 void PanelDriver::SelectRows(const std::vector<int>& rows) {
   Input input = Input::Delivered;
+  _reached |= kRows;
   WithFault([&] { input = velsim::User(*_panel).SelectRows(rows); });
   const int count = static_cast<int>(_model.rows.size());
   if (std::any_of(rows.begin(), rows.end(), [count](int row) { return row < 0 || row >= count; })) {
@@ -315,6 +321,7 @@ void PanelDriver::Recreate() {
   DestroyPanel();
   _fault.reset();
   MakePanel();
+  _reached = kEverything;
 }
 
 void PanelDriver::FailAllocation(std::uint64_t k, bool fromThenOn) {
@@ -356,17 +363,25 @@ void PanelDriver::CheckBoxes() const {
   }
 }
 
-void PanelDriver::Check() const {
+void PanelDriver::Check() {
+  CheckParts(_reached);
+  _reached = 0;
+}
+
+void PanelDriver::CheckAll() const { CheckParts(kEverything); }
+
+void PanelDriver::CheckParts(unsigned reached) const {
   Require(!velsim::ModalShown() && velsim::PendingDestructions() == 0, "every event ends with nothing pending");
-  CheckRows();
-  CheckBoxes();
+  if (reached & kRows) CheckRows();
+  if (reached & kBoxes) CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
   Require(velsim::DialogAccess::Sensitivity(*_remove) == (_model.removeEnabled ? kEnabled : kDisabled),
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
-  Require(velsim::CountNamed(*_panel, "PanelOptions") == _model.optionsDialogs,
-          "each press of Options makes one dialog");
+  if (reached & kDialogs)
+    Require(velsim::CountNamed(*_panel, "PanelOptions") == _model.optionsDialogs,
+            "each press of Options makes one dialog");
   const OpenBox* latest = Latest();
   Require(velsim::User::OpenBox() == (latest ? latest->record : nullptr), "the user acts in the box opened last");
   const std::size_t open = (_dirBox.record ? 1 : 0) + (_fileBox.record ? 1 : 0);

@@ -1,5 +1,5 @@
 // The panel driven as a state machine: a fresh session and panel per input, each user action
-// applied to the panel and to the model, and every invariant checked after each action.
+// applied to the panel and to the model, and the invariants it can break checked after it.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +58,17 @@ public:
 
   std::size_t RowCount() const { return _model.rows.size(); }
 
-  // Every invariant of the panel against the model; aborts on the first broken one.
-  void Check() const;
+  // The invariants that the actions since the last check can have broken, against the
+  // model: those that cost little after every action, the rows, the boxes and the
+  // dialogs only after an action that reaches them. Aborts on the first broken one.
+  void Check();
+  // Every invariant of the panel against the model, whatever the actions reached.
+  void CheckAll() const;
 
 private:
+  // What an action reaches beyond the invariants that Check always looks at.
+  enum Reach : unsigned { kRows = 1, kBoxes = 2, kDialogs = 4, kEverything = kRows | kBoxes | kDialogs };
+
   struct Deleter {
     void operator()(VELBatchFrame* panel) const { delete panel; }
   };
@@ -84,6 +91,7 @@ private:
   void Closed(OpenBox& box, bool hidden);
   void CheckRows() const;
   void CheckBoxes() const;
+  void CheckParts(unsigned reached) const;
 
   velsim::Session& _session;
   std::unique_ptr<VELBatchFrame, Deleter> _panel;
@@ -98,6 +106,7 @@ private:
   std::size_t _messages = 0;
   std::optional<std::pair<std::uint64_t, velsim::AllocationFaults::Mode>> _fault;
   bool _refusing = false;
+  unsigned _reached = kEverything;  // since the last check
 };
 
 }  // namespace quondix::fuzz

@@ -1,5 +1,6 @@
 // Fuzzes the panel as a state machine: the input is read as a sequence of user actions
-// and faults, each run against the panel and its model, every invariant checked after it.
+// and faults, each run against the panel and its model, the invariants it can break checked
+// after it and every invariant at the end.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -169,5 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Act(driver, input);
     driver.Check();
   }
+  // What an action left where later ones did not look is seen here.
+  driver.CheckAll();
   return 0;
 }
