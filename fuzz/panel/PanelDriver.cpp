@@ -44,7 +44,11 @@ velsim::Session& ProcessSession() {
 
 }  // namespace
 
-PanelDriver::PanelDriver() : _session(ProcessSession()) { MakePanel(); }
+PanelDriver::PanelDriver() : _session(ProcessSession()) {
+  // Nothing here reads the journal: recording it would only cost.
+  velsim::TheJournal().SetEnabled(false);
+  MakePanel();
+}
 
 PanelDriver::~PanelDriver() {
   DestroyPanel();
@@ -56,6 +60,7 @@ PanelDriver::~PanelDriver() {
 void PanelDriver::MakePanel() {
   _panel.reset(GetBatchFrame(nullptr, VELString("DataExchange")));
   Require(_panel != nullptr, "the factory makes a panel");
+  ++_panelsMade;
   _list = &velsim::FindAs<VELDlgMultiList>(*_panel, "MtlFicTrans");
   _editor = &velsim::FindAs<VELDlgEditor>(*_panel, "EdtTargetDir");
   _combo = &velsim::FindAs<VELDlgCombo>(*_panel, "ComExtOutput");

@@ -61,6 +61,9 @@ constexpr Action kActions[] = {
     Action::FailAllocation, Action::RefuseBoxes,   Action::Recreate};
 
 constexpr int kMostActions = 128;
+// A new panel at most three times an input: later ones reach nothing that these do not,
+// but libFuzzer's hit counts would reward each one, and inputs would be spent rebuilding.
+constexpr std::size_t kMostPanels = 4;
 constexpr int kDirectoryAnswers[] = {0, 0, 1, 2, 3, 4, -1};
 
 // Bytes of the input as a path segment: anything but a separator.
@@ -153,7 +156,9 @@ void Act(PanelDriver& driver, Steps& input) {
     case Action::SelectRows: SelectRows(driver, input); break;
     case Action::ChooseFormat: driver.ChooseFormat(input.InRange(-2, 11)); break;
     case Action::Export: Export(driver, input); break;
-    case Action::Recreate: driver.Recreate(); break;
+    case Action::Recreate:
+      if (driver.PanelsMade() < kMostPanels) driver.Recreate();
+      break;
     case Action::FailAllocation:
       driver.FailAllocation(input.InRange<std::uint64_t>(1, 3), input.Bool());
       break;
