@@ -2,6 +2,9 @@
 #include "PanelDriver.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <variant>
 
 #include <utf8.h>
 
@@ -276,24 +279,57 @@ void PanelDriver::ChooseFormat(int position) {
 
 namespace {
 
-using Call = std::pair<std::string, std::vector<velsim::JournalValue>>;
+constexpr std::int64_t kDocument = 1;
 
-// The calls the export makes for these rows, in order.
-std::vector<Call> ExpectedCalls(const std::vector<Row>& rows) {
-  constexpr std::int64_t kDocument = 1;
-  std::vector<Call> calls{{"BeginInput", {}}};
-  for (const Row& row : rows)
-    calls.push_back({"InsertFile", {"FileToProcess", RealFormOf(row.inputDir) + "\\" + row.name, "", kDocument}});
-  calls.push_back({"EndInput", {}});
-  calls.push_back({"BeginOutput", {}});
-  for (std::size_t n = 1; n <= rows.size(); ++n) {
-    const Row& row = rows[n - 1];
-    const std::string folder = RealFormOf(row.outputDir);
-    calls.push_back({"InsertFolder", {"OutputFolder", folder, folder, kDocument, "*"}});
-    calls.push_back({"InsertSimpleArg", {"OutputExtension" + std::to_string(n), ExtensionOf(row.label)}});
+// Whether the value is the text these pieces make, end to end; compared where it stands,
+// since an export of many rows is checked after every Export step.
+bool IsText(const velsim::JournalValue& value, std::initializer_list<std::string_view> pieces) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (!text) return false;
+  std::string_view rest = *text;
+  for (const std::string_view piece : pieces) {
+    if (!rest.starts_with(piece)) return false;
+    rest.remove_prefix(piece.size());
   }
-  calls.push_back({"EndOutput", {}});
-  return calls;
+  return rest.empty();
+}
+
+bool IsNumber(const velsim::JournalValue& value, std::int64_t number) {
+  const auto* held = std::get_if<std::int64_t>(&value);
+  return held && *held == number;
+}
+
+bool IsCall(const velsim::BatchCall& call, std::string_view operation, std::size_t arguments) {
+  return call.operation == operation && call.args.size() == arguments;
+}
+
+bool IsInput(const velsim::BatchCall& call, const Row& row) {
+  const auto& args = call.args;
+  return IsCall(call, "InsertFile", 4) && IsText(args[0], {"FileToProcess"}) &&
+         IsText(args[1], {RealFormOf(row.inputDir), "\\", row.name}) && IsText(args[2], {}) &&
+         IsNumber(args[3], kDocument);
+}
+
+bool IsOutput(const velsim::BatchCall& folder, const velsim::BatchCall& extension, const Row& row, std::size_t n) {
+  const auto& args = folder.args;
+  const std::string real = RealFormOf(row.outputDir);
+  return IsCall(folder, "InsertFolder", 5) && IsText(args[0], {"OutputFolder"}) && IsText(args[1], {real}) &&
+         IsText(args[2], {real}) && IsNumber(args[3], kDocument) && IsText(args[4], {"*"}) &&
+         IsCall(extension, "InsertSimpleArg", 2) &&
+         IsText(extension.args[0], {"OutputExtension", std::to_string(n)}) &&
+         IsText(extension.args[1], {ExtensionOf(row.label)});
+}
+
+// Whether the calls, as many as the export makes for these rows, are those it makes, in order.
+bool WritesRows(const std::vector<velsim::BatchCall>& calls, const std::vector<Row>& rows) {
+  const std::size_t n = rows.size();
+  if (!IsCall(calls[0], "BeginInput", 0) || !IsCall(calls[n + 1], "EndInput", 0) ||
+      !IsCall(calls[n + 2], "BeginOutput", 0) || !IsCall(calls.back(), "EndOutput", 0))
+    return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!IsInput(calls[1 + i], rows[i]) || !IsOutput(calls[n + 3 + 2 * i], calls[n + 4 + 2 * i], rows[i], i + 1))
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -310,14 +346,11 @@ void PanelDriver::Export(std::optional<std::size_t> failing, std::int32_t code) 
     Require(result == E_FAIL && calls.empty(), "an export without rows is E_FAIL and writes nothing");
     return;
   }
-  const std::vector<Call> expected = ExpectedCalls(_model.rows);
-  Require(calls.size() == expected.size(), "the export makes one set of calls per row");
+  Require(calls.size() == 3 * _model.rows.size() + 4, "the export makes one set of calls per row");
+  Require(WritesRows(calls, _model.rows), "the export writes every row as it stands in the list");
   HRESULT firstFailure = S_OK;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    Require(calls[i].operation == expected[i].first && calls[i].args == expected[i].second,
-            "the export writes every row as it stands in the list");
-    if (calls[i].result < 0 && firstFailure >= 0) firstFailure = calls[i].result;
-  }
+  for (const velsim::BatchCall& call : calls)
+    if (call.result < 0 && firstFailure >= 0) firstFailure = call.result;
   Require(result == (firstFailure < 0 ? firstFailure : calls.back().result),
           "the export returns the first failure the host reported, else the end of the output");
 }

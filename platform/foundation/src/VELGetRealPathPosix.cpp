@@ -1,6 +1,6 @@
 // Real-path resolution on POSIX: both separators accepted, realpath(3) does the rest.
+#include <climits>
 #include <cstdlib>
-#include <memory>
 
 #include "RealPathResolution.h"
 
@@ -11,8 +11,10 @@ std::string ResolveRealPath(const std::string& path) {
   for (char& c : native)
     if (c == '\\') c = '/';
   if (native.empty()) return {};
-  std::unique_ptr<char, decltype(&std::free)> real(realpath(native.c_str(), nullptr), &std::free);
-  return real ? std::string(real.get()) : std::string();
+  // A buffer of our own: without one, realpath(3) (and a sanitizer's wrapper of it)
+  // allocates PATH_MAX bytes for every call, and an export makes two calls a row.
+  char real[PATH_MAX];
+  return realpath(native.c_str(), real) ? std::string(real) : std::string();
 }
 
 }  // namespace velsim
