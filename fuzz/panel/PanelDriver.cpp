@@ -21,6 +21,7 @@ namespace quondix::fuzz {
 
 namespace {
 
+using velsim::DialogAccess;
 using velsim::Input;
 
 // The panel, the tools-options frame, its inner frame and the ten widgets.
@@ -68,6 +69,9 @@ void PanelDriver::MakePanel() {
   _editor = &velsim::FindAs<VELDlgEditor>(*_panel, "EdtTargetDir");
   _combo = &velsim::FindAs<VELDlgCombo>(*_panel, "ComExtOutput");
   _remove = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnRemoveFile");
+  _browse = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnBrowseTargetDir");
+  _add = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnAddFile");
+  _options = &velsim::FindAs<VELDlgPushButton>(*_panel, "Options");
   _model = PanelModel();
 }
 
@@ -97,10 +101,10 @@ bool PanelDriver::WithFault(Action action) {
 }
 
 void PanelDriver::Open(bool directory, OpenBox& box, const std::optional<std::string>& start) {
-  const char* button = directory ? "_BtnBrowseTargetDir" : "_BtnAddFile";
+  VELDlgPushButton& button = directory ? *_browse : *_add;
   _reached |= kBoxes;
   const std::size_t before = velsim::Boxes().size();
-  const bool failed = WithFault([&] { Delivered(velsim::User(*_panel).Press(button)); });
+  const bool failed = WithFault([&] { Delivered(DialogAccess::Press(button)); });
   if (box.record || _refusing) {
     Require(velsim::Boxes().size() == before, "no box is made while one of its kind is open, or none can be");
     return;
@@ -124,7 +128,7 @@ void PanelDriver::PressAdd() { Open(false, _fileBox, _model.lastInputDir); }
 void PanelDriver::PressRemove() {
   Input input = Input::Invalid;
   _reached |= kRows;
-  WithFault([&] { input = velsim::User(*_panel).Press("_BtnRemoveFile"); });
+  WithFault([&] { input = DialogAccess::Press(*_remove); });
   if (!_model.removeEnabled) {
     Require(input == Input::Disabled, "a disabled Remove button takes no press");
     return;
@@ -138,7 +142,7 @@ void PanelDriver::PressRemove() {
 
 void PanelDriver::PressOptions() {
   _reached |= kDialogs;
-  if (!WithFault([&] { Delivered(velsim::User(*_panel).Press("Options")); })) ++_model.optionsDialogs;
+  if (!WithFault([&] { Delivered(DialogAccess::Press(*_options)); })) ++_model.optionsDialogs;
 }
 
 const PanelDriver::OpenBox* PanelDriver::Latest() const {
@@ -183,7 +187,7 @@ void PanelDriver::ConfirmDirectory() {
     _model.editor = chosen;
     _model.target = TextOrNone(chosen);
   } else {
-    const auto selection = velsim::DialogAccess::Selection(*_editor);
+    const auto selection = DialogAccess::Selection(*_editor);
     Require(selection.first == 0 && selection.second == Characters(_model.editor),
             "a refused directory selects the editor's whole text");
   }
@@ -253,7 +257,7 @@ void PanelDriver::Closed(OpenBox& box, bool hidden) {
 void PanelDriver::SelectRows(const std::vector<int>& rows) {
   Input input = Input::Delivered;
   _reached |= kRows;
-  WithFault([&] { input = velsim::User(*_panel).SelectRows(rows); });
+  WithFault([&] { input = DialogAccess::SelectRows(*_list, rows); });
   const int count = static_cast<int>(_model.rows.size());
   if (std::any_of(rows.begin(), rows.end(), [count](int row) { return row < 0 || row >= count; })) {
     Require(input == Input::Invalid, "a selection names only rows that exist");
@@ -268,8 +272,8 @@ void PanelDriver::SelectRows(const std::vector<int>& rows) {
 
 void PanelDriver::ChooseFormat(int position) {
   Input input = Input::Delivered;
-  WithFault([&] { input = velsim::User(*_panel).ChooseFormat(position); });
-  if (position < -1 || position >= static_cast<int>(velsim::DialogAccess::Lines(*_combo).size())) {
+  WithFault([&] { input = DialogAccess::ChooseLine(*_combo, position); });
+  if (position < -1 || position >= static_cast<int>(DialogAccess::Lines(*_combo).size())) {
     Require(input == Input::Invalid, "only a line of the combo can be chosen");
     return;
   }
@@ -381,7 +385,7 @@ void PanelDriver::CheckRows() const {
                 Text(cells[3]) == row.label,
             "each row holds its file, its directories and its format as added");
   }
-  Require(velsim::DialogAccess::SelectedRows(*_list) == _model.selected, "the selection is the user's");
+  Require(DialogAccess::SelectedRows(*_list) == _model.selected, "the selection is the user's");
 }
 
 void PanelDriver::CheckBoxes() const {

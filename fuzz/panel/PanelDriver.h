@@ -99,7 +99,11 @@ private:
   VELDlgMultiList* _list = nullptr;
   VELDlgEditor* _editor = nullptr;
   VELDlgCombo* _combo = nullptr;
+  // The buttons, found once for each panel and pressed as the user presses them.
   VELDlgPushButton* _remove = nullptr;
+  VELDlgPushButton* _browse = nullptr;
+  VELDlgPushButton* _add = nullptr;
+  VELDlgPushButton* _options = nullptr;
   PanelModel _model;
   OpenBox _dirBox, _fileBox;
   std::vector<const velsim::BoxRecord*> _closed;  // closed by the panel

@@ -72,7 +72,8 @@ SelectionBox::~SelectionBox() {
 }
 
 void SelectionBox::Record(const char* operation, std::vector<JournalValue> args, std::int64_t result) const {
-  Runtime::Get().journal.Record({std::string("VELIFmuDialogBox::") + operation, std::move(args), result});
+  Journal& journal = Runtime::Get().journal;
+  if (journal.Enabled()) journal.Record({std::string("VELIFmuDialogBox::") + operation, std::move(args), result});
 }
 
 ULONG SelectionBox::AddRef() {
