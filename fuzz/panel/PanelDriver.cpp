@@ -64,7 +64,6 @@ PanelDriver::~PanelDriver() {
 void PanelDriver::MakePanel() {
   _panel.reset(GetBatchFrame(nullptr, VELString("DataExchange")));
   Require(_panel != nullptr, "the factory makes a panel");
-  ++_panelsMade;
   _list = &velsim::FindAs<VELDlgMultiList>(*_panel, "MtlFicTrans");
   _editor = &velsim::FindAs<VELDlgEditor>(*_panel, "EdtTargetDir");
   _combo = &velsim::FindAs<VELDlgCombo>(*_panel, "ComExtOutput");

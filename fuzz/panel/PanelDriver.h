@@ -57,7 +57,6 @@ public:
   void RefuseBoxes(std::optional<std::int32_t> result);
 
   std::size_t RowCount() const { return _model.rows.size(); }
-  std::size_t PanelsMade() const { return _panelsMade; }
 
   // The invariants that the actions since the last check can have broken, against the
   // model: those that cost little after every action, the rows, the boxes and the
@@ -108,7 +107,6 @@ private:
   OpenBox _dirBox, _fileBox;
   std::vector<const velsim::BoxRecord*> _closed;  // closed by the panel
   std::size_t _boxesMade = 0;
-  std::size_t _panelsMade = 0;
   std::size_t _messages = 0;
   std::optional<std::pair<std::uint64_t, velsim::AllocationFaults::Mode>> _fault;
   bool _refusing = false;

@@ -61,9 +61,22 @@ constexpr Action kActions[] = {
     Action::FailAllocation, Action::RefuseBoxes,   Action::Recreate};
 
 constexpr int kMostActions = 128;
-// A new panel at most three times an input: later ones reach nothing that these do not,
-// but libFuzzer's hit counts would reward each one, and inputs would be spent rebuilding.
-constexpr std::size_t kMostPanels = 4;
+
+// The costliest actions, each at most so often an input: an export goes over every row,
+// a new panel is the costliest step by far. Later ones reach nothing that these do not,
+// but libFuzzer's hit counts would reward each one, and the inputs would be spent on them.
+// An action past its budget still reads its bytes, so that the steps after it read alike.
+struct Budget {
+  int exports = 8;
+  int recreations = 3;
+
+  static bool Take(int& left) {
+    if (left == 0) return false;
+    --left;
+    return true;
+  }
+};
+
 constexpr int kDirectoryAnswers[] = {0, 0, 1, 2, 3, 4, -1};
 
 // Bytes of the input as a path segment: anything but a separator.
@@ -123,11 +136,12 @@ void SelectRows(PanelDriver& driver, Steps& input) {
   driver.SelectRows(rows);
 }
 
-void Export(PanelDriver& driver, Steps& input) {
+void Export(PanelDriver& driver, Steps& input, Budget& budget) {
   const std::size_t calls = std::size(quondix::fuzz::kBatchCalls);
   const std::size_t failing = input.InRange<std::size_t>(0, calls);
   constexpr std::int32_t kCodes[] = {static_cast<std::int32_t>(E_FAIL), static_cast<std::int32_t>(E_OUTOFMEMORY), 1};
   const std::int32_t code = input.Pick(kCodes);
+  if (!Budget::Take(budget.exports)) return;
   driver.Export(failing < calls ? std::optional<std::size_t>(failing) : std::nullopt, code);
 }
 
@@ -139,7 +153,7 @@ void RefuseBoxes(PanelDriver& driver, Steps& input) {
   }
 }
 
-void Act(PanelDriver& driver, Steps& input) {
+void Act(PanelDriver& driver, Steps& input, Budget& budget) {
   switch (input.Pick(kActions)) {
     case Action::PressBrowse: driver.PressBrowse(); break;
     case Action::PressAdd: driver.PressAdd(); break;
@@ -155,9 +169,9 @@ void Act(PanelDriver& driver, Steps& input) {
     case Action::Cancel: driver.Cancel(); break;
     case Action::SelectRows: SelectRows(driver, input); break;
     case Action::ChooseFormat: driver.ChooseFormat(input.InRange(-2, 11)); break;
-    case Action::Export: Export(driver, input); break;
+    case Action::Export: Export(driver, input, budget); break;
     case Action::Recreate:
-      if (driver.PanelsMade() < kMostPanels) driver.Recreate();
+      if (Budget::Take(budget.recreations)) driver.Recreate();
       break;
     case Action::FailAllocation:
       driver.FailAllocation(input.InRange<std::uint64_t>(1, 3), input.Bool());
@@ -171,8 +185,9 @@ void Act(PanelDriver& driver, Steps& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Steps input(data, size);
   PanelDriver driver;
+  Budget budget;
   for (int step = 0; step < kMostActions && input.More(); ++step) {
-    Act(driver, input);
+    Act(driver, input, budget);
     driver.Check();
   }
   // What an action left where later ones did not look is seen here.
