@@ -9,7 +9,7 @@ namespace velsim {
 
 namespace {
 
-void ResetAllButFiles() {
+void ResetLoopAndBoxes() {
   EventLoop::Get().DestroyPending();
   EventLoop::Get().Reset();
   BoxRegistry::Get().Reset();
@@ -18,7 +18,7 @@ void ResetAllButFiles() {
 }  // namespace
 
 void ResetStandIn() {
-  ResetAllButFiles();
+  ResetLoopAndBoxes();
   Runtime::Get().Reset();
 }
 
@@ -30,7 +30,7 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 Session::~Session() { ResetStandIn(); }
 
 void Session::Restart() {
-  ResetAllButFiles();
+  ResetLoopAndBoxes();
   Runtime::Get().ResetKeepingFilesRead();
 }
 
