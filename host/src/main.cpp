@@ -12,6 +12,7 @@
 #include "JobRunner.h"
 #include "JobScript.h"
 #include "Options.h"
+#include "OutputFile.h"
 #include "StateJson.h"
 #include "Utf8Paths.h"
 #include "velsim/Observe.h"
@@ -125,38 +126,53 @@ std::optional<int> RefusedMode(const Options& options) {
   return std::nullopt;
 }
 
-// Where the trace goes: nowhere, standard output, or a file of its own.
+// Where the trace goes: nowhere, standard output (a stream, each call as it is made), or
+// a file of its own, which takes the old file's place only once the run is complete.
 class Trace {
 public:
-  // Opens the file; false, having said why, when it cannot be written.
+  // Starts the file; false, having said why, when it cannot be written.
   bool Open(const std::string& path) {
     _path = path;
-    if (path.empty()) return true;
-    if (path == "-") {
-      _stream = &std::cout;
-      return true;
-    }
-    _file.open(velsim::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-    _stream = &_file;
-    return _file || Refuse(std::strerror(errno));
+    if (path.empty() || path == "-") return true;
+    auto begun = OutputFile::Begin(path);
+    if (const auto* refused = std::get_if<std::string>(&begun)) return Refuse(*refused);
+    _file = std::move(std::get<OutputFile>(begun));
+    return true;
   }
   velsim::Journal::Sink Sink() {
-    if (!_stream) return nullptr;
-    return [this](const velsim::JournalEntry& entry) { *_stream << TraceEntry(entry).dump() << '\n' << std::flush; };
+    if (_path.empty()) return nullptr;
+    return [this](const velsim::JournalEntry& entry) {
+      // Called inside the panel's calls, so it must not throw; a text that is not UTF-8
+      // is refused at the line that brought it in.
+      const std::string line = TraceEntry(entry).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+      if (_file) _written = _file->Write(line) && _written;
+      else _written = static_cast<bool>(std::cout << line << std::flush) && _written;
+    };
   }
-  // False, having said why, when a line could not be written.
-  bool Complete() { return !_stream || *_stream || Refuse("not every call could be written, the disk may be full"); }
+  // Ends the trace: a file is put in place when the run went through to its end, and
+  // dropped (the old file kept) when it stopped at a line. False, having said why, when
+  // not every call could be written.
+  bool Finish(bool runCompleted) {
+    if (!_written) return Refuse("not every call could be written, the disk may be full");
+    if (!_file) return true;
+    if (!runCompleted) {
+      std::cerr << "velbatch: the trace " << _path << " was not written, as the run stopped; an old file there is unchanged\n";
+      return true;
+    }
+    const std::optional<std::string> failed = _file->Commit();
+    return !failed || Refuse(*failed);
+  }
 
 private:
-  bool Refuse(const char* reason) const {
+  bool Refuse(const std::string& reason) const {
     std::cerr << "velbatch: cannot write the trace " << _path << ": " << reason
               << "; choose a path in a directory that exists and that you may write to\n";
     return false;
   }
 
   std::string _path;
-  std::ofstream _file;
-  std::ostream* _stream = nullptr;
+  std::optional<OutputFile> _file;
+  bool _written = true;
 };
 
 int Main(const Options& options) {
@@ -191,13 +207,14 @@ int Main(const Options& options) {
     RunInteractive(runner, options.record);
     status = runner.ExitStatus();
   }
-  return !trace.Complete() && status == 0 ? kCannotWrite : status;
+  return !trace.Finish(status != kBadScript) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
+  velbatch::RemoveTemporariesOnInterrupt();
   try {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;

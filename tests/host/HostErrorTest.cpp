@@ -10,21 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script in a folder with a target directory "out" and a part file "a.VELPart".
-class Failure : public HostTest {
-protected:
-  Failure() {
-    fs::create_directories(root / "out");
-    Touch(root / "a.VELPart");
-  }
-  Outcome RunScript(std::string_view script, std::vector<std::string> options = {}) {
-    WriteFile(root / "job", script);
-    options.push_back("job");
-    return Velbatch(options, root);
-  }
-};
-
-constexpr std::string_view kOneRow = "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";
+class Failure : public JobFolder {};
 
 struct BadLine {
   const char* name;
@@ -93,6 +79,7 @@ TEST_F(Failure, OnlyTheLastExportDecidesTheStatus) {
 struct Unwritable {
   const char* name;
   std::string output;  // relative to the test's folder unless absolute
+  const char* reason;
   friend void PrintTo(const Unwritable& param, std::ostream* os) { *os << param.name; }
 };
 
@@ -103,6 +90,7 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", GetParam().output});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("velbatch: cannot write the parameters file "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("; choose a path in a directory that exists and that you may write to"), std::string::npos);
   for (const auto& entry : fs::recursive_directory_iterator(root))
     EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
@@ -111,11 +99,14 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
-                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json"},
-                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json"},
-                                           Unwritable{"InProc", "/proc/parameters.json"},
-                                           Unwritable{"IsADirectory", "out"},
-                                           Unwritable{"IsAPipe", "pipe"}),
+                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json",
+                                                      "/missing: No such file or directory"},
+                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json",
+                                                      "/a.VELPart: Not a directory"},
+                                           Unwritable{"InProc", "/proc/parameters.json",
+                                                      ": cannot create the temporary file /proc/.velbatch-"},
+                                           Unwritable{"IsADirectory", "out", ": it exists and is not a regular file"},
+                                           Unwritable{"IsAPipe", "pipe", ": it exists and is not a regular file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
@@ -167,16 +158,12 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
 }
 
 TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
-  Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: No such file or directory"))
+  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: cannot create a temporary "
+                                  "file in missing: No such file or directory"))
       << run.err;
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "nothing ran";
-  run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "/dev/full"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("velbatch: cannot write the trace /dev/full: not every call could be written"),
-            std::string::npos)
-      << run.err;
 }
 
 TEST_F(Failure, RecordingIsForInteractiveSessionsOnly) {

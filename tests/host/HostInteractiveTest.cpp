@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 
 #include "VelbatchRun.h"
 
@@ -55,6 +56,8 @@ public:
     const std::string typed = line + "\n";
     ASSERT_EQ(write(_master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   }
+  void Signal(int signal) { kill(_child, signal); }
+  // The exit status; -1 when a signal ended the program.
   int Wait() {
     int status = 0;
     waitpid(_child, &status, 0);
@@ -105,6 +108,22 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
   EXPECT_NE(replay.out.find("message window notif2"), std::string::npos) << "the replay meets the same message";
   EXPECT_EQ(Parameters(root / "replay" / "replayed.json"), Parameters(root / "session" / "typed.json"));
   EXPECT_EQ(InputPaths(Parameters(root / "replay" / "replayed.json")).size(), 2u);
+}
+
+TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
+  WriteFile(root / "trace.jsonl", "old\n");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
+    ASSERT_TRUE(terminal.Started());
+    ASSERT_TRUE(terminal.WaitFor("velbatch> "));
+    terminal.Type("press _BtnAddFile");
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Signal(signal);
+    EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
+    for (const auto& entry : fs::directory_iterator(root))
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+    EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The files velbatch writes under faults: the trace and every other output replace the
+// old file only when whole, never write through a link, keep the old permission bits,
+// leave no temporary file, and name what could not be written.
+#include <sys/stat.h>
+
+#include "VelbatchRun.h"
+
+namespace velbatch::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Output : public JobFolder {
+protected:
+  void ExpectNoTemporaryFile() const {
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+  }
+};
+
+TEST_F(Output, ATraceReplacesALinkAndLeavesItsTargetAlone) {
+  WriteFile(root / "victim", "old\n");
+  fs::create_symlink("victim", root / "trace.jsonl");
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "trace.jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(root / "victim"), "old\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / "trace.jsonl")));
+  EXPECT_NE(ReadFile(root / "trace.jsonl").find("VELBatchFrame::FillParametersFile"), std::string::npos);
+}
+
+struct UnfinishedTrace {
+  const char* name;
+  std::string script;
+  Shell shell;
+  int status;
+  const char* says;
+  friend void PrintTo(const UnfinishedTrace& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnfinishedTraces : public Output, public ::testing::WithParamInterface<UnfinishedTrace> {};
+
+TEST_P(UnfinishedTraces, LeaveTheOldTraceUnchanged) {
+  WriteFile(root / "trace.jsonl", "old\n");
+  const Outcome run = RunScript(GetParam().script, {"--trace", "trace.jsonl"}, GetParam().shell);
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+  ExpectNoTemporaryFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfinishedTraces,
+    ::testing::Values(
+        UnfinishedTrace{"StoppedAtLine2", "show\npress _BtnNothing\n", {}, 2,
+                        "the trace trace.jsonl was not written, as the run stopped"},
+        // A file-size limit stands in for a full disk: writes past it fail with EFBIG.
+        UnfinishedTrace{"DiskFull", std::string(kOneRow), {"trap '' XFSZ; ulimit -f 1;", ""}, 1,
+                        "cannot write the trace trace.jsonl: File too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Output, AReplacedFileKeepsItsPermissionBits) {
+  WriteFile(root / "batch-parameters.json", "{}");
+  fs::permissions(root / "batch-parameters.json", fs::perms::owner_read | fs::perms::owner_write);
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
+}
+
+TEST_F(Output, ATargetNameAsLongAsTheSystemAllowsIsWritten) {
+  const std::string name = std::string(250, 'p') + ".json";
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", name});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(InputPaths(Parameters(root / name)).size(), 1u);
+  ExpectNoTemporaryFile();
+}
+
+}  // namespace
+}  // namespace velbatch::test
