@@ -81,8 +81,11 @@ std::vector<std::string> JobRunner::CommandUsages() {
   return names;
 }
 
-JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile)
-    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)) {}
+JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+                     std::vector<std::string> runFiles)
+    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _runFiles(std::move(runFiles)) {
+  _runFiles.insert(_runFiles.begin(), _parametersFile);
+}
 
 std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base) {
   const auto command = std::find_if(Commands().begin(), Commands().end(),
@@ -212,6 +215,9 @@ JobRunner::Outcome JobRunner::Dump(Words&, const fs::path&) {
 JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path& base) {
   if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
   words[1] = Absolute(words[1], base);
+  if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
+    return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "
+           "name a file of its own";
   Write("picture", words[1], PanelPicture(velsim::Describe(_panel)));
   return {};
 }

@@ -17,8 +17,10 @@ namespace velbatch {
 class JobRunner {
 public:
   // Commands act on the panel and print to `out` (files they cannot write: to `err`);
-  // export writes to `parametersFile`.
-  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile);
+  // export writes to `parametersFile`. A snapshot takes the place of neither that file
+  // nor any of `runFiles` (the trace, the recorded job).
+  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+            std::vector<std::string> runFiles = {});
 
   // Runs one command, relative paths taken from `base`. Gives the command as a script
   // would replay it (paths made absolute), or what is wrong with it; a command that is
@@ -62,6 +64,7 @@ private:
   std::ostream& _out;
   std::ostream& _err;
   std::string _parametersFile;
+  std::vector<std::string> _runFiles;  // the parameters file first
   bool _lastExportFailed = false;
   bool _writeFailed = false;
 };

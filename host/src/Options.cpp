@@ -5,10 +5,28 @@
 #include <iostream>
 
 #include "Language.h"
+#include "OutputFile.h"
 #include "Plugin.h"
 #include "Utf8Paths.h"
 
 namespace velbatch {
+
+namespace {
+
+// The option that names the same file as an earlier one, as "--a and --b", if any.
+std::optional<std::string> SharedOutput(const Options& options) {
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--output", &options.output}, {"--trace", &options.trace}, {"--record", &options.record}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      const std::string &one = *outputs[i].second, &other = *outputs[j].second;
+      if (one.empty() || other.empty() || one == "-" || other == "-") continue;
+      if (SameFile(one, other)) return std::string(outputs[i].first) + " and " + outputs[j].first;
+    }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
   Options options;
@@ -43,6 +61,10 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     return 2;
   }
   options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
+  if (const auto shared = SharedOutput(options)) {
+    std::cerr << "velbatch: " << *shared << " name the same file; give each output a file of its own\n";
+    return 2;
+  }
   return options;
 }
 

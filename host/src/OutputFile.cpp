@@ -265,6 +265,24 @@ std::optional<std::string> OutputFile::Commit() {
   return failure;
 }
 
+namespace {
+
+// The directory's real path and the name in it.
+fs::path Place(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return fs::weakly_canonical(absolute.parent_path(), error) / absolute.filename();
+}
+
+}  // namespace
+
+bool SameFile(const std::string& first, const std::string& second) {
+  const fs::path one = velsim::PathFromUtf8(first), other = velsim::PathFromUtf8(second);
+  std::error_code error;
+  if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+  return Place(one) == Place(other);
+}
+
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view content) {
   auto begun = OutputFile::Begin(path);
   if (auto* refused = std::get_if<std::string>(&begun)) return std::move(*refused);

@@ -39,6 +39,10 @@ private:
 // Writes the content whole through an OutputFile. On failure: the reason.
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view content);
 
+// True when the two paths name one file as the system sees it: the same file when both
+// exist, else the same name in the same directory (links and ".." resolved).
+bool SameFile(const std::string& first, const std::string& second);
+
 // Makes SIGINT and SIGTERM remove the temporary files of unfinished writes before the
 // run ends by the signal. Called once, at the start of the program.
 void RemoveTemporariesOnInterrupt();

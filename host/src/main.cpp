@@ -198,8 +198,11 @@ int Main(const Options& options) {
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
   ReportRefusedResources();
+  std::vector<std::string> runFiles;
+  for (const std::string* file : {&options.trace, &options.record})
+    if (!file->empty() && *file != "-") runFiles.push_back(*file);
   JobRunner runner(host.Panel(), std::cout, std::cerr,
-                   velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
+                   velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))), std::move(runFiles));
   int status = 0;
   if (script) {
     status = RunScript(runner, *script);

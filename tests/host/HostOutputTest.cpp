@@ -76,5 +76,41 @@ TEST_F(Output, ATargetNameAsLongAsTheSystemAllowsIsWritten) {
   ExpectNoTemporaryFile();
 }
 
+struct SharedOutput {
+  const char* name;
+  std::vector<std::string> options;
+  std::string script;
+  const char* says;
+  friend void PrintTo(const SharedOutput& param, std::ostream* os) { *os << param.name; }
+};
+
+class SharedOutputs : public Output, public ::testing::WithParamInterface<SharedOutput> {};
+
+TEST_P(SharedOutputs, AreRefusedWithStatus2BeforeAnythingIsWritten) {
+  fs::create_directory_symlink(".", root / "here");
+  const Outcome run = RunScript(GetParam().script, GetParam().options);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  for (const char* file : {"same.json", "batch-parameters.json", "p.svg", "t.svg"})
+    EXPECT_FALSE(fs::exists(root / file)) << file;
+}
+
+constexpr const char* kSameFile = "name the same file; give each output a file of its own";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedOutputs,
+    ::testing::Values(
+        SharedOutput{"OutputAndTrace", {"--output", "same.json", "--trace", "same.json"}, "", kSameFile},
+        SharedOutput{"SpelledApart", {"--output", "out/../same.json", "--trace", "./same.json"}, "",
+                     "velbatch: --output and --trace name the same file"},
+        SharedOutput{"ThroughALinkedDirectory", {"--output", "here/same.json", "--trace", "same.json"}, "", kSameFile},
+        SharedOutput{"TraceAndTheDefaultOutput", {"--trace", "batch-parameters.json"}, "", kSameFile},
+        SharedOutput{"OutputAndRecord", {"--output", "same.json", "--record", "./same.json"}, "",
+                     "velbatch: --output and --record name the same file"},
+        SharedOutput{"SnapshotOverTheOutput", {"--output", "p.svg"}, std::string(kOneRow) + "snapshot here/p.svg\nexport\n",
+                     "job:7: the snapshot "},
+        SharedOutput{"SnapshotOverTheTrace", {"--trace", "t.svg"}, "snapshot t.svg\n",
+                     "would take the place of the parameters file, the trace or the recorded job"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velbatch::test
