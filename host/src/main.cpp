@@ -1,6 +1,7 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -175,6 +176,15 @@ private:
   bool _written = true;
 };
 
+// False, having said so on standard error, when standard output lost some of what the
+// job printed (a full device, a closed pipe).
+bool StandardOutputComplete() {
+  if (std::cout.flush()) return true;
+  std::cerr << "velbatch: standard output could not take everything the job printed (a full device or a closed "
+               "pipe), so what show, dump, export and the message windows printed is incomplete\n";
+  return false;
+}
+
 int Main(const Options& options) {
   if (const std::optional<int> refused = RefusedMode(options)) return *refused;
   std::optional<Script> script;
@@ -210,7 +220,9 @@ int Main(const Options& options) {
     RunInteractive(runner, options.record);
     status = runner.ExitStatus();
   }
-  return !trace.Finish(status != kBadScript) && status == 0 ? kCannotWrite : status;
+  const bool traced = trace.Finish(status != kBadScript);
+  const bool printed = StandardOutputComplete();
+  return (!traced || !printed) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
@@ -218,6 +230,10 @@ int Main(const Options& options) {
 
 int main(int argc, char** argv) {
   velbatch::RemoveTemporariesOnInterrupt();
+#ifndef _WIN32
+  // A closed pipe on standard output is a failed write to report, not the end of the run.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   try {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;

@@ -76,6 +76,18 @@ TEST_F(Output, ATargetNameAsLongAsTheSystemAllowsIsWritten) {
   ExpectNoTemporaryFile();
 }
 
+class FullStandardOutput : public Output, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FullStandardOutput, GivesStatus1AndSaysSo) {
+  const Outcome run = RunScript(std::string(kOneRow) + GetParam() + "\n", {}, {"", "/dev/full"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("velbatch: standard output could not take everything the job printed"), std::string::npos)
+      << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullStandardOutput, ::testing::Values("show", "dump", "export"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct SharedOutput {
   const char* name;
   std::vector<std::string> options;
