@@ -3,9 +3,13 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+
 namespace velbatch {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -49,7 +53,44 @@ std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view 
 
 }  // namespace
 
+std::optional<ScriptError> ScriptReader::CheckLine(std::size_t end) {
+  const std::string_view line = std::string_view(_content).substr(_lineStart, end - _lineStart);
+  if (line.size() > _limits.line)
+    return ScriptError{_line, "the line is longer than " + std::to_string(_limits.line >> 20) +
+                                  " MiB, the most a line of a job script may hold"};
+  if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{_line, std::move(fault)};
+  return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptReader::Add(std::string_view bytes) {
+  if (_fault) return _fault;
+  const std::size_t from = _content.size();
+  if (from + bytes.size() > _limits.script) {
+    _fault = ScriptError{_line, "the job script is larger than " + std::to_string(_limits.script >> 20) +
+                                    " MiB, the most velbatch reads; split the job"};
+    return _fault;
+  }
+  _content.append(bytes);
+  for (auto end = _content.find('\n', from); end != std::string::npos; end = _content.find('\n', _lineStart)) {
+    if ((_fault = CheckLine(end))) return _fault;
+    _lineStart = end + 1;
+    ++_line;
+  }
+  // The line still open: its bytes so far, before its end arrives.
+  const std::size_t open = std::max(from, _lineStart);
+  if (std::string_view(_content).substr(open).find('\0') != std::string_view::npos ||
+      _content.size() - _lineStart > _limits.line)
+    _fault = CheckLine(_content.size());
+  return _fault;
+}
+
+std::optional<ScriptError> ScriptReader::Finish() {
+  if (!_fault) _fault = CheckLine(_content.size());
+  return _fault;
+}
+
 ParsedScript ParseJobScript(std::string_view content) {
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptCommand> commands;
   int number = 0;
   while (!content.empty()) {

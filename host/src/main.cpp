@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "HostSession.h"
 #include "Interactive.h"
@@ -59,28 +58,40 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
-// Reads and parses the script; on failure prints why and gives the exit status.
+// Reads the stream through the reader, which refuses the script at its first fault.
+std::optional<ScriptError> ReadThrough(std::istream& in, ScriptReader& reader) {
+  std::vector<char> buffer(1 << 16);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (auto fault = reader.Add({buffer.data(), static_cast<std::size_t>(in.gcount())})) return fault;
+  }
+  return reader.Finish();
+}
+
+// Reads and parses the script; on failure prints why and gives the exit status. An empty
+// script is a job that does nothing.
 std::variant<Script, int> ReadScript(const std::string& name) {
-  std::ostringstream content;
-  Script script{name == "-" ? "<stdin>" : name, fs::current_path(), {}};
-  if (name == "-") {
-    content << std::cin.rdbuf();
-  } else {
-    const fs::path path = velsim::PathFromUtf8(name);
-    std::error_code error;
+  std::error_code error;
+  Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
+  const fs::path path = velsim::PathFromUtf8(name);
+  std::ifstream file;
+  if (name != "-") {
     if (fs::is_directory(path, error)) {
       std::cerr << "velbatch: cannot read the job script " << name << ": it is a directory; name a script file\n";
       return kBadScript;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !(content << file.rdbuf())) {
-      std::cerr << "velbatch: cannot read the job script " << name << ": " << std::strerror(errno)
-                << "; check the name and that you may read it\n";
-      return kBadScript;
-    }
-    script.directory = fs::absolute(path).parent_path();
+    file.open(path, std::ios::binary);
+    script.directory = fs::absolute(path, error).parent_path();
   }
-  ParsedScript parsed = ParseJobScript(content.str());
+  std::istream& in = name == "-" ? std::cin : file;
+  ScriptReader reader;
+  std::optional<ScriptError> fault = in ? ReadThrough(in, reader) : std::nullopt;
+  if (!in && !in.eof()) {
+    std::cerr << "velbatch: cannot read the job script " << name << ": " << std::strerror(errno)
+              << "; check the name and that you may read it\n";
+    return kBadScript;
+  }
+  ParsedScript parsed = fault ? ParsedScript(*fault) : ParseJobScript(reader.Content());
   if (const auto* error = std::get_if<ScriptError>(&parsed)) {
     std::cerr << script.shownName << ":" << error->line << ": " << error->message << "\n";
     return kBadScript;

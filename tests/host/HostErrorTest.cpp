@@ -133,6 +133,25 @@ TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
   EXPECT_EQ(run.err, "velbatch: cannot read the job script out: it is a directory; name a script file\n");
 }
 
+TEST_F(Failure, AnEndlessScriptIsRefusedAtItsFirstFault) {
+  const Outcome run = Velbatch({"/dev/zero"}, root);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "/dev/zero:1: the line holds a NUL byte; a job script is plain UTF-8 text\n");
+}
+
+TEST_F(Failure, AnEmptyScriptIsAJobThatDoesNothing) {
+  Touch(root / "empty.job");
+  const Outcome run = Velbatch({"empty.job"}, root);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Failure, AByteOrderMarkStartsAScript) {
+  const Outcome run = RunScript("\xEF\xBB\xBFpress _BtnRemoveFile\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "press _BtnRemoveFile: the button is disabled, nothing happened\n");
+}
+
 TEST_F(Failure, NoScriptAndNoTerminalGivesStatus2) {
   const Outcome run = Velbatch({}, root);
   EXPECT_EQ(run.status, 2);
