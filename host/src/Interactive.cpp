@@ -7,6 +7,7 @@
 
 #include "JobScript.h"
 #include "OutputFile.h"
+#include "Shown.h"
 
 namespace velbatch {
 
@@ -45,7 +46,7 @@ public:
 
 private:
   void Refuse(JobRunner& runner, const std::string& reason) const {
-    std::cerr << "velbatch: cannot write the recorded job " << _path << ": " << reason
+    std::cerr << "velbatch: cannot write the recorded job " << Escaped(_path) << ": " << Escaped(reason)
               << "; the job is not recorded whole\n";
     runner.WriteFailed();
   }

@@ -9,6 +9,7 @@
 #include "OutputFile.h"
 #include "PanelPicture.h"
 #include "PanelText.h"
+#include "Shown.h"
 #include "StateJson.h"
 #include "Utf8Paths.h"
 #include "velsim/Observe.h"
@@ -88,30 +89,38 @@ JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err,
 }
 
 std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base) {
+  Words quoted = words;
+  Outcome error = RunCommand(words, base);
+  if (!error) return words;
+  // The command's words are quoted as they were typed and as they were made absolute.
+  quoted.insert(quoted.end(), words.begin(), words.end());
+  return Escaped(WithWordsCut(std::move(*error), quoted));
+}
+
+JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base) {
   const auto command = std::find_if(Commands().begin(), Commands().end(),
                                     [&](const Command& known) { return words.front() == known.name; });
   if (command == Commands().end())
     return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages());
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return std::string("usage: ") + command->usage;
-  if (Outcome error = (this->*command->run)(words, base)) return std::move(*error);
-  return words;
+  return (this->*command->run)(words, base);
 }
 
 void JobRunner::Write(const char* what, const std::string& path, const std::string& content) {
   if (const auto error = WriteWhole(path, content)) {
-    _err << "velbatch: cannot write the " << what << " " << path << ": " << *error
+    _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(*error)
          << "; choose a path in a directory that exists and that you may write to\n";
     _writeFailed = true;
     return;
   }
-  _out << what << ": " << path << "\n";
+  _out << what << ": " << Escaped(path) << "\n";
 }
 
 JobRunner::Outcome JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
   switch (input) {
     case velsim::Input::Delivered: return {};
-    case velsim::Input::Disabled: _out << disabledNote << ", nothing happened\n"; return {};
+    case velsim::Input::Disabled: _out << Escaped(disabledNote) << ", nothing happened\n"; return {};
     case velsim::Input::Blocked: return std::string("a message window is open; close it first");
     case velsim::Input::Invalid: return invalid;
   }
@@ -130,6 +139,8 @@ JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
 JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path& base) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return std::string("no selection box is open; press the button that opens one first");
+  if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
+    return std::string("an empty path names no file or directory; give the path of each one");
   std::vector<std::string> paths;
   for (auto word = words.begin() + 1; word != words.end(); ++word) *word = paths.emplace_back(Absolute(*word, base));
   if (!open->IsDirectoryBox()) {

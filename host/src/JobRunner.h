@@ -45,6 +45,7 @@ private:
   // on screen it only does nothing), or what is wrong.
   Outcome Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
+  Outcome RunCommand(Words& words, const std::filesystem::path& base);
   // Writes a file of the job, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::string& content);
 

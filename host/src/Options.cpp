@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "OutputFile.h"
 #include "Plugin.h"
+#include "Shown.h"
 #include "Utf8Paths.h"
 
 namespace velbatch {
@@ -23,6 +24,19 @@ std::optional<std::string> SharedOutput(const Options& options) {
       if (one.empty() || other.empty() || one == "-" || other == "-") continue;
       if (SameFile(one, other)) return std::string(outputs[i].first) + " and " + outputs[j].first;
     }
+  return std::nullopt;
+}
+
+// The option whose value is not UTF-8 text, if any: every name and path velbatch takes
+// is UTF-8, as the trace, the record and the parameters file hold it.
+std::optional<std::string> NonUtf8Option(const Options& options, const std::string& script) {
+  const std::pair<const char*, const std::string*> values[] = {
+      {"the job script", &script},          {"--plugin", &options.plugin},
+      {"--plugin-dir", &options.pluginDirectory}, {"--resources", &options.resourceDirectory},
+      {"--output", &options.output},        {"--trace", &options.trace},
+      {"--record", &options.record}};
+  for (const auto& [name, value] : values)
+    if (!IsUtf8(*value)) return std::string(name) + " " + Escaped(*value);
   return std::nullopt;
 }
 
@@ -50,13 +64,17 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
   if (app.count("SCRIPT")) options.script = script;
+  if (const auto wrong = NonUtf8Option(options, script)) {
+    std::cerr << "velbatch: " << *wrong << " is not UTF-8 text; velbatch takes names and paths in UTF-8 only\n";
+    return 2;
+  }
   const std::string here = ProgramDirectory();
   if (options.pluginDirectory.empty()) options.pluginDirectory = here;
   if (options.resourceDirectory.empty())
     options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
   if (options.language.empty()) options.language = EnvironmentLanguage();
   if (!IsLanguageName(options.language)) {
-    std::cerr << "velbatch: --language " << options.language
+    std::cerr << "velbatch: --language " << Escaped(WithWordsCut(options.language, {options.language}))
               << " is no language name; give one such as en or fr (letters, digits, - and _)\n";
     return 2;
   }

@@ -13,6 +13,7 @@
 #include "JobScript.h"
 #include "Options.h"
 #include "OutputFile.h"
+#include "Shown.h"
 #include "StateJson.h"
 #include "Utf8Paths.h"
 #include "velsim/Observe.h"
@@ -77,7 +78,7 @@ std::variant<Script, int> ReadScript(const std::string& name) {
   std::ifstream file;
   if (name != "-") {
     if (fs::is_directory(path, error)) {
-      std::cerr << "velbatch: cannot read the job script " << name << ": it is a directory; name a script file\n";
+      std::cerr << "velbatch: cannot read the job script " << Escaped(name) << ": it is a directory; name a script file\n";
       return kBadScript;
     }
     file.open(path, std::ios::binary);
@@ -87,13 +88,13 @@ std::variant<Script, int> ReadScript(const std::string& name) {
   ScriptReader reader;
   std::optional<ScriptError> fault = in ? ReadThrough(in, reader) : std::nullopt;
   if (!in && !in.eof()) {
-    std::cerr << "velbatch: cannot read the job script " << name << ": " << std::strerror(errno)
+    std::cerr << "velbatch: cannot read the job script " << Escaped(name) << ": " << std::strerror(errno)
               << "; check the name and that you may read it\n";
     return kBadScript;
   }
   ParsedScript parsed = fault ? ParsedScript(*fault) : ParseJobScript(reader.Content());
   if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    std::cerr << script.shownName << ":" << error->line << ": " << error->message << "\n";
+    std::cerr << Escaped(script.shownName) << ":" << error->line << ": " << error->message << "\n";
     return kBadScript;
   }
   script.commands = std::move(std::get<std::vector<ScriptCommand>>(parsed));
@@ -107,7 +108,7 @@ void ReportRefusedResources() {
     const bool catalog = refused.file.ends_with(".catalog");
     std::cerr << "velbatch: " << (catalog ? "the panel's message catalog" : "a resource file")
               << " was refused, so " << (catalog ? "the panel stays empty" : "widgets go without their titles") << ": "
-              << refused.Describe() << "; check --resources and --language\n";
+              << Escaped(refused.Describe()) << "; check --resources and --language\n";
   }
 }
 
@@ -115,16 +116,24 @@ int RunScript(JobRunner& runner, const Script& script) {
   for (const ScriptCommand& command : script.commands) {
     auto ran = runner.Run(command.words, script.directory);
     if (const auto* error = std::get_if<std::string>(&ran)) {
-      std::cerr << script.shownName << ":" << command.line << ": " << *error << "\n";
+      std::cerr << Escaped(script.shownName) << ":" << command.line << ": " << *error << "\n";
       return kBadScript;
     }
   }
   return runner.ExitStatus();
 }
 
-// Refuses a run that the options cannot make: no script and no terminal, or a record
-// asked of a script. Gives the exit status then.
+// Refuses a run that the options cannot make: no script and no terminal, a record asked
+// of a script, a working directory whose name is not UTF-8 (the selection boxes start
+// there, and the trace and the state show it). Gives the exit status then.
 std::optional<int> RefusedMode(const Options& options) {
+  std::error_code gone;
+  if (const std::string here = velsim::Utf8OfPath(fs::current_path(gone)); !IsUtf8(here)) {
+    std::cerr << "velbatch: the working directory " << Escaped(here)
+              << " is not UTF-8 text, and the selection boxes start there; run velbatch from a directory whose "
+                 "path is UTF-8\n";
+    return kBadScript;
+  }
   if (!options.script && !StandardInputIsTerminal()) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
@@ -168,7 +177,7 @@ public:
     if (!_written) return Refuse("not every call could be written, the disk may be full");
     if (!_file) return true;
     if (!runCompleted) {
-      std::cerr << "velbatch: the trace " << _path << " was not written, as the run stopped; an old file there is unchanged\n";
+      std::cerr << "velbatch: the trace " << Escaped(_path) << " was not written, as the run stopped; an old file there is unchanged\n";
       return true;
     }
     const std::optional<std::string> failed = _file->Commit();
@@ -177,7 +186,7 @@ public:
 
 private:
   bool Refuse(const std::string& reason) const {
-    std::cerr << "velbatch: cannot write the trace " << _path << ": " << reason
+    std::cerr << "velbatch: cannot write the trace " << Escaped(_path) << ": " << Escaped(reason)
               << "; choose a path in a directory that exists and that you may write to\n";
     return false;
   }
@@ -206,7 +215,7 @@ int Main(const Options& options) {
   }
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (const auto* error = std::get_if<std::string>(&plugin)) {
-    std::cerr << "velbatch: " << *error << "; check --plugin and --plugin-dir\n";
+    std::cerr << "velbatch: " << Escaped(*error) << "; check --plugin and --plugin-dir\n";
     return kBadPlugin;
   }
   Trace trace;

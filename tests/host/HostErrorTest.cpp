@@ -3,6 +3,8 @@
 // and bad input at the edges (the script, the output path, the resources).
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "VelbatchRun.h"
 
 namespace velbatch::test {
@@ -48,6 +50,60 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
         BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct UnsafeText {
+  const char* name;
+  std::string script;
+  std::vector<std::string> options;
+  std::string workingDirectory;  // beneath the test's folder
+  std::string says;              // @ROOT@ for the test's folder
+  friend void PrintTo(const UnsafeText& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnsafeTexts : public Failure, public ::testing::WithParamInterface<UnsafeText> {};
+
+// Each is refused with status 2 and a message that shows the text escaped and cut short.
+TEST_P(UnsafeTexts, AreRefusedAndShownSafely) {
+  fs::create_directories(root / "\xFF");
+  fs::create_directory_symlink("\xFF", root / "link");
+  WriteFile(root / "job", GetParam().script);
+  std::vector<std::string> arguments = GetParam().options;
+  arguments.push_back((root / "job").string());
+  const Outcome run = Velbatch(arguments, root / GetParam().workingDirectory);
+  EXPECT_EQ(run.status, 2);
+  std::string says = GetParam().says;
+  if (const auto at = says.find("@ROOT@"); at != std::string::npos) says.replace(at, 6, root.string());
+  EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+  EXPECT_LT(run.err.size(), 1000u) << "a long word is quoted cut short";
+  EXPECT_EQ(run.err.find_first_of("\x1B\x07\xFF"), std::string::npos) << "no raw control or stray byte";
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsafeTexts,
+    ::testing::Values(
+        UnsafeText{"EmptyPath", "press _BtnBrowseTargetDir\nchoose \"\"\nok\n", {}, "",
+                   "job:2: an empty path names no file or directory"},
+        UnsafeText{"ControlCharacters", "\x1B[2Jpress\x07 x\n", {}, "", "job:1: unknown command '\\x1B[2Jpress\\x07'"},
+        UnsafeText{"TenMegabyteWord", "press " + std::string(10'000'000, 'w') + "\n", {}, "",
+                   "job:1: no widget named '" + std::string(300, 'w') + "... (10000000 bytes in all)'"},
+        UnsafeText{"NonUtf8Option", "show\n", {"--output", "\xFF/p.json"}, "",
+                   "velbatch: --output \\xFF/p.json is not UTF-8 text"},
+        UnsafeText{"NonUtf8WorkingDirectory", "show\n", {}, "\xFF", "velbatch: the working directory @ROOT@/\\xFF is not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link to a name that is not UTF-8 has no real path the parameters could hold: the
+// panel keeps the path as chosen, and the trace stays JSON.
+TEST_F(Failure, ARealPathThatIsNotUtf8IsNotTaken) {
+  fs::create_directories(root / "\xFF");
+  fs::create_directory_symlink("\xFF", root / "link");
+  const Outcome run = RunScript("press _BtnBrowseTargetDir\nchoose link\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n",
+                                {"--trace", "trace.jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Parameters(root / "batch-parameters.json")["output"][0]["path"], (root / "link").string());
+  std::istringstream trace(ReadFile(root / "trace.jsonl"));
+  for (std::string line; std::getline(trace, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
 
 TEST_F(Failure, ADisabledButtonDoesNothingAndTheHostSaysSo) {
   const Outcome run = RunScript("press _BtnRemoveFile\n");
