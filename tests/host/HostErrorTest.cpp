@@ -220,7 +220,7 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_EQ(run.status, 2);
   const std::string catalog = (root / "resources" / "en" / "VELDataExchangeBox.catalog").string();
   EXPECT_NE(run.err.find("velbatch: the panel's message catalog was refused, so the panel stays empty: " + catalog +
-                         ": cannot be opened; check --resources and --language\n"),
+                         ": does not exist; check --resources and --language\n"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("job:2: no widget named '_BtnAddFile'"), std::string::npos) << run.err;
@@ -231,6 +231,40 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_EQ(malformed.status, 0);
   EXPECT_NE(malformed.err.find("so the panel stays empty: " + catalog + ":2: "), std::string::npos) << malformed.err;
 }
+
+struct RefusedResource {
+  const char* name;
+  const char* file;  // in the English folder of a copy of the built resources
+  enum { Missing, Directory, Pipe } becomes;
+  const char* says;
+  friend void PrintTo(const RefusedResource& param, std::ostream* os) { *os << param.name; }
+};
+
+class RefusedResources : public Failure, public ::testing::WithParamInterface<RefusedResource> {};
+
+TEST_P(RefusedResources, AreNamedWithTheirReason) {
+  const fs::path resources = root / "resources", file = resources / "en" / GetParam().file;
+  fs::copy(fs::path(VELBATCH_FILE).parent_path() / "resources", resources, fs::copy_options::recursive);
+  fs::remove(file);
+  if (GetParam().becomes == RefusedResource::Directory) fs::create_directory(file);
+  if (GetParam().becomes == RefusedResource::Pipe) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  }
+  const Outcome run = RunScript("show\n", {"--resources", resources.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(std::string(GetParam().says) + file.string() + ": "), std::string::npos) << run.err;
+}
+
+constexpr const char* kEmptyPanel = "velbatch: the panel's message catalog was refused, so the panel stays empty: ";
+constexpr const char* kUntitled = "velbatch: a resource file was refused, so widgets go without their titles: ";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedResources,
+    ::testing::Values(
+        RefusedResource{"CatalogIsADirectory", "VELDataExchangeBox.catalog", RefusedResource::Directory, kEmptyPanel},
+        RefusedResource{"CatalogIsAPipe", "VELDataExchangeBox.catalog", RefusedResource::Pipe, kEmptyPanel},
+        RefusedResource{"TitleFileMissing", "VELDataExchangeBox.resources", RefusedResource::Missing, kUntitled},
+        RefusedResource{"TitleFileIsAPipe", "VELDataExchangeBox.resources", RefusedResource::Pipe, kUntitled}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});

@@ -113,8 +113,11 @@ int Runtime::CatalogLoads(const std::string& name) const {
 
 const ResourceTexts* Runtime::ResourceFile(const std::string& baseName) {
   auto found = _resourceFiles.find(baseName);
+  // Most classes of a chain have no title file; the one named like a loaded catalog (the
+  // panel's own) is expected, so its absence is a refusal to report.
   if (found == _resourceFiles.end())
-    found = _resourceFiles.emplace(baseName, ReadLocalized(baseName + ".resources", false).texts).first;
+    found = _resourceFiles.emplace(baseName, ReadLocalized(baseName + ".resources", _catalogs.count(baseName) > 0).texts)
+                .first;
   return found->second ? &*found->second : nullptr;
 }
 
