@@ -31,12 +31,27 @@ namespace {
 
 constexpr std::size_t kAny = ~std::size_t{0};
 
-// The path as chosen in a box: absolute, a relative one taken from `base`.
+// The path as chosen in a box: absolute, a relative one taken from `base`; empty when
+// it is relative and there is no base (the working directory is gone).
 std::string Absolute(const std::string& word, const fs::path& base) {
-  if (word.empty()) return word;
   fs::path path = velsim::PathFromUtf8(word);
-  if (!path.is_absolute()) path = base / path;
+  if (!path.is_absolute()) {
+    if (base.empty()) return {};
+    path = base / path;
+  }
   return velsim::Utf8OfPath(path.lexically_normal());
+}
+
+// Makes each word absolute; the fault of the first that cannot be, if any.
+std::optional<std::string> MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
+                                        const fs::path& base) {
+  for (; word != end; ++word) {
+    std::string absolute = Absolute(*word, base);
+    if (absolute.empty())
+      return "the relative path " + *word + " needs the working directory, which no longer exists; give an absolute path";
+    *word = std::move(absolute);
+  }
+  return std::nullopt;
 }
 
 std::optional<int> Number(const std::string& word) {
@@ -141,8 +156,8 @@ JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path& base) {
   if (!open) return std::string("no selection box is open; press the button that opens one first");
   if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
     return std::string("an empty path names no file or directory; give the path of each one");
-  std::vector<std::string> paths;
-  for (auto word = words.begin() + 1; word != words.end(); ++word) *word = paths.emplace_back(Absolute(*word, base));
+  if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
+  const std::vector<std::string> paths(words.begin() + 1, words.end());
   if (!open->IsDirectoryBox()) {
     velsim::User::ChooseFiles(paths);
     return {};
@@ -225,7 +240,7 @@ JobRunner::Outcome JobRunner::Dump(Words&, const fs::path&) {
 
 JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path& base) {
   if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
-  words[1] = Absolute(words[1], base);
+  if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
   if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
     return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "
            "name a file of its own";

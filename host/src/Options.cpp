@@ -40,6 +40,14 @@ std::optional<std::string> NonUtf8Option(const Options& options, const std::stri
   return std::nullopt;
 }
 
+// The option given an empty value, if any: an empty path names nothing (an empty plug-in
+// directory would have the system search its own library path).
+std::optional<std::string> EmptyOption(const CLI::App& app) {
+  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record"})
+    if (app.count(name) && app.get_option(name)->as<std::string>().empty()) return std::string(name);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
@@ -64,6 +72,16 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
   if (app.count("SCRIPT")) options.script = script;
+  if (const auto empty = EmptyOption(app)) {
+    std::cerr << "velbatch: " << *empty << " was given an empty value, which names nothing; give one, or leave "
+              << *empty << " out\n";
+    return 2;
+  }
+  if (options.plugin.find_first_of("/\\") != std::string::npos) {
+    std::cerr << "velbatch: --plugin " << Escaped(WithWordsCut(options.plugin, {options.plugin}))
+              << " is no plain name; give the plug-in's name alone (Quondix), and its directory with --plugin-dir\n";
+    return 2;
+  }
   if (const auto wrong = NonUtf8Option(options, script)) {
     std::cerr << "velbatch: " << *wrong << " is not UTF-8 text; velbatch takes names and paths in UTF-8 only\n";
     return 2;

@@ -231,8 +231,12 @@ int Main(const Options& options) {
   std::vector<std::string> runFiles;
   for (const std::string* file : {&options.trace, &options.record})
     if (!file->empty() && *file != "-") runFiles.push_back(*file);
-  JobRunner runner(host.Panel(), std::cout, std::cerr,
-                   velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))), std::move(runFiles));
+  // Where the working directory is gone, a relative path stays relative, and its write
+  // fails naming it.
+  std::error_code gone;
+  fs::path output = fs::absolute(velsim::PathFromUtf8(options.output), gone);
+  if (gone) output = velsim::PathFromUtf8(options.output);
+  JobRunner runner(host.Panel(), std::cout, std::cerr, velsim::Utf8OfPath(output), std::move(runFiles));
   int status = 0;
   if (script) {
     status = RunScript(runner, *script);

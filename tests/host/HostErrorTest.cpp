@@ -89,8 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "job:1: no widget named '" + std::string(300, 'w') + "... (10000000 bytes in all)'"},
         UnsafeText{"NonUtf8Option", "show\n", {"--output", "\xFF/p.json"}, "",
                    "velbatch: --output \\xFF/p.json is not UTF-8 text"},
+        UnsafeText{"EmptyOutputBeforeThePlugin", "show\n", {"--plugin", "NoSuchPlugin", "--output", ""}, "",
+                   "velbatch: --output was given an empty value, which names nothing"},
         UnsafeText{"NonUtf8WorkingDirectory", "show\n", {}, "\xFF", "velbatch: the working directory @ROOT@/\\xFF is not UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The working directory is removed before velbatch starts: only relative paths need it.
+TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
+  fs::create_directories(root / "gone");
+  const Shell removed{"cd gone && rmdir ../gone &&", ""};
+  WriteFile(root / "job", "press _BtnBrowseTargetDir\nchoose " + (root / "out").string() + "\nok\npress _BtnAddFile\nchoose " +
+                              (root / "a.VELPart").string() + "\nok\nexport\n");
+  const std::string output = (root / "out" / "p.json").string();
+  const Outcome absolute = Velbatch({"--output", output, (root / "job").string()}, root, "", VELBATCH_FILE, removed);
+  ASSERT_EQ(absolute.status, 0) << absolute.err;
+  EXPECT_EQ(InputPaths(Parameters(output)), std::vector<std::string>{(root / "a.VELPart").string()});
+
+  fs::create_directories(root / "gone");
+  const Outcome relative =
+      Velbatch({"--output", output, "-"}, root, "press _BtnBrowseTargetDir\nchoose out\n", VELBATCH_FILE, removed);
+  EXPECT_EQ(relative.status, 2);
+  EXPECT_EQ(relative.err, "<stdin>:2: the relative path out needs the working directory, which no longer exists; "
+                          "give an absolute path\n");
+}
 
 // A link to a name that is not UTF-8 has no real path the parameters could hold: the
 // panel keeps the path as chosen, and the trace stays JSON.
@@ -172,6 +193,65 @@ TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
   EXPECT_TRUE(run.err.starts_with("velbatch: cannot load the plug-in " + file + ": ")) << run.err;
   EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
 }
+
+struct UnusablePlugin {
+  const char* name;
+  std::vector<std::string> options;
+  // The file libBad.so in the folder "plugins": a part of the real plug-in (with its
+  // section headers dropped, so that a segment is the first thing past the end), text,
+  // a pipe or a directory; none when `bytes` is 0 and `kind` is empty.
+  std::size_t bytes;
+  bool withoutSections;
+  const char* kind;
+  int status;
+  const char* says;
+  friend void PrintTo(const UnusablePlugin& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnusablePlugins : public Failure, public ::testing::WithParamInterface<UnusablePlugin> {
+protected:
+  void MakeBadPlugin() const {
+    const fs::path bad = root / "plugins" / "libBad.so";
+    fs::create_directories(bad.parent_path());
+    const std::string kind = GetParam().kind;
+    if (kind == "pipe") {
+      ASSERT_EQ(mkfifo(bad.c_str(), 0600), 0);
+    }
+    if (kind == "directory") fs::create_directory(bad);
+    if (kind == "text") WriteFile(bad, "INPUT(libQuondix.so)\n");
+    if (GetParam().bytes == 0) return;
+    std::string library = ReadFile(fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").substr(0, GetParam().bytes);
+    if (GetParam().withoutSections) library[60] = library[61] = '\0';  // e_shnum of a 64-bit ELF header
+    WriteFile(bad, library);
+  }
+};
+
+TEST_P(UnusablePlugins, AreRefusedBeforeTheLoaderIsAsked) {
+  MakeBadPlugin();
+  std::vector<std::string> options = GetParam().options;
+  if (options.empty()) options = {"--plugin-dir", (root / "plugins").string(), "--plugin", "Bad"};
+  const Outcome run = RunScript("show\n", options);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusablePlugins,
+    ::testing::Values(
+        UnusablePlugin{"NameWithSeparators", {"--plugin", "/../../elsewhere/evil"}, 0, false, "", 2,
+                       "velbatch: --plugin /../../elsewhere/evil is no plain name"},
+        UnusablePlugin{"NameWithABackslash", {"--plugin", "..\\evil"}, 0, false, "", 2, "is no plain name"},
+        UnusablePlugin{"EmptyPluginDirectory", {"--plugin-dir", ""}, 0, false, "", 2,
+                       "velbatch: --plugin-dir was given an empty value, which names nothing"},
+        UnusablePlugin{"CutWithinItsHeader", {}, 40, false, "", 3, "the file is cut short: it is shorter than an ELF header"},
+        UnusablePlugin{"CutBeforeItsSectionHeaders", {}, 4096, false, "", 3,
+                       "the file is cut short: its section headers lie beyond its end"},
+        UnusablePlugin{"CutWithinASegment", {}, 4096, true, "", 3, "the file is cut short: segment "},
+        UnusablePlugin{"NoElfFile", {}, 0, false, "text", 3, "libBad.so: it is not an ELF file"},
+        UnusablePlugin{"APipe", {}, 0, false, "pipe", 3, "libBad.so: it is not a regular file"},
+        UnusablePlugin{"ADirectory", {}, 0, false, "directory", 3, "libBad.so: it is not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
   const Outcome run = RunScript("show\n", {"--plugin", "VELFoundation"});
