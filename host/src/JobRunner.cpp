@@ -25,6 +25,7 @@ struct JobRunner::Command {
   std::size_t minArgs, maxArgs;
   const char* usage;
   Outcome (JobRunner::*run)(Words&, const fs::path&);
+  bool takesPaths = false;  // every word after the name is a path, made absolute before the run
 };
 
 namespace {
@@ -78,7 +79,7 @@ std::string Hex(std::int32_t code) {
 const std::vector<JobRunner::Command>& JobRunner::Commands() {
   static const std::vector<Command> commands = {
       {"press", 1, 1, "press WIDGET", &JobRunner::Press},
-      {"choose", 1, kAny, "choose PATH...", &JobRunner::Choose},
+      {"choose", 1, kAny, "choose PATH...", &JobRunner::Choose, true},
       {"ok", 0, 0, "ok", &JobRunner::Ok},
       {"cancel", 0, 0, "cancel", &JobRunner::Cancel},
       {"format", 1, 1, "format LABEL|N", &JobRunner::Format},
@@ -86,7 +87,7 @@ const std::vector<JobRunner::Command>& JobRunner::Commands() {
       {"export", 0, 0, "export", &JobRunner::Export},
       {"show", 0, 0, "show", &JobRunner::Show},
       {"dump", 0, 0, "dump", &JobRunner::Dump},
-      {"snapshot", 1, 1, "snapshot FILE.svg", &JobRunner::Snapshot},
+      {"snapshot", 1, 1, "snapshot FILE.svg", &JobRunner::Snapshot, true},
   };
   return commands;
 }
@@ -97,28 +98,51 @@ std::vector<std::string> JobRunner::CommandUsages() {
   return names;
 }
 
+namespace {
+
+void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& names) {
+  if (widget.className == "VELDlgPushButton") names.push_back(widget.name);
+  for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
+}
+
+}  // namespace
+
+std::vector<std::string> JobRunner::ButtonNames() const {
+  std::vector<std::string> names;
+  CollectButtons(velsim::Describe(_panel), names);
+  return names;
+}
+
 JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
                      std::vector<std::string> runFiles)
     : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _runFiles(std::move(runFiles)) {
   _runFiles.insert(_runFiles.begin(), _parametersFile);
 }
 
-std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base) {
+std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base,
+                                                                   const Admission& admit) {
   Words quoted = words;
-  Outcome error = RunCommand(words, base);
+  Outcome error = RunCommand(words, base, admit);
   if (!error) return words;
   // The command's words are quoted as they were typed and as they were made absolute.
   quoted.insert(quoted.end(), words.begin(), words.end());
   return Escaped(WithWordsCut(std::move(*error), quoted));
 }
 
-JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base) {
+JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
   const auto command = std::find_if(Commands().begin(), Commands().end(),
                                     [&](const Command& known) { return words.front() == known.name; });
   if (command == Commands().end())
     return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages());
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return std::string("usage: ") + command->usage;
+  if (command->takesPaths) {
+    if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
+      return std::string("an empty path names no file or directory; give the path of each one");
+    if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
+  }
+  if (admit)
+    if (Outcome refused = admit(words)) return refused;
   return (this->*command->run)(words, base);
 }
 
@@ -151,12 +175,9 @@ JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
   }
 }
 
-JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path& base) {
+JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path&) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return std::string("no selection box is open; press the button that opens one first");
-  if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
-    return std::string("an empty path names no file or directory; give the path of each one");
-  if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
   const std::vector<std::string> paths(words.begin() + 1, words.end());
   if (!open->IsDirectoryBox()) {
     velsim::User::ChooseFiles(paths);
@@ -238,9 +259,8 @@ JobRunner::Outcome JobRunner::Dump(Words&, const fs::path&) {
   return {};
 }
 
-JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path& base) {
+JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path&) {
   if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
-  if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
   if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
     return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "
            "name a file of its own";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,16 +23,23 @@ public:
   JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
             std::vector<std::string> runFiles = {});
 
-  // Runs one command, relative paths taken from `base`. Gives the command as a script
-  // would replay it (paths made absolute), or what is wrong with it; a command that is
-  // wrong changes nothing.
+  // What may refuse a command just before it runs, given its words as a script would
+  // replay it: the reason, or none.
+  using Admission = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+
+  // Runs one command, relative paths taken from `base`, when `admit` (if any) takes it.
+  // Gives the command as a script would replay it (paths made absolute), or what is
+  // wrong with it; a command that is wrong changes nothing.
   std::variant<std::vector<std::string>, std::string> Run(std::vector<std::string> words,
-                                                          const std::filesystem::path& base);
+                                                          const std::filesystem::path& base, const Admission& admit = {});
 
   // 1 when the last export failed or a file could not be written, else 0.
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
   // Notes a file of the host's own that could not be written.
   void WriteFailed() { _writeFailed = true; }
+
+  // The names of the panel's push buttons, which press takes.
+  std::vector<std::string> ButtonNames() const;
 
   // How each command is written, for help and for the message on an unknown one.
   static std::vector<std::string> CommandUsages();
@@ -45,7 +53,7 @@ private:
   // on screen it only does nothing), or what is wrong.
   Outcome Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
-  Outcome RunCommand(Words& words, const std::filesystem::path& base);
+  Outcome RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::string& content);
 

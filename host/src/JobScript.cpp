@@ -109,8 +109,10 @@ ParsedScript ParseJobScript(std::string_view content) {
   return commands;
 }
 
-std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word) {
-  if (word.find_first_of(std::string_view("\"\n\r\0", 4)) != std::string_view::npos) return nullptr;
+std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
+  if (word.find('"') != std::string_view::npos) return Unquotable{"a double quote"};
+  if (word.find_first_of("\n\r") != std::string_view::npos) return Unquotable{"a line break"};
+  if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
   if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#')
     return std::string(word);
   return "\"" + std::string(word) + "\"";

@@ -59,8 +59,13 @@ private:
 // double quote left open at the end of a line.
 ParsedScript ParseJobScript(std::string_view content);
 
-// The word as a script would have to write it: quoted when it is empty or holds a blank.
-// Null when no script can hold it (a double quote, a line break, a NUL byte).
-std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word);
+// What a word holds that no script can: "a double quote", "a line break", "a NUL byte".
+struct Unquotable {
+  const char* what;
+};
+
+// The word as a script would have to write it: quoted when it is empty or holds a blank;
+// or what it holds that no script can.
+std::variant<std::string, Unquotable> QuoteWord(std::string_view word);
 
 }  // namespace velbatch
