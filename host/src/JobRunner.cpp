@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <stdexcept>
 
@@ -121,12 +122,18 @@ JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err,
 
 std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base,
                                                                    const Admission& admit) {
-  Words quoted = words;
+  // A message quotes the command's words as they were typed and as they were made
+  // absolute; only the long ones are cut, so only those are kept aside.
+  Words longWords;
+  const auto keepLong = [&] {
+    std::copy_if(words.begin(), words.end(), std::back_inserter(longWords),
+                 [](const std::string& word) { return word.size() > kShownWordLimit; });
+  };
+  keepLong();
   Outcome error = RunCommand(words, base, admit);
   if (!error) return words;
-  // The command's words are quoted as they were typed and as they were made absolute.
-  quoted.insert(quoted.end(), words.begin(), words.end());
-  return Escaped(WithWordsCut(std::move(*error), quoted));
+  keepLong();
+  return Escaped(WithWordsCut(std::move(*error), longWords));
 }
 
 JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
@@ -146,8 +153,15 @@ JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, con
   return (this->*command->run)(words, base);
 }
 
-void JobRunner::Write(const char* what, const std::string& path, const std::string& content) {
-  if (const auto error = WriteWhole(path, content)) {
+void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
+  auto begun = OutputFile::Begin(path);
+  std::optional<std::string> error;
+  if (auto* refused = std::get_if<std::string>(&begun)) error = std::move(*refused);
+  else {
+    produce(std::get<OutputFile>(begun));
+    error = std::get<OutputFile>(begun).Commit();
+  }
+  if (error) {
     _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(*error)
          << "; choose a path in a directory that exists and that you may write to\n";
     _writeFailed = true;
@@ -245,7 +259,9 @@ JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
     return {};
   }
   _out << "\n";
-  Write("parameters file", _parametersFile, ParametersFile(parameters).dump(2) + "\n");
+  Write("parameters file", _parametersFile, [&](OutputFile& file) {
+    WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); });
+  });
   return {};
 }
 
@@ -264,7 +280,7 @@ JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path&) {
   if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
     return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "
            "name a file of its own";
-  Write("picture", words[1], PanelPicture(velsim::Describe(_panel)));
+  Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "OutputFile.h"
 #include "VELBatchFrame.h"
 #include "velsim/User.h"
 
@@ -55,7 +56,7 @@ private:
 
   Outcome RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job, saying where, or why it could not.
-  void Write(const char* what, const std::string& path, const std::string& content);
+  void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
 
   Outcome Press(Words& words, const std::filesystem::path& base);
   Outcome Choose(Words& words, const std::filesystem::path& base);

@@ -112,9 +112,10 @@ void ReportRefusedResources() {
   }
 }
 
-int RunScript(JobRunner& runner, const Script& script) {
-  for (const ScriptCommand& command : script.commands) {
-    auto ran = runner.Run(command.words, script.directory);
+// Runs the commands, each handed over as it runs: a large job's words are held once.
+int RunScript(JobRunner& runner, Script& script) {
+  for (ScriptCommand& command : script.commands) {
+    auto ran = runner.Run(std::move(command.words), script.directory);
     if (const auto* error = std::get_if<std::string>(&ran)) {
       std::cerr << Escaped(script.shownName) << ":" << command.line << ": " << *error << "\n";
       return kBadScript;
