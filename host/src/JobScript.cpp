@@ -113,7 +113,10 @@ std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
   if (word.find('"') != std::string_view::npos) return Unquotable{"a double quote"};
   if (word.find_first_of("\n\r") != std::string_view::npos) return Unquotable{"a line break"};
   if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
-  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#')
+  // A leading '#' would make a comment, a leading byte-order mark would be skipped on the
+  // script's first line: quotes keep both.
+  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#' &&
+      !word.starts_with(kByteOrderMark))
     return std::string(word);
   return "\"" + std::string(word) + "\"";
 }

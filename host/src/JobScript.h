@@ -64,8 +64,8 @@ struct Unquotable {
   const char* what;
 };
 
-// The word as a script would have to write it: quoted when it is empty or holds a blank;
-// or what it holds that no script can.
+// The word as a script would have to write it: quoted when it is empty, holds a blank or
+// starts with '#' or a byte-order mark; or what it holds that no script can.
 std::variant<std::string, Unquotable> QuoteWord(std::string_view word);
 
 }  // namespace velbatch

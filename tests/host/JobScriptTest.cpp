@@ -127,6 +127,7 @@ TEST(JobScript, QuotesWhatNeedsIt) {
   EXPECT_EQ(std::get<std::string>(QuoteWord("a b")), "\"a b\"");
   EXPECT_EQ(std::get<std::string>(QuoteWord("")), "\"\"");
   EXPECT_EQ(std::get<std::string>(QuoteWord("#x")), "\"#x\"");
+  EXPECT_EQ(std::get<std::string>(QuoteWord("\xEF\xBB\xBFx")), "\"\xEF\xBB\xBFx\"");
   EXPECT_STREQ(std::get<Unquotable>(QuoteWord("a\"b")).what, "a double quote");
   EXPECT_STREQ(std::get<Unquotable>(QuoteWord("/a\nb/c")).what, "a line break");
   EXPECT_STREQ(std::get<Unquotable>(QuoteWord(std::string_view("a\0b", 3))).what, "a NUL byte");
