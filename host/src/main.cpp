@@ -14,7 +14,7 @@
 #include "Options.h"
 #include "OutputFile.h"
 #include "Shown.h"
-#include "StateJson.h"
+#include "Trace.h"
 #include "Utf8Paths.h"
 #include "velsim/Observe.h"
 
@@ -147,55 +147,6 @@ std::optional<int> RefusedMode(const Options& options) {
   }
   return std::nullopt;
 }
-
-// Where the trace goes: nowhere, standard output (a stream, each call as it is made), or
-// a file of its own, which takes the old file's place only once the run is complete.
-class Trace {
-public:
-  // Starts the file; false, having said why, when it cannot be written.
-  bool Open(const std::string& path) {
-    _path = path;
-    if (path.empty() || path == "-") return true;
-    auto begun = OutputFile::Begin(path);
-    if (const auto* refused = std::get_if<std::string>(&begun)) return Refuse(*refused);
-    _file = std::move(std::get<OutputFile>(begun));
-    return true;
-  }
-  velsim::Journal::Sink Sink() {
-    if (_path.empty()) return nullptr;
-    return [this](const velsim::JournalEntry& entry) {
-      // Called inside the panel's calls, so it must not throw; a text that is not UTF-8
-      // is refused at the line that brought it in.
-      const std::string line = TraceEntry(entry).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-      if (_file) _written = _file->Write(line) && _written;
-      else _written = static_cast<bool>(std::cout << line << std::flush) && _written;
-    };
-  }
-  // Ends the trace: a file is put in place when the run went through to its end, and
-  // dropped (the old file kept) when it stopped at a line. False, having said why, when
-  // not every call could be written.
-  bool Finish(bool runCompleted) {
-    if (!_written) return Refuse("not every call could be written, the disk may be full");
-    if (!_file) return true;
-    if (!runCompleted) {
-      std::cerr << "velbatch: the trace " << Escaped(_path) << " was not written, as the run stopped; an old file there is unchanged\n";
-      return true;
-    }
-    const std::optional<std::string> failed = _file->Commit();
-    return !failed || Refuse(*failed);
-  }
-
-private:
-  bool Refuse(const std::string& reason) const {
-    std::cerr << "velbatch: cannot write the trace " << Escaped(_path) << ": " << Escaped(reason)
-              << "; choose a path in a directory that exists and that you may write to\n";
-    return false;
-  }
-
-  std::string _path;
-  std::optional<OutputFile> _file;
-  bool _written = true;
-};
 
 // False, having said so on standard error, when standard output lost some of what the
 // job printed (a full device, a closed pipe).

@@ -1,0 +1,49 @@
+// The trace as JSON Lines, to standard output or through a whole-or-nothing file.
+#include "Trace.h"
+
+#include <iostream>
+
+#include "Shown.h"
+#include "StateJson.h"
+
+namespace velbatch {
+
+bool Trace::Open(const std::string& path) {
+  _path = path;
+  if (path.empty() || path == "-") return true;
+  auto begun = OutputFile::Begin(path);
+  if (const auto* refused = std::get_if<std::string>(&begun)) return Refuse(*refused);
+  _file = std::move(std::get<OutputFile>(begun));
+  return true;
+}
+
+velsim::Journal::Sink Trace::Sink() {
+  if (_path.empty()) return nullptr;
+  return [this](const velsim::JournalEntry& entry) {
+    // Called inside the panel's calls, so it must not throw. Names and paths are checked
+    // to be UTF-8 where they come in; a text that slipped through would show U+FFFD.
+    const std::string line = TraceEntry(entry).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (_file) _written = _file->Write(line) && _written;
+    else _written = static_cast<bool>(std::cout << line << std::flush) && _written;
+  };
+}
+
+bool Trace::Finish(bool runCompleted) {
+  if (!_written) return Refuse("not every call could be written, the disk may be full");
+  if (!_file) return true;
+  if (!runCompleted) {
+    std::cerr << "velbatch: the trace " << Escaped(_path)
+              << " was not written, as the run stopped; an old file there is unchanged\n";
+    return true;
+  }
+  const std::optional<std::string> failed = _file->Commit();
+  return !failed || Refuse(*failed);
+}
+
+bool Trace::Refuse(const std::string& reason) const {
+  std::cerr << "velbatch: cannot write the trace " << Escaped(_path) << ": " << Escaped(reason)
+            << "; choose a path in a directory that exists and that you may write to\n";
+  return false;
+}
+
+}  // namespace velbatch
