@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "OutputFile.h"
@@ -25,7 +25,7 @@ struct JobRunner::Command {
   const char* name;
   std::size_t minArgs, maxArgs;
   const char* usage;
-  Outcome (JobRunner::*run)(Words&, const fs::path&);
+  Outcome (JobRunner::*run)(Words&);
   bool takesPaths = false;  // every word after the name is a path, made absolute before the run
 };
 
@@ -69,6 +69,11 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
+void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& names) {
+  if (widget.className == "VELDlgPushButton") names.push_back(widget.name);
+  for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
+}
+
 std::string Hex(std::int32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
@@ -98,15 +103,6 @@ std::vector<std::string> JobRunner::CommandUsages() {
   for (const Command& command : Commands()) names.emplace_back(command.usage);
   return names;
 }
-
-namespace {
-
-void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& names) {
-  if (widget.className == "VELDlgPushButton") names.push_back(widget.name);
-  for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
-}
-
-}  // namespace
 
 std::vector<std::string> JobRunner::ButtonNames() const {
   std::vector<std::string> names;
@@ -150,7 +146,7 @@ JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, con
   }
   if (admit)
     if (Outcome refused = admit(words)) return refused;
-  return (this->*command->run)(words, base);
+  return (this->*command->run)(words);
 }
 
 void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
@@ -180,7 +176,7 @@ JobRunner::Outcome JobRunner::Took(velsim::Input input, const std::string& disab
   return {};
 }
 
-JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
+JobRunner::Outcome JobRunner::Press(Words& words) {
   try {
     return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
                 "the button " + words[1] + " took no press");
@@ -189,7 +185,7 @@ JobRunner::Outcome JobRunner::Press(Words& words, const fs::path&) {
   }
 }
 
-JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path&) {
+JobRunner::Outcome JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return std::string("no selection box is open; press the button that opens one first");
   const std::vector<std::string> paths(words.begin() + 1, words.end());
@@ -204,17 +200,17 @@ JobRunner::Outcome JobRunner::Choose(Words& words, const fs::path&) {
   return {};
 }
 
-JobRunner::Outcome JobRunner::Ok(Words&, const fs::path&) {
+JobRunner::Outcome JobRunner::Ok(Words&) {
   if (velsim::User::Confirm() == velsim::Input::Invalid) return std::string("no selection box is open to confirm");
   return {};
 }
 
-JobRunner::Outcome JobRunner::Cancel(Words&, const fs::path&) {
+JobRunner::Outcome JobRunner::Cancel(Words&) {
   if (velsim::User::Cancel() == velsim::Input::Invalid) return std::string("no selection box is open to cancel");
   return {};
 }
 
-JobRunner::Outcome JobRunner::Format(Words& words, const fs::path&) {
+JobRunner::Outcome JobRunner::Format(Words& words) {
   try {
     velsim::User user(_panel);
     const std::optional<int> position = Number(words[1]);
@@ -227,7 +223,7 @@ JobRunner::Outcome JobRunner::Format(Words& words, const fs::path&) {
   }
 }
 
-JobRunner::Outcome JobRunner::Select(Words& words, const fs::path&) {
+JobRunner::Outcome JobRunner::Select(Words& words) {
   std::vector<int> rows;
   for (auto word = words.begin() + 1; word != words.end(); ++word) {
     const std::optional<int> row = Number(*word);
@@ -244,7 +240,7 @@ JobRunner::Outcome JobRunner::Select(Words& words, const fs::path&) {
   }
 }
 
-JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
+JobRunner::Outcome JobRunner::Export(Words&) {
   VELBatchParameters parameters;
   int status = 0;
   const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
@@ -265,17 +261,17 @@ JobRunner::Outcome JobRunner::Export(Words&, const fs::path&) {
   return {};
 }
 
-JobRunner::Outcome JobRunner::Show(Words&, const fs::path&) {
+JobRunner::Outcome JobRunner::Show(Words&) {
   _out << PanelText(velsim::Describe(_panel));
   return {};
 }
 
-JobRunner::Outcome JobRunner::Dump(Words&, const fs::path&) {
+JobRunner::Outcome JobRunner::Dump(Words&) {
   _out << DumpState(velsim::Describe(_panel)).dump(2) << "\n";
   return {};
 }
 
-JobRunner::Outcome JobRunner::Snapshot(Words& words, const fs::path&) {
+JobRunner::Outcome JobRunner::Snapshot(Words& words) {
   if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
   if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
     return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "

@@ -58,16 +58,16 @@ private:
   // Writes a file of the job, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
 
-  Outcome Press(Words& words, const std::filesystem::path& base);
-  Outcome Choose(Words& words, const std::filesystem::path& base);
-  Outcome Ok(Words& words, const std::filesystem::path& base);
-  Outcome Cancel(Words& words, const std::filesystem::path& base);
-  Outcome Format(Words& words, const std::filesystem::path& base);
-  Outcome Select(Words& words, const std::filesystem::path& base);
-  Outcome Export(Words& words, const std::filesystem::path& base);
-  Outcome Show(Words& words, const std::filesystem::path& base);
-  Outcome Dump(Words& words, const std::filesystem::path& base);
-  Outcome Snapshot(Words& words, const std::filesystem::path& base);
+  Outcome Press(Words& words);
+  Outcome Choose(Words& words);
+  Outcome Ok(Words& words);
+  Outcome Cancel(Words& words);
+  Outcome Format(Words& words);
+  Outcome Select(Words& words);
+  Outcome Export(Words& words);
+  Outcome Show(Words& words);
+  Outcome Dump(Words& words);
+  Outcome Snapshot(Words& words);
   static const std::vector<Command>& Commands();
 
   VELBatchFrame& _panel;
