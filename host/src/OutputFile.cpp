@@ -131,6 +131,11 @@ struct OutputFile::State {
       if (file >= 0) {
         name = candidate;
         Track(live, directory, name);
+        // Before anything is written: the content of a private file is never readable
+        // by others, not even in the temporary file.
+        if (mode && fchmod(file, *mode) != 0)
+          return "cannot give the temporary file " + velsim::Utf8OfPath(folder / name) +
+                 " the old file's permissions: " + ErrnoText(errno);
         return std::nullopt;
       }
       if (errno != EEXIST)
@@ -151,7 +156,6 @@ struct OutputFile::State {
   // The file on the disk under the target's name; on failure the reason.
   std::optional<std::string> Replace() {
     if (!WriteAll(buffer)) return ErrnoText(failure);
-    if (mode && fchmod(file, *mode) != 0) return ErrnoText(errno);
     if (fsync(file) != 0) return ErrnoText(errno);
     const int closed = close(file);
     file = -1;
