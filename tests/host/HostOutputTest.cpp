@@ -68,6 +68,25 @@ TEST_F(Output, AReplacedFileKeepsItsPermissionBits) {
   EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
 }
 
+// A finished file must survive a crash right after velbatch names it: the file reaches
+// the disk before the rename, and the directory after it.
+TEST_F(Output, AFileIsFlushedBeforeItsRenameAndItsDirectoryAfter) {
+  const fs::path log = root / "sync.log";
+  const Shell spied{"SYNC_SPY_LOG='" + log.string() + "' LD_PRELOAD='" SYNC_SPY_FILE "' ASAN_OPTIONS=verify_asan_link_order=0",
+                    ""};
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, spied);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string calls = ReadFile(log);
+  const auto temporary = calls.find("fsync " + root.string() + "/.velbatch-");
+  const auto rename = calls.find("rename batch-parameters.json\n");
+  const auto directory = calls.find("fsync " + root.string() + "\n");
+  ASSERT_NE(temporary, std::string::npos) << calls;
+  ASSERT_NE(rename, std::string::npos) << calls;
+  ASSERT_NE(directory, std::string::npos) << calls;
+  EXPECT_LT(temporary, rename) << calls;
+  EXPECT_LT(rename, directory) << calls;
+}
+
 TEST_F(Output, ATargetNameAsLongAsTheSystemAllowsIsWritten) {
   const std::string name = std::string(250, 'p') + ".json";
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", name});
