@@ -53,7 +53,7 @@ void AddFloor(benchmark::State& state) {
     const QuietSession session;
     const PanelPtr panel = MakePanel(job.Target());
     OpenFileBoxWith(*panel, paths);
-    VELDlgMultiList list(nullptr, VELString("MtlFicTrans"));
+    VELDlgMultiList list(nullptr, VELString("MtlFicTrans"), 0);
     MakeFourColumns(list);
     state.SetIterationTime(Seconds([&] { AppendRows(list, files, target, label); }));
     if (velsim::User::Cancel() != velsim::Input::Delivered) state.SkipWithError("the file box took no Cancel");

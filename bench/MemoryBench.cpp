@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
+#include "StringAccess.h"
 #include "VELDlgMultiList.h"
 #include "velsim/Widgets.h"
 
@@ -20,7 +21,7 @@ std::size_t CellTextBytes(const VELBatchFrame& panel) {
   for (int row = 0; row < list.GetLineCount(); ++row)
     for (int column = 0; column < 4; ++column) {
       list.GetColumnItem(column, cell, row);
-      bytes += static_cast<std::size_t>(cell.GetLengthInByte());
+      bytes += static_cast<std::size_t>(velsim::StringAccess::ByteLength(cell));
     }
   return bytes;
 }

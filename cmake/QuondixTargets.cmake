@@ -1,11 +1,14 @@
 # Helpers shared by every target of the project: warnings, sanitizers, and the stand-in
 # application's libraries, each with its own export macro.
 
+# Warnings are errors through CMAKE_COMPILE_WARNING_AS_ERROR (the top CMakeLists.txt),
+# so that a build with another compiler can switch that off with
+# --compile-no-warning-as-error.
 function(quondix_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    target_compile_options(${target} PRIVATE /W4)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
 endfunction()
 

@@ -12,6 +12,8 @@
 #include <utf8.h>
 
 #include "Require.h"
+#include "SplitPathLimit.h"
+#include "StringAccess.h"
 #include "VELSplitPath.h"
 #include "VELUnicodeString.h"
 
@@ -20,7 +22,7 @@ namespace {
 using quondix::fuzz::Require;
 
 std::string_view Bytes(const VELUnicodeString& text) {
-  return {text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte())};
+  return {text.ConvertToChar(), static_cast<std::size_t>(velsim::StringAccess::ByteLength(text))};
 }
 
 // What a Unicode string must hold for these bytes: the same bytes when they are UTF-8,
@@ -32,30 +34,36 @@ std::string Repaired(std::string_view bytes) {
   return repaired;
 }
 
-// A split either rejoins to the path, at its last separator, or is refused with two empty
-// texts because a part does not fit; the buffers are exactly as large as promised, so
-// that a write past them is caught.
+// Where the directory part ends for a path whose last separator is at `separator`: the
+// root keeps its separator ("/x" lies in "/", "Z:\\x" in "Z:\\").
+std::size_t DirectoryEnd(std::string_view path, std::size_t separator) {
+  return separator == 0 || (separator == 2 && path[1] == ':') ? separator + 1 : separator;
+}
+
+// A split either rejoins to the path, at its last separator, or leaves two empty texts
+// because a part does not fit; the buffers are exactly as large as promised, so that a
+// write past them is caught.
 void CheckSplit(const std::string& bytes) {
-  const auto directory = std::make_unique<char[]>(VEL_SPLIT_PATH_BUFFER_SIZE);
-  const auto fileName = std::make_unique<char[]>(VEL_SPLIT_PATH_BUFFER_SIZE);
+  constexpr std::size_t size = velsim::kSplitPathBufferSize;
+  const auto directory = std::make_unique<char[]>(size);
+  const auto fileName = std::make_unique<char[]>(size);
   const std::string_view path(bytes.c_str());
   const auto separator = path.find_last_of("/\\");
-  const std::size_t directorySize = separator == std::string_view::npos ? 0 : separator;
+  const std::size_t directorySize = separator == std::string_view::npos ? 0 : DirectoryEnd(path, separator);
   const std::size_t nameSize = separator == std::string_view::npos ? path.size() : path.size() - separator - 1;
-  const bool fits = directorySize < VEL_SPLIT_PATH_BUFFER_SIZE && nameSize < VEL_SPLIT_PATH_BUFFER_SIZE;
-  const int result = VELSplitPath(bytes.c_str(), directory.get(), fileName.get());
-  Require(result == (fits ? 0 : -1), "a path is split exactly when both parts fit");
+  const bool fits = directorySize < size && nameSize < size;
+  VELSplitPath(bytes.c_str(), directory.get(), fileName.get());
+  const std::string_view dirPart(directory.get()), namePart(fileName.get());
   if (!fits) {
-    Require(directory[0] == '\0' && fileName[0] == '\0', "a refused path leaves two empty texts");
+    Require(dirPart.empty() && namePart.empty(), "a path with a part too long leaves two empty texts");
     return;
   }
-  const std::string_view dirPart(directory.get()), namePart(fileName.get());
   Require(dirPart == path.substr(0, directorySize), "the directory part is the path up to its last separator");
   Require(namePart == path.substr(path.size() - nameSize), "the file name is the path after its last separator");
 }
 
 void CheckConversion(std::string_view bytes) {
-  const VELUnicodeString text(bytes.data(), bytes.size());
+  const VELUnicodeString text = velsim::StringAccess::FromBytes(bytes);
   const std::string expected = Repaired(bytes);
   Require(Bytes(text) == expected, "a Unicode string holds its bytes, invalid sequences replaced");
   Require(text.ConvertToChar()[expected.size()] == '\0', "the 8-bit text is zero-terminated");
@@ -66,11 +74,11 @@ void CheckConversion(std::string_view bytes) {
   Require(Bytes(VELUnicodeString(zeroTerminated.c_str())) == Repaired(zeroTerminated),
           "a string from 8-bit text reads up to the terminating zero");
   if (expected.find('\0') == std::string::npos)
-    Require(text == VELUnicodeString(text.ConvertToChar()), "a string equals a string made from its own text");
+    Require(velsim::StringAccess::Equal(text, VELUnicodeString(text.ConvertToChar())), "a string equals a string made from its own text");
 }
 
 void CheckConcatenation(std::string_view left, std::string_view right) {
-  const VELUnicodeString a(left.data(), left.size()), b(right.data(), right.size());
+  const VELUnicodeString a = velsim::StringAccess::FromBytes(left), b = velsim::StringAccess::FromBytes(right);
   const std::string joined = std::string(Bytes(a)) + std::string(Bytes(b));
   Require(Bytes(a + b) == joined, "two strings join byte for byte");
   const std::string rightText(Bytes(b).substr(0, Bytes(b).find('\0')));

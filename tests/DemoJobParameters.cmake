@@ -3,12 +3,12 @@
 # compared from the examples folder on, with '/' for the separator, so that the Linux
 # and the Windows runs (under Wine) are held to the same file.
 # Usage: cmake "-DRUNNER=<emulator command, or nothing>" -DVELBATCH=<program>
-#              -DEXAMPLES=<examples folder> -DWORK=<scratch folder> -DEXPECTED=<json file>
+#              "-DARGS=<more options, or nothing>" -DEXAMPLES=<examples folder> -DWORK=<scratch folder> -DEXPECTED=<json file>
 #              -P DemoJobParameters.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLES} DESTINATION ${WORK})
-execute_process(COMMAND ${RUNNER} ${VELBATCH} --output job.json examples/demo.job
+execute_process(COMMAND ${RUNNER} ${VELBATCH} ${ARGS} --output job.json examples/demo.job
   WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "velbatch failed on the demo job (${result}):\n${out}${err}")

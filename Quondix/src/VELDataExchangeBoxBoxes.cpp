@@ -31,6 +31,20 @@ VELUnicodeString CatalogText(const VELMsgCatalog& catalog, const char* key) {
   return catalog.GetCatalogMsg(VELString(key)).BuildMessage(nullptr);
 }
 
+namespace {
+
+// A reference of the handler's own on a box, given back when the handler is done with it.
+class BoxHold {
+public:
+  explicit BoxHold(VELIFmuDialogBox& box) : _box(box) { _box.AddRef(); }
+  ~BoxHold() { _box.Release(); }
+  BoxHold(const BoxHold&) = delete;
+  BoxHold& operator=(const BoxHold&) = delete;
+
+private:
+  VELIFmuDialogBox& _box;
+};
+
 void ShowMessage(VELDlgFrame* parent, const VELMsgCatalog& catalog, const char* window, const char* key,
                  const VELUnicodeString& details) {
   auto* notify = new VELDlgNotify(parent, VELString(window), 0x8040200);
@@ -41,4 +55,14 @@ void ShowMessage(VELDlgFrame* parent, const VELMsgCatalog& catalog, const char* 
   if (!details.IsNull()) text = text + "\n" + details;
   notify->DisplayBlocked(text, title);
   notify->RequestDelayedDestruction();
+}
+
+}  // namespace
+
+bool ShowMessageAboutBox(VELIFmuDialogBox*& member, VELDlgFrame* parent, const VELMsgCatalog& catalog,
+                         const char* window, const char* key, const VELUnicodeString& details) {
+  VELIFmuDialogBox* const box = member;
+  const BoxHold hold(*box);
+  ShowMessage(parent, catalog, window, key, details);
+  return member == box;
 }

@@ -1,5 +1,6 @@
 // The file list: the Add button and its file box, the rows, removal, and the Remove
 // button following the selection.
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr unsigned long kEnabled = 8;
 constexpr unsigned long kDisabled = 16;
+// Each split buffer, the terminating zero included: within what the split allows.
+constexpr std::size_t kSplitBufferSize = 264;
 
 // Sets the box's one filter: the group of the format selected now.
 void SetFilterOf(VELIFmuDialogBox& box, const VELDlgCombo* combo) {
@@ -25,13 +28,15 @@ void SetFilterOf(VELIFmuDialogBox& box, const VELDlgCombo* combo) {
   box.SetFilters(descriptions, patterns, 1);
 }
 
-// Appends the row of one selected file. False, with nothing added, when the path's
-// directory or file name does not fit the split: a shortened part would name another file.
+// Appends the row of one selected file. False, with nothing added, when the split gives
+// neither a directory nor a file name: no selected file has neither, so the path was
+// too long for the split, and a row of empty parts would name no file.
 bool AddRow(VELDlgMultiList& list, const VELDlgCombo* combo, const VELUnicodeString& path,
             const VELUnicodeString& targetDir) {
-  char directory[VEL_SPLIT_PATH_BUFFER_SIZE];
-  char fileName[VEL_SPLIT_PATH_BUFFER_SIZE];
-  if (VELSplitPath(path.ConvertToChar(), directory, fileName) != 0) return false;
+  char directory[kSplitBufferSize] = {};
+  char fileName[kSplitBufferSize] = {};
+  VELSplitPath(path.ConvertToChar(), directory, fileName);
+  if (directory[0] == '\0' && fileName[0] == '\0') return false;
   list.SetColumnItem(0, VELUnicodeString(fileName), -1, 64);
   list.SetColumnItem(1, VELUnicodeString(directory), -1, 64);
   list.SetColumnItem(2, targetDir, -1, 64);
@@ -57,8 +62,8 @@ void VELDataExchangeBox::PushAddFile(VELCommand*, VELNotification*, void*) {
 void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   if (!_FileBox) return;
   if (_TargetDir.IsNull()) {
-    ShowMessage(_OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir");
-    if (_FileBox) CloseBox(_FileBox);
+    if (ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir"))
+      CloseBox(_FileBox);
     return;
   }
   const int count = _FileBox->GetSelectionCount();
@@ -72,8 +77,11 @@ void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   }
   paths.reset();
   _FileBox->GetCurrentDirectory(_LastInputDir);
-  if (!refused.IsNull()) ShowMessage(_OptionsFrame, _Catalog, "notif3", "GlobalFrame.PathTooLong", refused);
-  if (_FileBox) CloseBox(_FileBox);
+  // The box is closed only if it is still the panel's once a message is closed.
+  if (!refused.IsNull() &&
+      !ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif3", "GlobalFrame.PathTooLong", refused))
+    return;
+  CloseBox(_FileBox);
 }
 
 void VELDataExchangeBox::PushCancelFileBox(VELCommand*, VELNotification*, void*) {

@@ -45,5 +45,11 @@ VELUnicodeString CatalogText(const VELMsgCatalog& catalog, const char* key);
 // `key`, followed on further lines by `details` when it holds text. The window's title
 // is its own; once closed, the window is handed to the toolkit for destruction. Nothing
 // is shown when the window cannot be made.
-void ShowMessage(VELDlgFrame* parent, const VELMsgCatalog& catalog, const char* window, const char* key,
-                 const VELUnicodeString& details = VELUnicodeString());
+//
+// The message is about the box in `member`, which the handler holds a reference of its
+// own on meanwhile. True when `member` still holds that box once the message is closed:
+// a toolkit may let a Cancel and a new press past the modal window, so the box may have
+// been closed and another opened meanwhile, and the reference keeps the new one from
+// taking the old one's address.
+bool ShowMessageAboutBox(VELIFmuDialogBox*& member, VELDlgFrame* parent, const VELMsgCatalog& catalog,
+                         const char* window, const char* key, const VELUnicodeString& details = VELUnicodeString());

@@ -6,14 +6,14 @@
 
 namespace {
 
-// The catalog key that names the fault of a directory-test result; null when the
-// result is not one the user is told about.
+// The catalog key that names the fault of a failed directory test. A result the panel
+// does not know still refuses the directory, so the user is told of that too.
 const char* FaultKey(int result) {
   switch (result) {
     case 1: return "GlobalFrame.NotADirectory";
     case 2: return "GlobalFrame.NoWritePermission";
     case 3: return "GlobalFrame.Inexistant";
-    default: return nullptr;
+    default: return "GlobalFrame.UnusableDirectory";
   }
 }
 
@@ -37,16 +37,15 @@ void VELDataExchangeBox::PushOkDirBox(VELCommand*, VELNotification*, void*) {
   if (result == 0) {
     _EdtTargetDir->ClearLine(-1);
     _EdtTargetDir->SetText(chosen, 0);
-  } else {
-    _EdtTargetDir->SetSelection(0, _EdtTargetDir->GetText().GetLengthInChar());
-    if (const char* key = FaultKey(result)) ShowMessage(_OptionsFrame, _Catalog, "notif1", key);
+    // Only a directory that passed becomes the target: files added next must not be
+    // sent to a directory the user was just told is unusable.
+    _DirBox->GetCurrentDirectory(_TargetDir);
+    CloseDirectoryBox(_DirBox);
+    return;
   }
-  // The message may have been shown modally; the box is tested again before it is used.
-  if (!_DirBox) return;
-  // Only a directory that passed becomes the target: files added next must not be sent
-  // to a directory the user was just told is unusable.
-  if (result == 0) _DirBox->GetCurrentDirectory(_TargetDir);
-  CloseDirectoryBox(_DirBox);
+  _EdtTargetDir->SetSelection(0, _EdtTargetDir->GetText().GetLengthInChar());
+  // The box is closed only if it is still the panel's once the message is closed.
+  if (ShowMessageAboutBox(_DirBox, _OptionsFrame, _Catalog, "notif1", FaultKey(result))) CloseDirectoryBox(_DirBox);
 }
 
 void VELDataExchangeBox::PushCancelDirBox(VELCommand*, VELNotification*, void*) {

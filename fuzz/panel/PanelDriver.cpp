@@ -160,7 +160,7 @@ void PanelDriver::ConfirmDirectory() {
     Require(selection.first == 0 && selection.second == Characters(_model.editor),
             "a refused directory selects the editor's whole text");
   }
-  ExpectMessage(answer >= 1 && answer <= 3 && !failed, "notif1");
+  ExpectMessage(answer != 0 && !failed, "notif1");
   Closed(_dirBox, true);
 }
 
@@ -240,7 +240,7 @@ void PanelDriver::SelectRows(const std::vector<int>& rows) {
 void PanelDriver::ChooseFormat(int position) {
   Input input = Input::Delivered;
   WithFault([&] { input = velsim::User(*_panel).ChooseFormat(position); });
-  if (position < -1 || position >= _combo->GetLineCount()) {
+  if (position < -1 || position >= static_cast<int>(velsim::DialogAccess::Lines(*_combo).size())) {
     Require(input == Input::Invalid, "only a line of the combo can be chosen");
     return;
   }
@@ -257,12 +257,13 @@ std::vector<Call> ExpectedCalls(const std::vector<Row>& rows) {
   constexpr std::int64_t kDocument = 1;
   std::vector<Call> calls{{"BeginInput", {}}};
   for (const Row& row : rows)
-    calls.push_back({"InsertFile", {"FileToProcess", row.inputDir + "\\" + row.name, "", kDocument}});
+    calls.push_back({"InsertFile", {"FileToProcess", RealFormOf(row.inputDir) + "\\" + row.name, "", kDocument}});
   calls.push_back({"EndInput", {}});
   calls.push_back({"BeginOutput", {}});
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     const Row& row = rows[n - 1];
-    calls.push_back({"InsertFolder", {"OutputFolder", row.outputDir, row.outputDir, kDocument, "*"}});
+    const std::string folder = RealFormOf(row.outputDir);
+    calls.push_back({"InsertFolder", {"OutputFolder", folder, folder, kDocument, "*"}});
     calls.push_back({"InsertSimpleArg", {"OutputExtension" + std::to_string(n), ExtensionOf(row.label)}});
   }
   calls.push_back({"EndOutput", {}});
@@ -346,7 +347,7 @@ void PanelDriver::Check() const {
   CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
-  Require(_remove->GetSensitivity() == (_model.removeEnabled ? kEnabled : kDisabled),
+  Require(velsim::DialogAccess::Sensitivity(*_remove) == (_model.removeEnabled ? kEnabled : kDisabled),
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   Require(velsim::CountNamed(*_panel, "PanelOptions") == _model.optionsDialogs,

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "PanelDriver.h"
-#include "VELSplitPath.h"
+#include "SplitPathLimit.h"
+#include "ResultCodes.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::string Segment(Steps& input) {
 std::string LongDirectory(std::size_t size) { return kRoot + "/" + std::string(size - kRoot.size() - 1, 'd'); }
 
 std::size_t AroundTheLimit(Steps& input) {
-  return input.InRange<std::size_t>(VEL_SPLIT_PATH_BUFFER_SIZE - 4, VEL_SPLIT_PATH_BUFFER_SIZE + 40);
+  return input.InRange<std::size_t>(velsim::kSplitPathBufferSize - 4, velsim::kSplitPathBufferSize + 40);
 }
 
 std::string Directory(Steps& input) {

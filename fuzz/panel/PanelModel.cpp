@@ -6,7 +6,7 @@
 
 #include <utf8.h>
 
-#include "VELSplitPath.h"
+#include "SplitPathLimit.h"
 
 namespace quondix::fuzz {
 
@@ -55,11 +55,19 @@ std::string ExtensionOf(const std::string& label) {
   return label;
 }
 
+std::string RealFormOf(const std::string& directory) {
+  return directory == "/" || directory == "\\" ? "/" : directory;
+}
+
 std::optional<std::pair<std::string, std::string>> SplitForRow(const std::string& path) {
   const auto separator = path.find_last_of("/\\");
-  std::string directory = separator == std::string::npos ? std::string() : path.substr(0, separator);
+  // The root keeps its separator: "/x" lies in "/", "Z:\\x" in "Z:\\".
+  const bool root = separator == 0 || (separator == 2 && path[1] == ':');
+  std::string directory = separator == std::string::npos ? std::string() : path.substr(0, separator + (root ? 1 : 0));
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-  if (directory.size() >= VEL_SPLIT_PATH_BUFFER_SIZE || name.size() >= VEL_SPLIT_PATH_BUFFER_SIZE) return std::nullopt;
+  constexpr std::size_t size = velsim::kSplitPathBufferSize;
+  // A split that gives neither part is refused, as is one with a part too long.
+  if (directory.size() >= size || name.size() >= size || (directory.empty() && name.empty())) return std::nullopt;
   return std::make_pair(std::move(directory), std::move(name));
 }
 

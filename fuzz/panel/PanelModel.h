@@ -34,8 +34,12 @@ std::optional<std::string> TextOrNone(const std::string& text);
 std::string LabelAt(int position);
 // The extension the export writes for a row's label.
 std::string ExtensionOf(const std::string& label);
-// The directory and file name of a selected path, split at its last separator; none
-// when a part does not fit the split's buffers, and the path is refused.
+// The directory and file name of a selected path, split at its last separator (a file
+// at the root lies in the root itself); none when the split gives neither part or a part
+// does not fit its buffers, and the path is refused.
 std::optional<std::pair<std::string, std::string>> SplitForRow(const std::string& path);
+// What the export makes of a row's directory: the fuzzer's directories lie nowhere and
+// keep their text, but the root exists, and its real form is "/".
+std::string RealFormOf(const std::string& directory);
 
 }  // namespace quondix::fuzz

@@ -1,6 +1,8 @@
 // The batch window and the panel's life.
 #include "HostSession.h"
 
+#include "Shown.h"
+
 namespace velbatch {
 
 HostSession::HostSession(Plugin plugin, velsim::SessionOptions options)
@@ -15,7 +17,7 @@ std::variant<std::unique_ptr<HostSession>, std::string> HostSession::Start(Plugi
   velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
-  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow")));
+  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
   if (!host->_window) return std::string("the batch window could not be made: out of memory");
   host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
   if (!host->_panel) return std::string("the plug-in's GetBatchFrame made no panel");
@@ -26,6 +28,30 @@ HostSession::~HostSession() {
   // The panel leaves the window's children as it goes, through its virtual destructor.
   _panel.reset();
   _window.reset();
+}
+
+std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
+    const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages) {
+  auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
+  if (const auto* error = std::get_if<std::string>(&plugin))
+    return StartFailure{Escaped(*error) + "; check --plugin and --plugin-dir", kBadPlugin};
+  if (auto error = trace.Open(options.trace)) return StartFailure{std::move(*error), kCannotWrite};
+  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
+                                    {trace.Sink(), std::move(messages)});
+  if (auto* error = std::get_if<std::string>(&started)) return StartFailure{std::move(*error), kBadPlugin};
+  return std::move(std::get<std::unique_ptr<HostSession>>(started));
+}
+
+std::vector<std::string> RefusedResourceMessages() {
+  // Without its catalog the panel stays empty, without its title file the widgets go untitled.
+  std::vector<std::string> messages;
+  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
+    const bool catalog = refused.file.ends_with(".catalog");
+    messages.push_back(std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
+                       (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
+                       Escaped(refused.Describe()) + "; check --resources and --language");
+  }
+  return messages;
 }
 
 }  // namespace velbatch

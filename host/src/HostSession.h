@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "Options.h"
 #include "Plugin.h"
+#include "Trace.h"
 #include "VELDlgDialog.h"
 #include "velsim/Observe.h"
 #include "velsim/Session.h"
@@ -38,5 +41,25 @@ private:
   std::unique_ptr<VELDlgDialog> _window;
   std::unique_ptr<VELBatchFrame> _panel;
 };
+
+// Why a host could not start: the message (printed after the program's name) and the
+// exit status.
+struct StartFailure {
+  std::string message;
+  int status;
+};
+
+// Loads the plug-in that the options name, opens the trace and starts the session, the
+// user in front of each message window as given.
+std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
+    const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages);
+
+// What the host tells the user of each resource file of the panel that was refused.
+std::vector<std::string> RefusedResourceMessages();
+
+// The exit statuses of the host's programs.
+constexpr int kCannotWrite = 1;
+constexpr int kBadScript = 2;
+constexpr int kBadPlugin = 3;
 
 }  // namespace velbatch

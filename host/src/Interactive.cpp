@@ -20,23 +20,6 @@ void PrintHelp() {
   std::cout << "  help\n  quit (or the end of input)\n";
 }
 
-// Why no script can hold the command, if so: a word holds a double quote or a line break
-// (a path made absolute from a directory whose name has one).
-std::optional<std::string> Unrecordable(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    const auto quoted = QuoteWord(word);
-    if (const auto* unquotable = std::get_if<Unquotable>(&quoted)) return "'" + word + "' holds " + unquotable->what;
-  }
-  return std::nullopt;
-}
-
-// The line of a script that replays the command, which Unrecordable took.
-std::string ScriptLine(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + std::get<std::string>(QuoteWord(word));
-  return line + "\n";
-}
-
 // The recorded job: exactly the commands that ran, each as it ran. A command that the
 // record could not hold is refused before it runs, so a replay never takes another way.
 class Recorder {
@@ -46,7 +29,7 @@ public:
   JobRunner::Admission Admission() const {
     if (_path.empty()) return {};
     return [](const std::vector<std::string>& words) -> std::optional<std::string> {
-      const std::optional<std::string> fault = Unrecordable(words);
+      const std::optional<std::string> fault = JobRecord::Unrecordable(words);
       if (!fault) return std::nullopt;
       return "the command cannot be recorded, as " + *fault + ", which a job script cannot hold; it was not run";
     };
@@ -55,8 +38,8 @@ public:
   // Keeps the command; the file is rewritten whole so that it is a full script at any time.
   void Keep(JobRunner& runner, const std::vector<std::string>& words) {
     if (_path.empty()) return;
-    _script += ScriptLine(words);
-    if (const auto error = WriteWhole(_path, _script)) Refuse(runner, *error);
+    if (const auto fault = _record.Keep(words)) return Refuse(runner, *fault + ", which a job script cannot hold");
+    if (const auto error = WriteWhole(_path, _record.Script())) Refuse(runner, *error);
   }
 
 private:
@@ -67,7 +50,7 @@ private:
   }
 
   std::string _path;
-  std::string _script = "# A job recorded by velbatch; replay it with: velbatch FILE\n";
+  JobRecord _record;
 };
 
 // Runs one typed line; false when the user ends the session.

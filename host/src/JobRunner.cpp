@@ -16,6 +16,7 @@
 #include "velsim/Observe.h"
 #include "velsim/User.h"
 #include "velsim/Widgets.h"
+#include "StringAccess.h"
 
 namespace velbatch {
 
@@ -216,7 +217,7 @@ JobRunner::Outcome JobRunner::Format(Words& words) {
     const std::optional<int> position = Number(words[1]);
     const velsim::Input input = position ? user.ChooseFormat(*position) : user.ChooseFormat(words[1]);
     if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
-    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, "ComExtOutput")).combo->lines;
+    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, kFormatCombo)).combo->lines;
     return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
   } catch (const std::runtime_error& error) {
     return std::string(error.what());
@@ -233,7 +234,7 @@ JobRunner::Outcome JobRunner::Select(Words& words) {
   try {
     const velsim::Input input = velsim::User(_panel).SelectRows(rows);
     if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
-    const std::size_t count = velsim::Describe(velsim::Find(_panel, "MtlFicTrans")).list->rows.size();
+    const std::size_t count = velsim::Describe(velsim::Find(_panel, kFileList)).list->rows.size();
     return "the file list has " + std::to_string(count) + " rows, numbered from 0";
   } catch (const std::runtime_error& error) {
     return std::string(error.what());
@@ -245,7 +246,7 @@ JobRunner::Outcome JobRunner::Export(Words&) {
   int status = 0;
   const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
   velsim::TheJournal().Record({"VELBatchFrame::FillParametersFile",
-                               {std::string(_panel.GetName().CastToCharPtr()), std::int64_t{status}, nullptr},
+                               {std::string(velsim::TextOf(_panel.GetName())), std::int64_t{status}, nullptr},
                                std::int64_t{result}});
   _lastExportFailed = result < 0;
   _out << "export: result " << result << " (" << Hex(result) << ")";

@@ -121,4 +121,20 @@ std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
   return "\"" + std::string(word) + "\"";
 }
 
+std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    const auto quoted = QuoteWord(word);
+    if (const auto* unquotable = std::get_if<Unquotable>(&quoted)) return "'" + word + "' holds " + unquotable->what;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> JobRecord::Keep(const std::vector<std::string>& words) {
+  if (auto fault = Unrecordable(words)) return fault;
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + std::get<std::string>(QuoteWord(word));
+  _script += line + "\n";
+  return std::nullopt;
+}
+
 }  // namespace velbatch

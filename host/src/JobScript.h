@@ -68,4 +68,19 @@ struct Unquotable {
 // starts with '#' or a byte-order mark; or what it holds that no script can.
 std::variant<std::string, Unquotable> QuoteWord(std::string_view word);
 
+// The commands that ran, kept as a job script that replays them.
+class JobRecord {
+public:
+  // Why no script can hold the command, if so: "'WORD' holds a line break", say (a path
+  // made absolute from a directory whose name has one).
+  static std::optional<std::string> Unrecordable(const std::vector<std::string>& words);
+  // Keeps the command as one line. When Unrecordable refuses it, keeps nothing and gives
+  // the reason.
+  std::optional<std::string> Keep(const std::vector<std::string>& words);
+  const std::string& Script() const { return _script; }
+
+private:
+  std::string _script = "# A job recorded by velbatch; replay it with: velbatch FILE\n";
+};
+
 }  // namespace velbatch

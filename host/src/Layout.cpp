@@ -13,6 +13,8 @@ constexpr int kColumnGap = 2;
 constexpr unsigned long kDisabled = 16;
 constexpr unsigned long kHidden = 4;
 
+}  // namespace
+
 Shape ShapeOf(const velsim::WidgetView& view) {
   if (view.list) return Shape::List;
   if (view.combo) return Shape::Combo;
@@ -21,6 +23,8 @@ Shape ShapeOf(const velsim::WidgetView& view) {
   if (!view.children.empty() || !view.settingsNames.empty()) return Shape::Container;
   return Shape::Label;
 }
+
+namespace {
 
 // A widget measured, with its children placed relative to its own corner.
 struct Node {

@@ -25,6 +25,9 @@ struct PanelLayout {
   std::vector<Placed> items;  // a container before what it holds
 };
 
+// What the widget is drawn as: from its kind, a container when it holds anything.
+Shape ShapeOf(const velsim::WidgetView& view);
+
 // Lays the tree out: placed children in their parent's grid (columns and rows that hold
 // nothing take no room), children without a cell stacked below them, hidden ones left
 // out. The views must outlive the layout.

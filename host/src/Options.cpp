@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "Language.h"
@@ -29,7 +30,8 @@ std::optional<std::string> SharedOutput(const Options& options) {
 
 // The option whose value is not UTF-8 text, if any: every name and path velbatch takes
 // is UTF-8, as the trace, the record and the parameters file hold it.
-std::optional<std::string> NonUtf8Option(const Options& options, const std::string& script) {
+std::optional<std::string> NonUtf8Option(const Options& options) {
+  const std::string script = options.script.value_or("");
   const std::pair<const char*, const std::string*> values[] = {
       {"the job script", &script},          {"--plugin", &options.plugin},
       {"--plugin-dir", &options.pluginDirectory}, {"--resources", &options.resourceDirectory},
@@ -42,28 +44,68 @@ std::optional<std::string> NonUtf8Option(const Options& options, const std::stri
 
 // The option given an empty value, if any: an empty path names nothing (an empty plug-in
 // directory would have the system search its own library path).
+// A front end may lack one of them (the window has no --record).
 std::optional<std::string> EmptyOption(const CLI::App& app) {
-  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record"})
-    if (app.count(name) && app.get_option(name)->as<std::string>().empty()) return std::string(name);
+  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record"}) {
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (option && option->count() > 0 && option->as<std::string>().empty()) return std::string(name);
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
+void AddHostOptions(CLI::App& app, Options& options) {
+  app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
+  app.add_option("--plugin-dir", options.pluginDirectory, "where the plug-in is (default: beside the program)");
+  app.add_option("--resources", options.resourceDirectory, "the resource directory (default: resources beside the program)");
+  app.add_option("--language", options.language, "the language of the texts (default: the environment's, else en)");
+  app.add_option("--output", options.output, "where export writes the parameters file")->capture_default_str();
+  app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
+}
+
+std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options) {
+  if (const auto empty = EmptyOption(app))
+    return *empty + " was given an empty value, which names nothing; give one, or leave " + *empty + " out";
+  if (options.plugin.find_first_of("/\\") != std::string::npos)
+    return "--plugin " + Escaped(WithWordsCut(options.plugin, {options.plugin})) +
+           " is no plain name; give the plug-in's name alone (Quondix), and its directory with --plugin-dir";
+  if (const auto wrong = NonUtf8Option(options))
+    return *wrong + " is not UTF-8 text; velbatch takes names and paths in UTF-8 only";
+  const std::string here = ProgramDirectory();
+  if (options.pluginDirectory.empty()) options.pluginDirectory = here;
+  if (options.resourceDirectory.empty())
+    options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
+  if (options.language.empty()) options.language = EnvironmentLanguage();
+  if (!IsLanguageName(options.language))
+    return "--language " + Escaped(WithWordsCut(options.language, {options.language})) +
+           " is no language name; give one such as en or fr (letters, digits, - and _)";
+  options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
+  if (const auto shared = SharedOutput(options)) return *shared + " name the same file; give each output a file of its own";
+  return std::nullopt;
+}
+
+std::string ParametersFile(const Options& options) {
+  std::error_code gone;
+  const std::filesystem::path output = std::filesystem::absolute(velsim::PathFromUtf8(options.output), gone);
+  return gone ? options.output : velsim::Utf8OfPath(output);
+}
+
+std::vector<std::string> RunFiles(const Options& options) {
+  std::vector<std::string> files;
+  for (const std::string* file : {&options.trace, &options.record})
+    if (!file->empty() && *file != "-") files.push_back(*file);
+  return files;
+}
+
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
   Options options;
-  std::string script;
   CLI::App app("velbatch: the batch host. Loads a job's plug-in, runs a job script (or an interactive "
                "session at a terminal) in its panel, and writes the job's parameters file.",
                "velbatch");
   app.set_version_flag("--version", std::string("velbatch ") + VELBATCH_VERSION);
-  app.add_option("SCRIPT", script, "the job script; - reads it from standard input");
-  app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
-  app.add_option("--plugin-dir", options.pluginDirectory, "where the plug-in is (default: beside velbatch)");
-  app.add_option("--resources", options.resourceDirectory, "the resource directory (default: resources beside velbatch)");
-  app.add_option("--language", options.language, "the language of the texts (default: the environment's, else en)");
-  app.add_option("--output", options.output, "where export writes the parameters file")->capture_default_str();
-  app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
+  app.add_option("SCRIPT", options.script, "the job script; - reads it from standard input");
+  AddHostOptions(app, options);
   app.add_option("--record", options.record, "keep the commands that ran as a job script that replays them");
   try {
     app.parse(argc, argv);
@@ -71,34 +113,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     const int status = app.exit(error);
     return status == 0 ? 0 : 2;
   }
-  if (app.count("SCRIPT")) options.script = script;
-  if (const auto empty = EmptyOption(app)) {
-    std::cerr << "velbatch: " << *empty << " was given an empty value, which names nothing; give one, or leave "
-              << *empty << " out\n";
-    return 2;
-  }
-  if (options.plugin.find_first_of("/\\") != std::string::npos) {
-    std::cerr << "velbatch: --plugin " << Escaped(WithWordsCut(options.plugin, {options.plugin}))
-              << " is no plain name; give the plug-in's name alone (Quondix), and its directory with --plugin-dir\n";
-    return 2;
-  }
-  if (const auto wrong = NonUtf8Option(options, script)) {
-    std::cerr << "velbatch: " << *wrong << " is not UTF-8 text; velbatch takes names and paths in UTF-8 only\n";
-    return 2;
-  }
-  const std::string here = ProgramDirectory();
-  if (options.pluginDirectory.empty()) options.pluginDirectory = here;
-  if (options.resourceDirectory.empty())
-    options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
-  if (options.language.empty()) options.language = EnvironmentLanguage();
-  if (!IsLanguageName(options.language)) {
-    std::cerr << "velbatch: --language " << Escaped(WithWordsCut(options.language, {options.language}))
-              << " is no language name; give one such as en or fr (letters, digits, - and _)\n";
-    return 2;
-  }
-  options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
-  if (const auto shared = SharedOutput(options)) {
-    std::cerr << "velbatch: " << *shared << " name the same file; give each output a file of its own\n";
+  if (const auto refused = CompleteOptions(app, options)) {
+    std::cerr << "velbatch: " << *refused << "\n";
     return 2;
   }
   return options;

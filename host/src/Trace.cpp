@@ -8,13 +8,13 @@
 
 namespace velbatch {
 
-bool Trace::Open(const std::string& path) {
+std::optional<std::string> Trace::Open(const std::string& path) {
   _path = path;
-  if (path.empty() || path == "-") return true;
+  if (path.empty() || path == "-") return std::nullopt;
   auto begun = OutputFile::Begin(path);
-  if (const auto* refused = std::get_if<std::string>(&begun)) return Refuse(*refused);
+  if (const auto* refused = std::get_if<std::string>(&begun)) return Refusal(*refused);
   _file = std::move(std::get<OutputFile>(begun));
-  return true;
+  return std::nullopt;
 }
 
 velsim::Journal::Sink Trace::Sink() {
@@ -28,22 +28,19 @@ velsim::Journal::Sink Trace::Sink() {
   };
 }
 
-bool Trace::Finish(bool runCompleted) {
-  if (!_written) return Refuse("not every call could be written, the disk may be full");
-  if (!_file) return true;
-  if (!runCompleted) {
-    std::cerr << "velbatch: the trace " << Escaped(_path)
-              << " was not written, as the run stopped; an old file there is unchanged\n";
-    return true;
-  }
-  const std::optional<std::string> failed = _file->Commit();
-  return !failed || Refuse(*failed);
+std::optional<Trace::Notice> Trace::Finish(bool runCompleted) {
+  if (!_written) return Notice{Refusal("not every call could be written, the disk may be full"), true};
+  if (!_file) return std::nullopt;
+  if (!runCompleted)
+    return Notice{"the trace " + Escaped(_path) + " was not written, as the run stopped; an old file there is unchanged",
+                  false};
+  if (const std::optional<std::string> failed = _file->Commit()) return Notice{Refusal(*failed), true};
+  return std::nullopt;
 }
 
-bool Trace::Refuse(const std::string& reason) const {
-  std::cerr << "velbatch: cannot write the trace " << Escaped(_path) << ": " << Escaped(reason)
-            << "; choose a path in a directory that exists and that you may write to\n";
-  return false;
+std::string Trace::Refusal(const std::string& reason) const {
+  return "cannot write the trace " + Escaped(_path) + ": " + Escaped(reason) +
+         "; choose a path in a directory that exists and that you may write to";
 }
 
 }  // namespace velbatch

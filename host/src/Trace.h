@@ -12,18 +12,25 @@ namespace velbatch {
 
 class Trace {
 public:
-  // Starts the trace at the path (empty: none, "-": standard output); false, having said
-  // why, when its file cannot be written.
-  bool Open(const std::string& path);
+  // What the end of a trace has to tell, ready to print after the program's name: that
+  // the trace failed (not every call written, or its file not put in place), or, when not
+  // `failed`, that its file was left out as the run stopped.
+  struct Notice {
+    std::string message;
+    bool failed;
+  };
+
+  // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
+  // ready to print after the program's name.
+  std::optional<std::string> Open(const std::string& path);
   // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
   // Ends the trace: a file is put in place when the run went through to its end, and
-  // dropped (the old file kept) when it stopped at a line. False, having said why, when
-  // not every call could be written.
-  bool Finish(bool runCompleted);
+  // dropped (the old file kept) when it stopped at a line.
+  std::optional<Notice> Finish(bool runCompleted);
 
 private:
-  bool Refuse(const std::string& reason) const;
+  std::string Refusal(const std::string& reason) const;
 
   std::string _path;
   std::optional<OutputFile> _file;

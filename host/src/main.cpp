@@ -1,29 +1,22 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 
+#include "ConsoleInput.h"
 #include "HostSession.h"
 #include "Interactive.h"
 #include "MessageWindows.h"
 #include "JobRunner.h"
-#include "JobScript.h"
 #include "Options.h"
 #include "OutputFile.h"
+#include "ScriptFile.h"
 #include "Shown.h"
-#include "Trace.h"
 #include "Utf8Paths.h"
-#include "velsim/Observe.h"
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace velbatch {
@@ -32,8 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-bool StandardInputIsTerminal() { return _isatty(0) != 0; }
-
 // The command line as UTF-8, read from the system's UTF-16 form: the 8-bit arguments of
 // main are in the ANSI code page, which may not hold every character of a path.
 std::vector<std::string> Arguments(int, char**) {
@@ -44,85 +35,8 @@ std::vector<std::string> Arguments(int, char**) {
   return arguments;
 }
 #else
-bool StandardInputIsTerminal() { return isatty(0) != 0; }
-
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 #endif
-
-constexpr int kBadScript = 2;
-constexpr int kBadPlugin = 3;
-constexpr int kCannotWrite = 1;
-
-struct Script {
-  std::string shownName;  // in SCRIPT:LINE messages
-  fs::path directory;     // relative paths start here
-  std::vector<ScriptCommand> commands;
-};
-
-// Reads the stream through the reader, which refuses the script at its first fault.
-std::optional<ScriptError> ReadThrough(std::istream& in, ScriptReader& reader) {
-  std::vector<char> buffer(1 << 16);
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (auto fault = reader.Add({buffer.data(), static_cast<std::size_t>(in.gcount())})) return fault;
-  }
-  return reader.Finish();
-}
-
-// Reads and parses the script; on failure prints why and gives the exit status. An empty
-// script is a job that does nothing.
-std::variant<Script, int> ReadScript(const std::string& name) {
-  std::error_code error;
-  Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
-  const fs::path path = velsim::PathFromUtf8(name);
-  std::ifstream file;
-  if (name != "-") {
-    if (fs::is_directory(path, error)) {
-      std::cerr << "velbatch: cannot read the job script " << Escaped(name) << ": it is a directory; name a script file\n";
-      return kBadScript;
-    }
-    file.open(path, std::ios::binary);
-    script.directory = fs::absolute(path, error).parent_path();
-  }
-  std::istream& in = name == "-" ? std::cin : file;
-  ScriptReader reader;
-  std::optional<ScriptError> fault = in ? ReadThrough(in, reader) : std::nullopt;
-  if (!in && !in.eof()) {
-    std::cerr << "velbatch: cannot read the job script " << Escaped(name) << ": " << std::strerror(errno)
-              << "; check the name and that you may read it\n";
-    return kBadScript;
-  }
-  ParsedScript parsed = fault ? ParsedScript(*fault) : ParseJobScript(reader.Content());
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    std::cerr << Escaped(script.shownName) << ":" << error->line << ": " << error->message << "\n";
-    return kBadScript;
-  }
-  script.commands = std::move(std::get<std::vector<ScriptCommand>>(parsed));
-  return script;
-}
-
-// Says which of the panel's resource files were refused and why: without its catalog the
-// panel stays empty, without its title file the widgets go untitled.
-void ReportRefusedResources() {
-  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
-    const bool catalog = refused.file.ends_with(".catalog");
-    std::cerr << "velbatch: " << (catalog ? "the panel's message catalog" : "a resource file")
-              << " was refused, so " << (catalog ? "the panel stays empty" : "widgets go without their titles") << ": "
-              << Escaped(refused.Describe()) << "; check --resources and --language\n";
-  }
-}
-
-// Runs the commands, each handed over as it runs: a large job's words are held once.
-int RunScript(JobRunner& runner, Script& script) {
-  for (ScriptCommand& command : script.commands) {
-    auto ran = runner.Run(std::move(command.words), script.directory);
-    if (const auto* error = std::get_if<std::string>(&ran)) {
-      std::cerr << Escaped(script.shownName) << ":" << command.line << ": " << *error << "\n";
-      return kBadScript;
-    }
-  }
-  return runner.ExitStatus();
-}
 
 // Refuses a run that the options cannot make: no script and no terminal, a record asked
 // of a script, a working directory whose name is not UTF-8 (the selection boxes start
@@ -135,7 +49,7 @@ std::optional<int> RefusedMode(const Options& options) {
                  "path is UTF-8\n";
     return kBadScript;
   }
-  if (!options.script && !StandardInputIsTerminal()) {
+  if (!options.script && !IsConsoleInput(0)) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
     return kBadScript;
@@ -162,43 +76,34 @@ int Main(const Options& options) {
   std::optional<Script> script;
   if (options.script) {
     auto read = ReadScript(*options.script);
-    if (const int* status = std::get_if<int>(&read)) return *status;
+    if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
+      std::cerr << (refused->unreadable ? "velbatch: " : "") << refused->message << "\n";
+      return kBadScript;
+    }
     script = std::move(std::get<Script>(read));
   }
-  auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
-  if (const auto* error = std::get_if<std::string>(&plugin)) {
-    std::cerr << "velbatch: " << Escaped(*error) << "; check --plugin and --plugin-dir\n";
-    return kBadPlugin;
-  }
   Trace trace;
-  if (!trace.Open(options.trace)) return kCannotWrite;
-  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
-                                    {trace.Sink(), script ? PrintMessage : PrintMessageAndWaitForEnter});
-  if (const auto* error = std::get_if<std::string>(&started)) {
-    std::cerr << "velbatch: " << *error << "\n";
-    return kBadPlugin;
+  auto started = StartHost(options, trace, script ? PrintMessage : PrintMessageAndWaitForEnter);
+  if (const auto* failure = std::get_if<StartFailure>(&started)) {
+    std::cerr << "velbatch: " << failure->message << "\n";
+    return failure->status;
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
-  ReportRefusedResources();
-  std::vector<std::string> runFiles;
-  for (const std::string* file : {&options.trace, &options.record})
-    if (!file->empty() && *file != "-") runFiles.push_back(*file);
-  // Where the working directory is gone, a relative path stays relative, and its write
-  // fails naming it.
-  std::error_code gone;
-  fs::path output = fs::absolute(velsim::PathFromUtf8(options.output), gone);
-  if (gone) output = velsim::PathFromUtf8(options.output);
-  JobRunner runner(host.Panel(), std::cout, std::cerr, velsim::Utf8OfPath(output), std::move(runFiles));
+  for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
+  JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), RunFiles(options));
   int status = 0;
   if (script) {
-    status = RunScript(runner, *script);
+    const auto error = RunScript(runner, *script);
+    if (error) std::cerr << *error << "\n";
+    status = error ? kBadScript : runner.ExitStatus();
   } else {
     RunInteractive(runner, options.record);
     status = runner.ExitStatus();
   }
-  const bool traced = trace.Finish(status != kBadScript);
+  const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
+  if (traced) std::cerr << "velbatch: " << traced->message << "\n";
   const bool printed = StandardOutputComplete();
-  return (!traced || !printed) && status == 0 ? kCannotWrite : status;
+  return ((traced && traced->failed) || !printed) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace

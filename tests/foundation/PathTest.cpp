@@ -1,26 +1,29 @@
 // Path splitting and real-path resolution.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "VELGetRealPath.h"
 #include "TempDirectory.h"
+#include "SplitPathLimit.h"
 #include "VELSplitPath.h"
 #include "velsim/Session.h"
 
 namespace {
 
 struct Split {
-  int result;
   std::string directory, name;
 };
 
+// The split into buffers exactly as large as the stand-in promises to fill, so that the
+// sanitizer build catches a write past them.
 Split SplitOf(const std::string& path) {
-  char directory[VEL_SPLIT_PATH_BUFFER_SIZE];
-  char name[VEL_SPLIT_PATH_BUFFER_SIZE];
-  const int result = VELSplitPath(path.c_str(), directory, name);
-  return {result, directory, name};
+  const auto directory = std::make_unique<char[]>(velsim::kSplitPathBufferSize);
+  const auto name = std::make_unique<char[]>(velsim::kSplitPathBufferSize);
+  VELSplitPath(path.c_str(), directory.get(), name.get());
+  return {directory.get(), name.get()};
 }
 
 TEST(SplitPath, SplitsAtTheLastSeparatorOfEitherKind) {
@@ -34,29 +37,45 @@ TEST(SplitPath, SplitsAtTheLastSeparatorOfEitherKind) {
       {"/home/u/b.stp", "/home/u", "b.stp"},
       {"C:\\mixed/dir\\c.igs", "C:\\mixed/dir", "c.igs"},
       {"plain.dxf", "", "plain.dxf"},
-      {"/root.stp", "", "root.stp"},
       {"C:\\dir\\", "C:\\dir", ""},
       {"", "", ""},
   };
   for (const Case& c : cases) {
     const Split split = SplitOf(c.path);
-    EXPECT_EQ(split.result, 0) << c.path;
     EXPECT_EQ(split.directory, c.directory) << c.path;
     EXPECT_EQ(split.name, c.name) << c.path;
   }
 }
 
-TEST(SplitPath, TakesPartsUpToTheBufferAndRefusesLongerOnesWhole) {
-  const std::string fits(VEL_SPLIT_PATH_BUFFER_SIZE - 1, 'd');
-  const std::string tooLong(VEL_SPLIT_PATH_BUFFER_SIZE, 'd');
-  EXPECT_EQ(SplitOf(fits + "/" + fits).result, 0);
+// A file at the root lies in the root itself: "Z:" alone would be the drive's current
+// directory, and an empty part no directory at all.
+TEST(SplitPath, KeepsTheRootOfARootLevelFile) {
+  struct Case {
+    const char* path;
+    const char* directory;
+  };
+  const Case cases[] = {
+      {"/root.stp", "/"}, {"\\root.stp", "\\"}, {"Z:\\x.VELPart", "Z:\\"}, {"c:/x.igs", "c:/"}, {"/", "/"},
+  };
+  for (const Case& c : cases) {
+    const Split split = SplitOf(c.path);
+    EXPECT_EQ(split.directory, c.directory) << c.path;
+    EXPECT_EQ(c.directory + split.name, c.path) << c.path;
+  }
+}
+
+TEST(SplitPath, TakesPartsUpToTheBufferAndLeavesBothEmptyForLongerOnes) {
+  const std::string fits(velsim::kSplitPathBufferSize - 1, 'd');
+  const std::string tooLong(velsim::kSplitPathBufferSize, 'd');
+  const Split longest = SplitOf(fits + "/" + fits);
+  EXPECT_EQ(longest.directory, fits);
+  EXPECT_EQ(longest.name, fits);
   for (const std::string& path : {tooLong + "/f", "/d/" + tooLong, tooLong}) {
     const Split split = SplitOf(path);
-    EXPECT_EQ(split.result, -1);
     EXPECT_EQ(split.directory, "");
     EXPECT_EQ(split.name, "");
   }
-  EXPECT_EQ(VELSplitPath(nullptr, nullptr, nullptr), -1);
+  VELSplitPath(nullptr, nullptr, nullptr);
 }
 
 class RealPath : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StringAccess.h"
 #include "VELListValVELUnicodeString.h"
 #include "VELUnicodeString.h"
 
@@ -21,7 +22,7 @@ TEST(UnicodeString, KeepsUtf8ByteForByteAndCountsCharacters) {
   const VELUnicodeString string(text.c_str());
   EXPECT_EQ(std::string(string.ConvertToChar()), text);
   EXPECT_EQ(string.GetLengthInChar(), 9);
-  EXPECT_EQ(string.GetLengthInByte(), static_cast<int>(text.size()));
+  EXPECT_EQ(velsim::StringAccess::ByteLength(string), static_cast<int>(text.size()));
 }
 
 TEST(UnicodeString, ReplacesBytesThatAreNotUtf8) {

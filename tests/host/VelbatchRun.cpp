@@ -34,6 +34,12 @@ void WriteFile(const fs::path& path, std::string_view content) {
 
 void Touch(const fs::path& path) { WriteFile(path, ""); }
 
+// GCC 12 at -O3 takes the "text" + std::string of the command line for copies that may
+// overlap (GCC bug 105329); nothing here overlaps.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& directory, const std::string& input,
              const fs::path& program, const Shell& shell) {
   const fs::path streams = directory / ".streams";
@@ -46,6 +52,9 @@ Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& dire
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(streams / "out"), ReadFile(streams / "err")};
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 HostTest::HostTest() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -8,6 +8,7 @@
 #include "CallText.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
+#include "ResultCodes.h"
 
 namespace quondix::test {
 namespace {

@@ -24,6 +24,7 @@ void ExpectFileBoxClosed(const velsim::BoxRecord& box) {
   EXPECT_EQ(box.hidden, 0);
   EXPECT_EQ(box.dismissed, 1);
   EXPECT_EQ(box.released, 1);
+  EXPECT_EQ(box.held, 0);
   EXPECT_TRUE(box.destroyed);
 }
 
@@ -144,14 +145,13 @@ TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
 }
 
 TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
-  // Each part has room for 263 bytes and the terminating zero.
-  const std::string fittingDir = "/" + std::string(262, 'd');
-  const std::string longDir = "/" + std::string(263, 'd');
-  const std::string fittingName = std::string(259, 'n') + ".igs";
-  const std::string longName = std::string(260, 'n') + ".igs";
-  std::string wideName;  // 131 two-byte characters and one more byte: 263 bytes
-  for (int i = 0; i < 131; ++i) wideName += "\xC3\xA9";
-  wideName += "x";
+  // The split fills each part up to 256 bytes and the terminating zero.
+  const std::string fittingDir = std::string("/").append(255, 'd');
+  const std::string longDir = std::string("/").append(256, 'd');
+  const std::string fittingName = std::string(252, 'n').append(".igs");
+  const std::string longName = std::string(253, 'n').append(".igs");
+  std::string wideName;  // 128 two-byte characters: 256 bytes
+  for (int i = 0; i < 128; ++i) wideName += "\xC3\xA9";
   const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
                                            "/a/" + fittingName,      "/a/" + longName,      "/a/" + wideName,
                                            "/a/last.igs"};
@@ -198,6 +198,32 @@ TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
   EXPECT_EQ(velsim::Messages()[1].window, "notif3");
   ExpectFileBoxClosed(LastBox());
   EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}}));
+}
+
+// Were a Cancel and a new press let through while either message is shown, the new box
+// is the panel's: the first box's OK, once its message returns, leaves it open.
+TEST_F(PanelTest, OkAfterEitherMessageLeavesTheFileBoxOpenedMeanwhile) {
+  velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
+    CancelPastTheMessage();
+    PressPastTheMessage(*panel, "_BtnAddFile");
+  });
+  AddFiles({"/a/one.VELPart"});
+  ChooseTarget("/out");
+  AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"});
+  velsim::WhileMessageShown({});
+  ASSERT_EQ(velsim::Messages().size(), 2u);
+  EXPECT_EQ(velsim::Messages()[1].window, "notif3");
+  // The first file box, the one opened during "notif2" (which then took the files), the
+  // directory box, and the one opened during "notif3".
+  ASSERT_EQ(velsim::Boxes().size(), 4u);
+  const velsim::BoxRecord& last = LastBox();
+  ASSERT_TRUE(last.IsOpen()) << "the box opened during the message is still open";
+  EXPECT_EQ(last.startDirectory, "/a");
+  ASSERT_TRUE(velsim::User::ChooseFiles({"/b/three.VELPart"}));
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  for (const auto& box : velsim::Boxes())
+    if (!box->IsDirectoryBox()) ExpectFileBoxClosed(*box);
+  EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}, {"three.VELPart", "/b", "/out", "KORAX"}}));
 }
 
 TEST_F(PanelTest, OnlyOneFileBoxAtATime) {

@@ -10,6 +10,7 @@
 #include "PanelFixture.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
+#include "StringAccess.h"
 
 namespace quondix::test {
 namespace {
@@ -75,9 +76,9 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
     const VELDialog& widget = velsim::Find(*panel, expected.name);
     const velsim::WidgetView view = velsim::Describe(widget);
     EXPECT_EQ(view.className, expected.className);
-    ASSERT_NE(widget.GetFather(), nullptr);
-    EXPECT_STREQ(widget.GetFather()->GetName().CastToCharPtr(), expected.parent);
-    EXPECT_EQ(widget.GetStyle(), expected.style);
+    ASSERT_NE(velsim::DialogAccess::Parent(widget), nullptr);
+    EXPECT_STREQ(velsim::TextOf(velsim::DialogAccess::Parent(widget)->GetName()), expected.parent);
+    EXPECT_EQ(velsim::DialogAccess::Style(widget), expected.style);
     EXPECT_EQ(CellText(view.grid), CellText(expected.cell));
     EXPECT_EQ(view.sensitivity, expected.sensitivity);
     EXPECT_EQ(view.title, expected.title);
@@ -87,13 +88,13 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
 }
 
 TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
-  EXPECT_EQ(velsim::FindAs<VELDlgEditor>(*panel, "EdtTargetDir").GetVisibleTextWidth(), 30);
+  EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgEditor>(*panel, "EdtTargetDir")), 30);
   EXPECT_EQ(View("EdtTargetDir").editor->text, "");
 
   const velsim::ComboView combo = *View("ComExtOutput").combo;
   EXPECT_EQ(combo.lines, kFormatLabels);
   EXPECT_EQ(combo.selected, 0) << "the toolkit selects the first line added; the panel selects none itself";
-  EXPECT_EQ(velsim::FindAs<VELDlgCombo>(*panel, "ComExtOutput").GetVisibleTextWidth(), 12);
+  EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgCombo>(*panel, "ComExtOutput")), 12);
 
   const velsim::ListView list = *View("MtlFicTrans").list;
   std::vector<std::string> titles;
@@ -153,7 +154,7 @@ void ExpectContents(const VELDialog& panel, const char* name, bool placed) {
     EXPECT_EQ(view.list->columns.size(), placed ? 4u : 0u);
   }
   if (view.editor) {
-    EXPECT_EQ(velsim::FindAs<VELDlgEditor>(panel, name).GetVisibleTextWidth(), placed ? 30 : 0);
+    EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgEditor>(panel, name)), placed ? 30 : 0);
   }
   if (view.name == "_BtnRemoveFile") {
     EXPECT_EQ(view.sensitivity, placed ? 16u : 8u);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "PanelFixture.h"
+#include "StringAccess.h"
 
 namespace quondix::test {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(PanelTest, AnswersAsAFrame) {
 }
 
 TEST_F(PanelTest, PanelIsItsOwnNameAndAChildOfItsHostWindow) {
-  EXPECT_STREQ(panel->GetName().CastToCharPtr(), "DataExchange");
-  EXPECT_EQ(panel->GetFather(), nullptr);
+  EXPECT_STREQ(velsim::TextOf(panel->GetName()), "DataExchange");
+  EXPECT_EQ(velsim::DialogAccess::Parent(*panel), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #endif
 
 #include "PanelFixture.h"
+#include "ResultCodes.h"
+#include "StringAccess.h"
 #include "VELBatchParameters.h"
 
 namespace quondix::test {
@@ -71,7 +73,7 @@ TEST_F(SessionTest, PluginLoadsByItsPlainNameAndMakesAPanelThroughItsFactory) {
 
   PanelPtr panel(factory(nullptr, VELString("Loaded")));
   ASSERT_NE(panel, nullptr);
-  EXPECT_STREQ(panel->GetName().CastToCharPtr(), "Loaded");
+  EXPECT_STREQ(velsim::TextOf(panel->GetName()), "Loaded");
   EXPECT_EQ(velsim::CountNamed(*panel, "MtlFicTrans"), 1u) << "a fully built panel";
   panel.reset();
   EXPECT_EQ(velsim::LiveDialogs(), 0u);
@@ -96,7 +98,7 @@ TEST_F(SessionTest, ThePanelAnswersTheHostThroughItsBaseClass) {
   EXPECT_EQ(object, static_cast<void*>(&frame));
   EXPECT_TRUE(frame.IsA("VELDlgFrame")) << "the frame's class description, not the panel's";
   EXPECT_EQ(frame.AddSubscription(static_cast<VELEventSubscriber*>(nullptr), "event"), E_NOTIMPL);
-  EXPECT_STREQ(frame.GetName().CastToCharPtr(), "Hosted");
+  EXPECT_STREQ(velsim::TextOf(frame.GetName()), "Hosted");
   EXPECT_STREQ(frame.GetResourceFilename(0), "VELDataExchangeBox");
   VELBatchParameters parameters;
   int status = 0;

@@ -1,5 +1,6 @@
 // The target directory: the browse button's box, the directory test and its messages,
 // and the box's life from the press to its OK, its Cancel or the panel's end.
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "BoxChecks.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
+#include "StringAccess.h"
 
 namespace quondix::test {
 namespace {
@@ -22,13 +24,16 @@ void ExpectDirectoryBoxClosed(const velsim::BoxRecord& box) {
   EXPECT_EQ(box.dismissed, 1);
   EXPECT_EQ(box.released, 1);
   EXPECT_TRUE(box.destroyed);
+  EXPECT_EQ(box.held, 0);
+  // Boxes share their name in the journal: the latest Dismiss of the name is this box's.
   std::vector<std::string> calls;
   for (const std::string& call : JournalTexts(velsim::TheJournal(), "VELIFmuDialogBox::"))
     if (call.find("(" + box.name) != std::string::npos) calls.push_back(call);
-  ASSERT_GE(calls.size(), 3u);
-  calls.erase(calls.begin(), calls.end() - 3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"SetVisibility(" + box.name + ", 4)", "Dismiss(" + box.name + ")",
-                                             "Release(" + box.name + ")"}));
+  const auto dismiss = std::find(calls.rbegin(), calls.rend(), "Dismiss(" + box.name + ")");
+  ASSERT_NE(dismiss, calls.rend());
+  ASSERT_TRUE(dismiss != calls.rbegin() && dismiss + 1 != calls.rend());
+  EXPECT_EQ(*(dismiss + 1), "SetVisibility(" + box.name + ", 4)");
+  EXPECT_EQ(*(dismiss - 1), "Release(" + box.name + ")");
 }
 
 TEST_F(PanelTest, FirstBoxIsMadeAndShownWithNoStartingDirectory) {
@@ -82,28 +87,27 @@ TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
 struct Rejection {
   const char* name;
   int result;
-  const char* message;  // null: nothing is shown
+  const char* message;
 };
+
+// A result of the test that names no known fault still refuses the directory.
+constexpr const char* kUnusable = "This directory cannot be used as the target directory. Choose another directory.";
 
 void PrintTo(const Rejection& rejection, std::ostream* out) { *out << "result " << rejection.result; }
 
 class RejectedDirectory : public PanelTest, public ::testing::WithParamInterface<Rejection> {};
 
-// A rejected directory is reported (results 1 to 3), selects the editor's text and
-// leaves it as it was, and does not become the target: the last accepted one stays.
+// A rejected directory is reported, selects the editor's text and leaves it as it was,
+// and does not become the target: the last accepted one stays.
 TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
   ChooseTarget("/srv/good");
   ChooseTarget("/srv/bad", GetParam().result);
 
   const auto& messages = velsim::Messages();
-  if (GetParam().message) {
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].window, "notif1");
-    EXPECT_EQ(messages[0].title, "Target directory not usable");
-    EXPECT_EQ(messages[0].text, GetParam().message);
-  } else {
-    EXPECT_TRUE(messages.empty());
-  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].window, "notif1");
+  EXPECT_EQ(messages[0].title, "Target directory not usable");
+  EXPECT_EQ(messages[0].text, GetParam().message);
   const velsim::EditorView editor = *View("EdtTargetDir").editor;
   EXPECT_EQ(editor.text, "/srv/good");
   EXPECT_EQ(editor.selectionFrom, 0);
@@ -123,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"NotWritable", 2, "You may not write to this directory. Choose a directory you can write to."},
         Rejection{"Missing", 3,
                   "This directory does not exist. Choose an existing directory, or create it first."},
-        Rejection{"Four", 4, nullptr}, Rejection{"MinusOne", -1, nullptr}),
+        Rejection{"Four", 4, kUnusable}, Rejection{"MinusOne", -1, kUnusable},
+        Rejection{"Largest", 0x7fffffff, kUnusable}),
     [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, RejectedFirstDirectoryLeavesNoTarget) {
@@ -178,7 +183,7 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
   std::vector<Input> during;
   std::string parent;
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
-    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = window->GetFather()->GetName().CastToCharPtr();
+    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = velsim::TextOf(velsim::DialogAccess::Parent(*window)->GetName());
     during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().ChooseFormat(3),
               User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
@@ -201,6 +206,28 @@ TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
   ASSERT_EQ(velsim::Messages().size(), 1u);
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
+}
+
+// Were a Cancel and a new press let through while the message is shown, the new box is
+// the panel's: the first box's OK, once its message returns, leaves it open for its own OK.
+TEST_F(PanelTest, OkAfterTheMessageLeavesTheBoxOpenedMeanwhile) {
+  ChooseTarget("/srv/good");
+  velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
+    CancelPastTheMessage();
+    PressPastTheMessage(*panel, "_BtnBrowseTargetDir");
+  });
+  ChooseTarget("/srv/missing", 3);
+  velsim::WhileMessageShown({});
+  ASSERT_EQ(velsim::Boxes().size(), 3u);
+  ExpectDirectoryBoxClosed(*velsim::Boxes()[1]);
+  const velsim::BoxRecord& second = LastBox();
+  ASSERT_TRUE(second.IsOpen()) << "the box opened during the message is still open";
+  EXPECT_EQ(second.startDirectory, "/srv/good");
+  ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/new"));
+  velsim::FixDirectoryTest("/srv/new", 0);
+  ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
+  ExpectDirectoryBoxClosed(second);
+  EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/new");
 }
 
 TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {

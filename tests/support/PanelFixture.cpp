@@ -1,6 +1,8 @@
 // The standard fixture's checks and user shortcuts.
 #include "PanelFixture.h"
 
+#include "VELDlgPushButton.h"
+
 namespace quondix::test {
 
 void ExpectNothingLeftAlive() {
@@ -11,6 +13,7 @@ void ExpectNothingLeftAlive() {
     EXPECT_TRUE(box->destroyed) << "the box " << box->name << " is still alive";
     EXPECT_LE(box->dismissed, 1) << box->name;
     EXPECT_LE(box->released, 1) << box->name;
+    EXPECT_EQ(box->held, 0) << box->name << " is still held by a handler";
   }
 }
 
@@ -31,6 +34,11 @@ void CancelPastTheMessage() {
   velsim::BoxRecord* open = velsim::User::OpenBox();
   ASSERT_NE(open, nullptr);
   velsim::EventLoop::Get().Send(open->box->GetDialog(), open->box->GetCancelNotification());
+}
+
+void PressPastTheMessage(VELDialog& panel, const char* button) {
+  auto& pushButton = velsim::FindAs<VELDlgPushButton>(panel, button);
+  velsim::EventLoop::Get().Send(&pushButton, pushButton.GetPushBActivateNotification());
 }
 
 }  // namespace quondix::test

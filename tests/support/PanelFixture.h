@@ -39,6 +39,8 @@ void AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
 // Cancels the open box as a toolkit would that let input past a modal message window:
 // the notification goes straight to the box's handlers.
 void CancelPastTheMessage();
+// Presses the panel's button of that name as such a toolkit would.
+void PressPastTheMessage(VELDialog& panel, const char* button);
 
 class SessionTest : public ::testing::Test {
 protected:

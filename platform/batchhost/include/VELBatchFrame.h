@@ -11,7 +11,8 @@ class VELBATCHHOST_API VELBatchFrame : public VELDlgFrame {
 public:
   ~VELBatchFrame() override;
 
-  // Writes the job into the parameters. This base has no job: E_NOTIMPL.
+  // Writes the job into the parameters; the host calls it, each job's panel replaces it.
+  // The last virtual operation of the class.
   virtual HRESULT FillParametersFile(VELBatchParameters& parameters, int& status, void* data);
 
 protected:

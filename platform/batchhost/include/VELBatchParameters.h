@@ -19,9 +19,8 @@ public:
   VELBatchParameters(const VELBatchParameters&) = delete;
   VELBatchParameters& operator=(const VELBatchParameters&) = delete;
 
-  // Each operation copies the texts it keeps and returns S_OK, or a negative code with
-  // nothing kept: E_UNEXPECTED out of order (a section begun inside another, an entry
-  // or an end outside its section), E_INVALIDARG for a null text.
+  // Each operation returns a result code, negative on failure. The texts are 8-bit and
+  // valid only during the call: the host copies what it keeps.
   HRESULT BeginInput();
   // A file to process: name, path, a text the host keeps with it, and its kind.
   HRESULT InsertFile(const char* name, const char* path, const char* comment, VELComFileType kind);

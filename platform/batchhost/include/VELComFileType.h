@@ -1,4 +1,5 @@
-// The kinds of file that the batch parameters name.
+// The kinds of file that the batch parameters name. The batch host's contract gives the
+// value 1 only; the enumerators' names are the stand-in's.
 #pragma once
 
 enum VELComFileType {

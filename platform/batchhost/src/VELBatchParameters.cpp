@@ -3,6 +3,7 @@
 
 #include "BatchParametersAccess.h"
 #include "Runtime.h"
+#include "ResultCodes.h"
 
 struct VELBatchParameters::Store {
   enum class Section { None, Input, Output };

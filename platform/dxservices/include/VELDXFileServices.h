@@ -7,6 +7,7 @@
 class VELDXSERVICES_API VELDXFileServices {
 public:
   // Whether the directory can receive converted files: 0 it can, 1 the path is not a
-  // directory, 2 the directory may not be written, 3 the path does not exist.
+  // directory, 2 the directory may not be written, 3 the path does not exist; any other
+  // value is possible too.
   static int IsAValidDirectory(VELUnicodeString& directory);
 };

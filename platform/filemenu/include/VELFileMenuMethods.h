@@ -11,12 +11,10 @@ class VELDocument;
 
 class VELFILEMENU_API VELFileMenuMethods {
 public:
-  // Style bit of a directory box; without it the box selects files.
-  static constexpr std::uint32_t DirectoryBoxStyle = 0x10000000u;
-
-  // Makes a selection box as a child of `parent`, hidden, with one reference that
-  // belongs to the caller, and stores it in `box`. Returns S_OK, or a negative code with
-  // `box` null when no box could be made.
+  // Makes a selection box under `parent` and stores it in `box`. A negative result means
+  // that no box was made; otherwise a non-null box exists, is not yet visible, and
+  // carries one reference that belongs to the caller. The style's bit 0x10000000 makes
+  // a directory box, which reports the chosen directory; without it the box selects files.
   static HRESULT CreateCurrentDocEnvDialogBox(VELDialog* parent, const VELString& name,
                                               std::uint32_t style, VELIFmuDialogBox*& box,
                                               VELDocument* document);

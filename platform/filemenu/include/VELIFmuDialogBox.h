@@ -9,19 +9,22 @@
 class VELDialog;
 class VELNotification;
 
+// A reference-counted object: its holder gives up its reference with Release. The
+// results typed HRESULT here are left open by the service's contract; the panel ignores
+// them.
 class VELFILEMENU_API VELIFmuDialogBox : public VELBaseUnknown {
 public:
   ~VELIFmuDialogBox() override;
 
-  // Fills the `count` strings with the full paths of the first `count` selected files.
+  // Fills the `count` strings with the full paths of the selected files.
   virtual HRESULT GetSelection(VELUnicodeString* paths, int count) = 0;
-  // Shows the box's title bar text.
+  // The interface has further operations between those the panel calls; this stands for them.
   virtual HRESULT SetTitle(const VELUnicodeString& title) = 0;
   // The number of files selected when the user confirmed.
   virtual int GetSelectionCount() = 0;
   // Offers these filters, copied; the arrays may go as soon as the call returns.
   virtual HRESULT SetFilters(VELUnicodeString* descriptions, VELString* patterns, int count) = 0;
-  // The directory the box starts in.
+  // The directory the box starts in (whether the reference is const is left open).
   virtual HRESULT SetCurrentDirectory(const VELUnicodeString& directory) = 0;
   // The directory box's chosen directory, or the directory the file box shows.
   virtual HRESULT GetCurrentDirectory(VELUnicodeString& directory) = 0;
@@ -31,6 +34,6 @@ public:
   virtual VELDialog* GetDialog() = 0;
   virtual VELNotification* GetOkNotification() = 0;
   virtual VELNotification* GetCancelNotification() = 0;
-  // Ends the box: it takes no more input. The last Release then destroys it.
+  // Ends the box.
   virtual HRESULT Dismiss() = 0;
 };

@@ -8,13 +8,14 @@
 #include "MetaObjectDefinition.h"
 #include "Runtime.h"
 #include "Utf8Paths.h"
-#include "VELFileMenuMethods.h"
+#include "ResultCodes.h"
+#include "StringAccess.h"
 
 VELIFmuDialogBox::~VELIFmuDialogBox() = default;
 
 namespace velsim {
 
-bool BoxRecord::IsDirectoryBox() const { return (style & VELFileMenuMethods::DirectoryBoxStyle) != 0; }
+bool BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
 
 BoxRegistry& BoxRegistry::Get() {
   static BoxRegistry registry;
@@ -74,8 +75,17 @@ void SelectionBox::Record(const char* operation, std::vector<JournalValue> args,
   Runtime::Get().journal.Record({std::string("VELIFmuDialogBox::") + operation, std::move(args), result});
 }
 
+ULONG SelectionBox::AddRef() {
+  ++_record.held;
+  Record("AddRef", {_record.name}, 0);
+  return VELIFmuDialogBox::AddRef();
+}
+
 ULONG SelectionBox::Release() {
-  ++_record.released;
+  if (_record.held > 0)
+    --_record.held;
+  else
+    ++_record.released;
   Record("Release", {_record.name}, 0);
   return VELIFmuDialogBox::Release();
 }
@@ -104,7 +114,7 @@ HRESULT SelectionBox::SetFilters(VELUnicodeString* descriptions, VELString* patt
   std::vector<JournalValue> args{_record.name};
   _record.filters.clear();
   for (int i = 0; i < count; ++i) {
-    _record.filters.push_back({descriptions[i].ConvertToChar(), patterns[i].CastToCharPtr()});
+    _record.filters.push_back({descriptions[i].ConvertToChar(), velsim::TextOf(patterns[i])});
     args.emplace_back(_record.filters.back().description);
     args.emplace_back(_record.filters.back().pattern);
   }

@@ -3,6 +3,8 @@
 
 #include "Runtime.h"
 #include "SelectionBox.h"
+#include "ResultCodes.h"
+#include "StringAccess.h"
 
 namespace {
 
@@ -11,9 +13,9 @@ HRESULT Create(VELDialog* parent, const VELString& name, std::uint32_t style, VE
   velsim::BoxRegistry& registry = velsim::BoxRegistry::Get();
   if (registry.refusal) return *registry.refusal;
   velsim::BoxRecord record;
-  record.name = name.CastToCharPtr();
+  record.name = velsim::TextOf(name);
   record.style = style;
-  record.parent = parent ? parent->GetName().CastToCharPtr() : "";
+  record.parent = parent ? velsim::TextOf(parent->GetName()) : "";
   velsim::BoxRecord& kept = registry.Add(std::move(record));
   auto* made = new velsim::SelectionBox(parent, kept);
   if (!made) {
@@ -36,8 +38,8 @@ HRESULT VELFileMenuMethods::CreateCurrentDocEnvDialogBox(VELDialog* parent, cons
   const HRESULT result = Create(parent, name, style, box);
   velsim::Runtime::Get().journal.Record(
       {"VELFileMenuMethods::CreateCurrentDocEnvDialogBox",
-       {parent ? std::string(parent->GetName().CastToCharPtr()) : velsim::JournalValue(nullptr),
-        std::string(name.CastToCharPtr()), std::int64_t{style},
+       {parent ? std::string(velsim::TextOf(parent->GetName())) : velsim::JournalValue(nullptr),
+        std::string(velsim::TextOf(name)), std::int64_t{style},
         document ? velsim::JournalValue(std::string("document")) : velsim::JournalValue(nullptr)},
        std::int64_t{result}});
   return result;

@@ -18,6 +18,9 @@ namespace velsim {
 
 class SelectionBox;
 
+// The style bit of a directory box; without it the box selects files.
+inline constexpr std::uint32_t kDirectoryBoxStyle = 0x10000000u;
+
 struct BoxFilter {
   std::string description;
   std::string pattern;
@@ -36,7 +39,10 @@ struct VELFILEMENU_API BoxRecord {
   int shown = 0;
   int hidden = 0;
   int dismissed = 0;
+  // Releases beyond the references taken with AddRef: 1 once the reference the service
+  // handed out has been given up, however often its holder held the box meanwhile.
   int released = 0;
+  int held = 0;  // references taken with AddRef and not yet given back
   bool destroyed = false;
   SelectionBox* box = nullptr;  // null once destroyed
 
@@ -73,6 +79,7 @@ public:
   ~SelectionBox() override;
   bool Usable() const { return _dialog != nullptr; }
 
+  ULONG AddRef() override;
   ULONG Release() override;
   HRESULT GetSelection(VELUnicodeString* paths, int count) override;
   HRESULT SetTitle(const VELUnicodeString& title) override;

@@ -37,13 +37,14 @@ public:
   VELBaseUnknown& operator=(const VELBaseUnknown&) = delete;
 
   // Storage for one object of any class of the application. Gives null when no storage
-  // can be had (or when a fault is injected); a new-expression then runs no constructor.
+  // can be had, which every caller tests; a new-expression then runs no constructor.
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* storage) noexcept;
 
+  // The virtual operations are those of the class's table, in its order; the contract
+  // names them and leaves their signatures open.
   HRESULT QueryInterface(const VELInterfaceId& iid, void** object) override;
-  // Reference counting: an object starts with one reference, and the last Release
-  // destroys it. Objects owned by a dialog tree are never released by their users.
+  // Reference counting, for the objects that a holder gives up with Release.
   ULONG AddRef() override;
   ULONG Release() override;
   HRESULT GetTypeInfoCount(unsigned int* count) override;

@@ -1,4 +1,5 @@
-// The growable lists of the foundation services, indexed from 1 to Size().
+// The growable lists of the foundation services, indexed from 1 to Size(). The template
+// is the stand-in's way of making the two list classes; the contract gives only those.
 #pragma once
 
 #include <cstdio>
@@ -14,8 +15,7 @@ public:
   void Append(const Element& element) { _elements.push_back(element); }
   int Size() const noexcept { return static_cast<int>(_elements.size()); }
 
-  // The element at position 1 to Size(); any other position is a fault of the caller
-  // and ends the process with a message rather than reading outside the list.
+  // The element at position 1 to Size().
   Element& operator[](int position) { return _elements[Checked(position)]; }
   const Element& operator[](int position) const { return _elements[Checked(position)]; }
 

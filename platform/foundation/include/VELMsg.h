@@ -6,12 +6,12 @@
 
 class VELFOUNDATION_API VELMsg {
 public:
-  explicit VELMsg(const VELUnicodeString& text) : _text(text) {}
-
-  // The message's text. Parameter values are not substituted by this catalog format;
-  // the argument may be null.
+  // The message's text, the parameter values (null: none) put in.
   VELUnicodeString BuildMessage(VELUnicodeString* parameters) const;
 
 private:
+  friend class VELMsgCatalog;
+  explicit VELMsg(const VELUnicodeString& text) : _text(text) {}
+
   VELUnicodeString _text;
 };

@@ -5,18 +5,17 @@
 
 #include "VELFoundationExport.h"
 
+namespace velsim {
+class StringAccess;
+}
+
 class VELFOUNDATION_API VELString {
 public:
   VELString() = default;
   VELString(const char* text);
   VELString& operator=(const char* text);
 
-  // The text, zero-terminated; valid until the string changes or dies.
-  const char* CastToCharPtr() const noexcept { return _text.c_str(); }
-  int GetLengthInByte() const noexcept { return static_cast<int>(_text.size()); }
-  int operator==(const char* text) const noexcept;
-  int operator==(const VELString& other) const noexcept { return _text == other._text; }
-
 private:
+  friend class velsim::StringAccess;
   std::string _text;
 };

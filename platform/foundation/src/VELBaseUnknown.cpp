@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Runtime.h"
+#include "ResultCodes.h"
 
 void* VELBaseUnknown::operator new(std::size_t size) noexcept {
   if (velsim::Runtime::Get().allocations.NextShouldFail()) return nullptr;

@@ -2,6 +2,7 @@
 #include "VELMsgCatalog.h"
 
 #include "Runtime.h"
+#include "StringAccess.h"
 
 VELUnicodeString VELMsg::BuildMessage(VELUnicodeString*) const { return _text; }
 
@@ -9,15 +10,15 @@ VELMsgCatalog::VELMsgCatalog() = default;
 VELMsgCatalog::~VELMsgCatalog() = default;
 
 int VELMsgCatalog::LoadMsgCatalog(const VELString& name, const char*) {
-  _texts = velsim::Runtime::Get().LoadCatalog(name.CastToCharPtr());
+  _texts = velsim::Runtime::Get().LoadCatalog(velsim::TextOf(name));
   return _texts ? 1 : 0;
 }
 
 VELMsg VELMsgCatalog::GetCatalogMsg(const VELString& key) const {
-  const std::string* text = _texts ? _texts->Find(key.CastToCharPtr()) : nullptr;
-  return VELMsg(VELUnicodeString(text ? text->c_str() : key.CastToCharPtr()));
+  const std::string* text = _texts ? _texts->Find(velsim::TextOf(key)) : nullptr;
+  return VELMsg(VELUnicodeString(text ? text->c_str() : velsim::TextOf(key)));
 }
 
 int VELMsgCatalog::UnloadMsgCatalog(const VELString& name) {
-  return velsim::Runtime::Get().UnloadCatalog(name.CastToCharPtr()) ? 1 : 0;
+  return velsim::Runtime::Get().UnloadCatalog(velsim::TextOf(name)) ? 1 : 0;
 }

@@ -1,8 +1,10 @@
-// Path splitting into caller buffers of a fixed size, refusing what does not fit.
+// Path splitting into the caller's buffers, refusing what does not fit.
 #include "VELSplitPath.h"
 
 #include <cstring>
 #include <string_view>
+
+#include "SplitPathLimit.h"
 
 namespace {
 
@@ -20,18 +22,26 @@ std::size_t LastSeparator(std::string_view path) {
   return std::string_view::npos;
 }
 
+// Where the directory part of a path ends when its last separator is at `separator`:
+// before it, except at the root, which keeps its separator. "/x" lies in "/" and
+// "Z:\x" in "Z:\"; "Z:" alone would name the drive's current directory.
+std::size_t DirectoryEnd(std::string_view path, std::size_t separator) {
+  const bool driveRoot = separator == 2 && path[1] == ':';
+  return separator == 0 || driveRoot ? separator + 1 : separator;
+}
+
 }  // namespace
 
-int VELSplitPath(const char* path, char* directory, char* fileName) {
-  if (!directory || !fileName) return -1;
+void VELSplitPath(const char* path, char* directory, char* fileName) {
+  if (!directory || !fileName) return;
   directory[0] = fileName[0] = '\0';
-  if (!path) return -1;
+  if (!path) return;
   const std::string_view whole(path);
   const std::size_t separator = LastSeparator(whole);
-  const std::string_view dirPart = separator == std::string_view::npos ? std::string_view() : whole.substr(0, separator);
-  const std::string_view namePart = separator == std::string_view::npos ? whole : whole.substr(separator + 1);
-  if (dirPart.size() >= VEL_SPLIT_PATH_BUFFER_SIZE || namePart.size() >= VEL_SPLIT_PATH_BUFFER_SIZE) return -1;
+  const bool none = separator == std::string_view::npos;
+  const std::string_view dirPart = none ? std::string_view() : whole.substr(0, DirectoryEnd(whole, separator));
+  const std::string_view namePart = none ? whole : whole.substr(separator + 1);
+  if (dirPart.size() >= velsim::kSplitPathBufferSize || namePart.size() >= velsim::kSplitPathBufferSize) return;
   CopyPart(dirPart, directory);
   CopyPart(namePart, fileName);
-  return 0;
 }

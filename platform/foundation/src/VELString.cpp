@@ -7,5 +7,3 @@ VELString& VELString::operator=(const char* text) {
   _text = text ? text : "";
   return *this;
 }
-
-int VELString::operator==(const char* text) const noexcept { return text && _text == text; }

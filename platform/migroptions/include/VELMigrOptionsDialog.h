@@ -7,19 +7,21 @@
 #include "VELListValVELString.h"
 #include "VELMigrOptionsExport.h"
 
+namespace velsim {
+class MigrOptionsAccess;
+}
+
 class VELMIGROPTIONS_API VELMigrOptionsDialog : public VELDlgDialog {
 public:
-  // Offers the settings of each named exchange; hidden until shown.
+  // Offers the settings of each named exchange; the list is the dialog's own.
   VELMigrOptionsDialog(VELDialog* parent, const VELString& name, std::uint64_t style,
                        VELListValVELString settingsNames);
   ~VELMigrOptionsDialog() override;
-
-  // The names the dialog was given, in order.
-  const VELListValVELString& GetSettingsNames() const { return _settingsNames; }
 
   const VELMetaObject* GetMetaObject() const override;
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
+  friend class velsim::MigrOptionsAccess;
   VELListValVELString _settingsNames;
 };

@@ -3,10 +3,12 @@
 
 #include <stdexcept>
 
+#include "MigrOptionsAccess.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELMigrOptionsDialog.h"
+#include "StringAccess.h"
 
 namespace velsim {
 
@@ -37,21 +39,21 @@ void AddKindDetails(const VELDialog& widget, WidgetView& view) {
   } else if (const auto* list = dynamic_cast<const VELDlgMultiList*>(&widget)) {
     view.list = DescribeList(*list);
   } else if (const auto* options = dynamic_cast<const VELMigrOptionsDialog*>(&widget)) {
-    const VELListValVELString& names = options->GetSettingsNames();
-    for (int i = 1; i <= names.Size(); ++i) view.settingsNames.emplace_back(names[i].CastToCharPtr());
+    const VELListValVELString& names = MigrOptionsAccess::SettingsNames(*options);
+    for (int i = 1; i <= names.Size(); ++i) view.settingsNames.emplace_back(velsim::TextOf(names[i]));
   }
 }
 
 void Collect(const VELDialog& root, std::string_view name, std::vector<VELDialog*>& found) {
-  if (name == root.GetName().CastToCharPtr()) found.push_back(const_cast<VELDialog*>(&root));
+  if (name == velsim::TextOf(root.GetName())) found.push_back(const_cast<VELDialog*>(&root));
   for (const VELDialog* child : DialogAccess::Children(root)) Collect(*child, name, found);
 }
 
 }  // namespace
 
 WidgetView Describe(const VELDialog& widget) {
-  WidgetView view{widget.GetMetaObject()->GetClassName(), widget.GetName().CastToCharPtr(),
-                  widget.GetTitle().ConvertToChar(), widget.GetSensitivity(), widget.GetVisibility(),
+  WidgetView view{widget.GetMetaObject()->GetClassName(), velsim::TextOf(widget.GetName()),
+                  DialogAccess::Title(widget).ConvertToChar(), DialogAccess::Sensitivity(widget), DialogAccess::Visibility(widget),
                   DialogAccess::Grid(widget), {}, {}, {}, {}, {}};
   AddKindDetails(widget, view);
   for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(Describe(*child));
@@ -80,7 +82,7 @@ VELDialog& Find(const VELDialog& root, std::string_view name) {
 }
 
 void ThrowWrongClass(const VELDialog& widget, const char* wanted) {
-  throw std::runtime_error("the widget '" + std::string(widget.GetName().CastToCharPtr()) + "' is a " +
+  throw std::runtime_error("the widget '" + std::string(velsim::TextOf(widget.GetName())) + "' is a " +
                            widget.GetMetaObject()->GetClassName() + ", not a " + wanted);
 }
 

@@ -10,20 +10,21 @@
 class VELCommand;
 class VELNotification;
 
-// A handler: a member function of the registering command.
+// A handler: a member function of the registering command, called with the sender, the
+// notification and the data given at registration. The type's name is the stand-in's.
 typedef void (VELCommand::*VELCommandMethod)(VELCommand* sender, VELNotification* notification,
                                              void* data);
 
 class VELDIALOG_API VELCommand : public VELEventSubscriber {
 public:
+  // The virtual operations below are those of the class's table, in its order; the
+  // toolkit's contract names them and leaves their signatures open.
   explicit VELCommand(const VELString& name = VELString());
-  // Drops every registration in which the command is the sender or the subscriber.
   ~VELCommand() override;
 
   VELCallbackManager* GetCallbackManager(int create = 0) override;
 
-  // Destroys the command once the notification being delivered has been handled (at
-  // once is never: the caller may still be running on it).
+  // Destroys the command after the current notification.
   virtual void RequestDelayedDestruction();
   virtual void LogicalDeath();
   virtual const VELString& GetName() const;
@@ -31,8 +32,6 @@ public:
   virtual HRESULT Activate(VELCommand* from, VELNotification* notification);
   virtual HRESULT Desactivate(VELCommand* from, VELNotification* notification);
   virtual HRESULT Cancel(VELCommand* from, VELNotification* notification);
-  // Called for a notification that no registered handler took; the toolkit delivers
-  // registered handlers only, so this answers 0 (not handled).
   virtual int AnalyseNotification(VELCommand* sender, VELNotification* notification);
   virtual int SendCommandSpecificObject(const char* interfaceName, VELNotification* notification);
   virtual void SetPrompt(const VELUnicodeString& prompt);
@@ -49,8 +48,8 @@ public:
 
 protected:
   // Each later notification `notification` sent by `sender` calls `method` on this
-  // command with the sender, the notification and `data`. Returns the registration's
-  // handle, null when either pointer is null.
+  // command with the sender, the notification and `data`. The result's type is left
+  // open by the toolkit's contract; the panel ignores it.
   VELCallback AddAnalyseNotificationCB(VELCommand* sender, VELNotification* notification,
                                        VELCommandMethod method, void* data);
 

@@ -15,10 +15,8 @@ class DialogAccess;
 
 class VELDIALOG_API VELDialog : public VELCommand {
 public:
-  // Joins the tree under `parent` (none for a top-level object). The title is the text
-  // under "<name>.Title" in the first resource file of the parent chain that has one.
-  VELDialog(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
-  // Destroys the children, last made first, and leaves the parent.
+  // Joins the tree under `parent`; its children are destroyed with it.
+  VELDialog(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDialog() override;
 
   const VELMetaObject* GetMetaObject() const override;
@@ -32,30 +30,21 @@ public:
   virtual VELBaseUnknown* GetLetterObject();
   virtual void ResetLetterObject();
   // The base name of the resource file of one level of the object's class chain, level 0
-  // being its own class; null past the root. Static storage.
+  // being its own class. Static storage.
   virtual char* GetResourceFilename(int level) const;
 
-  // Places the object in its parent's grid.
+  // Places the object in its parent's grid: top row, left column, columns spanned, rows
+  // spanned, justification.
   void SetGridConstraints(short topRow, short leftColumn, short columnsSpanned,
                           short rowsSpanned, unsigned int justification);
-  // 8 enables, 16 disables; other values are kept but change nothing.
+  // 8 enables, 16 disables.
   void SetSensitivity(unsigned long sensitivity);
-  unsigned long GetSensitivity() const { return _sensitivity; }
   // 2 shows, 4 hides.
   void SetVisibility(unsigned long visibility);
-  unsigned long GetVisibility() const { return _visibility; }
-  void SetTitle(const VELUnicodeString& title) { _title = title; }
-  const VELUnicodeString& GetTitle() const { return _title; }
-  VELDialog* GetFather() const { return _parent; }
-  std::uint64_t GetStyle() const { return _style; }
+  // The toolkit keeps its own copy of the title.
+  void SetTitle(const VELUnicodeString& title);
 
   static const VELMetaObject& ClassMetaObject() noexcept;
-
-protected:
-  // For windows that start hidden, set by their constructor.
-  void SetInitialVisibility(unsigned long visibility) { _visibility = visibility; }
-  // Records every later SetVisibility in the journal, under the object's class name.
-  void TraceVisibility() { _traceVisibility = true; }
 
 private:
   friend class velsim::DialogAccess;

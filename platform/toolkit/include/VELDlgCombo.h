@@ -1,5 +1,4 @@
-// A combo: a list of lines of which one may be selected. Like the common desktop
-// toolkits, it selects its first line when that line is added.
+// A combo: a list of lines of which one may be selected.
 #pragma once
 
 #include <vector>
@@ -9,23 +8,18 @@
 
 class VELDIALOG_API VELDlgCombo : public VELDialog {
 public:
-  VELDlgCombo(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgCombo(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgCombo() override;
 
-  // Position -1 appends the line; a position of an existing line replaces its text. The
-  // mode is kept for the caller's sake and changes nothing here. Returns 0, or -1 for a
-  // position that names no line.
-  int SetLine(const VELUnicodeString& text, int position = -1, unsigned long mode = 0);
-  void SetVisibleTextWidth(int characters) { _visibleWidth = characters; }
-  int GetVisibleTextWidth() const { return _visibleWidth; }
-  // The selected line's position from 0, or -1 when none is selected.
-  int GetSelect() const { return _selected; }
-  // Fills text with the line at the position and returns 0; for a position that names
-  // no line, leaves text as it is and returns -1.
+  // Position -1 with the mode 64 appends the line: the n-th line added gets position
+  // n - 1. The result is left open by the toolkit's contract; the panel ignores it.
+  int SetLine(const VELUnicodeString& text, int position, unsigned long mode);
+  void SetVisibleTextWidth(int characters);
+  // The selected line's position from 0.
+  int GetSelect() const;
+  // Fills text with the line at the position. Its result and constness are left open by
+  // the toolkit's contract.
   int GetLine(VELUnicodeString& text, int position) const;
-  int GetLineCount() const { return static_cast<int>(_lines.size()); }
-  // Sent when the user selects a line.
-  VELNotification* GetComboSelectNotification() const;
 
   const VELMetaObject* GetMetaObject() const override;
   static const VELMetaObject& ClassMetaObject() noexcept;

@@ -5,7 +5,7 @@
 
 class VELDIALOG_API VELDlgDialog : public VELDialog {
 public:
-  VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgDialog() override;
 
   const VELMetaObject* GetMetaObject() const override;

@@ -5,18 +5,16 @@
 
 class VELDIALOG_API VELDlgEditor : public VELDialog {
 public:
-  VELDlgEditor(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgEditor(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgEditor() override;
 
-  void SetVisibleTextWidth(int characters) { _visibleWidth = characters; }
-  int GetVisibleTextWidth() const { return _visibleWidth; }
-  // Line -1 empties the editor; the editor has one line, so 0 does too.
-  void ClearLine(int line = -1);
-  // Makes the text of the line (0, the only one) that text; the selection becomes empty
-  // at its end.
-  void SetText(const VELUnicodeString& text, int line = 0);
-  const VELUnicodeString& GetText() const { return _text; }
-  // Selects the characters from `from` to `to`, both kept within the text.
+  void SetVisibleTextWidth(int characters);
+  // ClearLine(-1) then SetText(text, 0) leave exactly that text.
+  void ClearLine(int line);
+  void SetText(const VELUnicodeString& text, int line);
+  // The text, by reference; its constness is left open by the toolkit's contract.
+  const VELUnicodeString& GetText() const;
+  // SetSelection(0, n), n the text's length in characters, selects the whole text.
   void SetSelection(int from, int to);
 
   const VELMetaObject* GetMetaObject() const override;

@@ -5,7 +5,7 @@
 
 class VELDIALOG_API VELDlgFrame : public VELDialog {
 public:
-  VELDlgFrame(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgFrame(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgFrame() override;
 
   const VELMetaObject* GetMetaObject() const override;

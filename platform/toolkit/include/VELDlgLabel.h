@@ -5,7 +5,7 @@
 
 class VELDIALOG_API VELDlgLabel : public VELDialog {
 public:
-  VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgLabel() override;
 
   const VELMetaObject* GetMetaObject() const override;

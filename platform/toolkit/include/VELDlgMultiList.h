@@ -9,35 +9,31 @@
 
 class VELDIALOG_API VELDlgMultiList : public VELDialog {
 public:
-  VELDlgMultiList(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgMultiList(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgMultiList() override;
 
-  // Sent when the user changes the selection.
+  // Sent when the selection changes.
   VELNotification* GetListSelectNotification() const;
 
-  // Makes the list `count` columns with these titles (copied); rows are kept, cut or
-  // padded to the new number of columns.
+  // The column titles are copied.
   void SetColumnTitles(int count, VELUnicodeString* titles);
   void SetColumnTextWidth(int column, int characters);
-  void SetVisibleColumnCount(int count) { _visibleColumns = count; }
-  void SetVisibleLineCount(int count) { _visibleLines = count; }
+  void SetVisibleColumnCount(int count);
+  void SetVisibleLineCount(int count);
 
-  // Line -1 appends the text to the column: the n-th such call on a column fills that
-  // column's cell of row n - 1, so one call per column adds one row. A line of an
-  // existing row replaces that cell. The mode changes nothing here. Returns 0, or -1 for
-  // a column or line out of range.
-  int SetColumnItem(int column, const VELUnicodeString& text, int line = -1,
-                    unsigned long mode = 0);
+  // The toolkit's contract leaves the results of SetColumnItem, GetColumnItem, GetSelect
+  // and ClearLine open, and which calls are const.
+  // Line -1 with the mode 64 appends the text to the column: one call per column 0 to 3
+  // adds a row.
+  int SetColumnItem(int column, const VELUnicodeString& text, int line, unsigned long mode);
   int GetLineCount() const;
-  // Fills text with the cell and returns 0; out of range, leaves text and returns -1.
+  // Fills text with the cell of that column and row (from 0).
   int GetColumnItem(int column, VELUnicodeString& text, int row) const;
 
-  int GetSelectCount() const { return static_cast<int>(_selected.size()); }
-  // Writes the selected rows, in ascending order, into at most `size` places; returns
-  // how many it wrote.
+  int GetSelectCount() const;
+  // Writes the numbers of the selected rows into the array of that size.
   int GetSelect(int* rows, int size) const;
-  // Removes the rows named (each once, however often named; others ignored) in one
-  // pass; later rows move up and stay selected. Returns how many rows went.
+  // Removes the rows named, in one call.
   int ClearLine(int* rows, int count);
 
   const VELMetaObject* GetMetaObject() const override;

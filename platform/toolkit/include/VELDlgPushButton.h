@@ -6,7 +6,7 @@
 
 class VELDIALOG_API VELDlgPushButton : public VELDialog {
 public:
-  VELDlgPushButton(VELDialog* parent, const VELString& name, std::uint64_t style = 0);
+  VELDlgPushButton(VELDialog* parent, const VELString& name, std::uint64_t style);
   ~VELDlgPushButton() override;
 
   VELNotification* GetPushBActivateNotification() const;

@@ -5,9 +5,8 @@
 
 class VELDIALOG_API VELDlgToolsOptionsFrame : public VELDlgFrame {
 public:
-  // Makes the inner frame as its child; when that cannot be made, there is none.
   VELDlgToolsOptionsFrame(VELDialog* parent, const VELString& name, const VELString& secondName,
-                          std::uint64_t style = 0);
+                          std::uint64_t style);
   ~VELDlgToolsOptionsFrame() override;
 
   // The inner frame, or null.

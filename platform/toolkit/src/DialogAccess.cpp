@@ -12,7 +12,7 @@ namespace {
 // Why input cannot reach the widget now, if it cannot.
 std::optional<Input> Refusal(const VELDialog& widget) {
   if (EventLoop::Get().ModalShown()) return Input::Blocked;
-  if (widget.GetSensitivity() == 16) return Input::Disabled;
+  if (DialogAccess::Sensitivity(widget) == 16) return Input::Disabled;
   return std::nullopt;
 }
 
@@ -43,9 +43,9 @@ Input DialogAccess::ChooseLine(VELDlgCombo& combo, int position) {
     combo._selected = -1;
     return Input::Delivered;
   }
-  if (position < 0 || position >= combo.GetLineCount()) return Input::Invalid;
+  if (position < 0 || position >= static_cast<int>(combo._lines.size())) return Input::Invalid;
   combo._selected = position;
-  EventLoop::Get().Send(&combo, combo.GetComboSelectNotification());
+  EventLoop::Get().Send(&combo, &combo._select);
   return Input::Delivered;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Runtime.h"
 #include "VELDlgNotify.h"
+#include "StringAccess.h"
 
 namespace velsim {
 
@@ -87,7 +88,7 @@ EventLoop::Event::~Event() {
 
 int EventLoop::ShowModal(const VELDlgNotify& window, const VELUnicodeString& message,
                          const VELUnicodeString& title) {
-  ShownMessage shown{window.GetName().CastToCharPtr(), title.ConvertToChar(), message.ConvertToChar()};
+  ShownMessage shown{velsim::TextOf(window.GetName()), title.ConvertToChar(), message.ConvertToChar()};
   Runtime::Get().journal.Record({"VELDlgNotify::DisplayBlocked", {shown.window, shown.text, shown.title}, std::int64_t{1}});
   _messages.push_back(shown);
   const VELDlgNotify* outer = _modal;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "DialogAccess.h"
 #include "EventLoop.h"
 #include "MetaObjectDefinition.h"
 #include "Runtime.h"
+#include "StringAccess.h"
 
 VEL_DEFINE_META_OBJECT(VELDialog, VELCommand)
 
@@ -15,9 +17,9 @@ namespace {
 // The title under "<name>.Title" in the first resource file of the parent chain that
 // holds one: each ancestor in turn, nearest first, each through its class chain.
 VELUnicodeString ResolveTitle(const VELDialog* parent, const VELString& name) {
-  const std::string key = std::string(name.CastToCharPtr()) + ".Title";
+  const std::string key = std::string(velsim::TextOf(name)) + ".Title";
   velsim::Runtime& runtime = velsim::Runtime::Get();
-  for (const VELDialog* ancestor = parent; ancestor; ancestor = ancestor->GetFather()) {
+  for (const VELDialog* ancestor = parent; ancestor; ancestor = velsim::DialogAccess::Parent(*ancestor)) {
     for (int level = 0;; ++level) {
       const char* file = ancestor->GetResourceFilename(level);
       if (!file) break;
@@ -71,11 +73,12 @@ void VELDialog::SetGridConstraints(short topRow, short leftColumn, short columns
 }
 
 void VELDialog::SetSensitivity(unsigned long sensitivity) { _sensitivity = sensitivity; }
+void VELDialog::SetTitle(const VELUnicodeString& title) { _title = title; }
 
 void VELDialog::SetVisibility(unsigned long visibility) {
   _visibility = visibility;
   if (_traceVisibility)
     velsim::Runtime::Get().journal.Record({std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
-                                           {std::string(GetName().CastToCharPtr()), static_cast<std::int64_t>(visibility)},
+                                           {std::string(velsim::TextOf(GetName())), static_cast<std::int64_t>(visibility)},
                                            nullptr});
 }

@@ -15,15 +15,17 @@ int VELDlgCombo::SetLine(const VELUnicodeString& text, int position, unsigned lo
     if (_lines.size() == 1) _selected = 0;
     return 0;
   }
-  if (position < 0 || position >= GetLineCount()) return -1;
+  if (position < 0 || position >= static_cast<int>(_lines.size())) return -1;
   _lines[static_cast<std::size_t>(position)] = text;
   return 0;
 }
 
+void VELDlgCombo::SetVisibleTextWidth(int characters) { _visibleWidth = characters; }
+int VELDlgCombo::GetSelect() const { return _selected; }
+
 int VELDlgCombo::GetLine(VELUnicodeString& text, int position) const {
-  if (position < 0 || position >= GetLineCount()) return -1;
+  if (position < 0 || position >= static_cast<int>(_lines.size())) return -1;
   text = _lines[static_cast<std::size_t>(position)];
   return 0;
 }
 
-VELNotification* VELDlgCombo::GetComboSelectNotification() const { return &_select; }

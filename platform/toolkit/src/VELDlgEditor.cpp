@@ -11,6 +11,9 @@ VELDlgEditor::VELDlgEditor(VELDialog* parent, const VELString& name, std::uint64
     : VELDialog(parent, name, style) {}
 VELDlgEditor::~VELDlgEditor() = default;
 
+void VELDlgEditor::SetVisibleTextWidth(int characters) { _visibleWidth = characters; }
+const VELUnicodeString& VELDlgEditor::GetText() const { return _text; }
+
 void VELDlgEditor::ClearLine(int line) {
   if (line == -1 || line == 0) SetText(VELUnicodeString(), 0);
 }

@@ -72,6 +72,10 @@ void VELDlgMultiList::SetColumnTextWidth(int column, int characters) {
   if (column >= 0 && column < static_cast<int>(_columns.size())) _columns[static_cast<std::size_t>(column)].width = characters;
 }
 
+void VELDlgMultiList::SetVisibleColumnCount(int count) { _visibleColumns = count; }
+void VELDlgMultiList::SetVisibleLineCount(int count) { _visibleLines = count; }
+int VELDlgMultiList::GetSelectCount() const { return static_cast<int>(_selected.size()); }
+
 int VELDlgMultiList::GetLineCount() const {
   std::size_t lines = 0;
   for (const Column& column : _columns) lines = std::max(lines, column.cells.size());

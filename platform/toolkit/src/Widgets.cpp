@@ -1,4 +1,5 @@
 // The simple widgets: labels, push buttons, dialog windows and message windows.
+#include "DialogAccess.h"
 #include "EventLoop.h"
 #include "MetaObjectDefinition.h"
 #include "VELDlgDialog.h"
@@ -20,20 +21,21 @@ VELNotification* VELDlgPushButton::GetPushBActivateNotification() const { return
 VEL_DEFINE_META_OBJECT(VELDlgDialog, VELDialog)
 VELDlgDialog::VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDialog(parent, name, style) {
-  SetInitialVisibility(4);
+  velsim::DialogAccess::SetInitialVisibility(*this, 4);
 }
 VELDlgDialog::~VELDlgDialog() = default;
 
 VEL_DEFINE_META_OBJECT(VELDlgNotify, VELDialog)
 VELDlgNotify::VELDlgNotify(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDialog(parent, name, style) {
-  SetInitialVisibility(4);
+  velsim::DialogAccess::SetInitialVisibility(*this, 4);
 }
 VELDlgNotify::~VELDlgNotify() = default;
+VELUnicodeString VELDlgNotify::GetText() const { return velsim::DialogAccess::Title(*this); }
 
 int VELDlgNotify::DisplayBlocked(const VELUnicodeString& message, const VELUnicodeString& title) {
-  SetInitialVisibility(2);
+  velsim::DialogAccess::SetInitialVisibility(*this, 2);
   const int result = velsim::EventLoop::Get().ShowModal(*this, message, title);
-  SetInitialVisibility(4);
+  velsim::DialogAccess::SetInitialVisibility(*this, 4);
   return result;
 }

@@ -3,6 +3,7 @@
 // and the user's low-level input (a press, a line chosen, rows selected).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,7 +38,20 @@ enum class Input {
 class VELDIALOG_API DialogAccess {
 public:
   static const std::vector<VELDialog*>& Children(const VELDialog& dialog) { return dialog._children; }
+  static VELDialog* Parent(const VELDialog& dialog) { return dialog._parent; }
+  static std::uint64_t Style(const VELDialog& dialog) { return dialog._style; }
+  static const VELUnicodeString& Title(const VELDialog& dialog) { return dialog._title; }
+  static unsigned long Sensitivity(const VELDialog& dialog) { return dialog._sensitivity; }
+  static unsigned long Visibility(const VELDialog& dialog) { return dialog._visibility; }
   static std::optional<GridPlacement> Grid(const VELDialog& dialog);
+
+  // For windows that start hidden: set by their constructor.
+  static void SetInitialVisibility(VELDialog& dialog, unsigned long visibility) { dialog._visibility = visibility; }
+  // Records every later SetVisibility of the object in the journal, under its class name.
+  static void TraceVisibility(VELDialog& dialog) { dialog._traceVisibility = true; }
+
+  static int VisibleTextWidth(const VELDlgEditor& editor) { return editor._visibleWidth; }
+  static int VisibleTextWidth(const VELDlgCombo& combo) { return combo._visibleWidth; }
 
   static std::pair<int, int> Selection(const VELDlgEditor& editor) {
     return {editor._selectionFrom, editor._selectionTo};

@@ -1,0 +1,199 @@
+// The batch window: each click one command of the job, run through the host's core.
+#include "BatchWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "BoxDialog.h"
+#include "OutputFile.h"
+#include "Shown.h"
+#include "Utf8Paths.h"
+#include "velsim/Observe.h"
+#include "velsim/User.h"
+
+namespace velbatch {
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
+
+QPlainTextEdit* AddPane(QMainWindow& window, const QString& title, const QString& name) {
+  auto* text = new QPlainTextEdit;
+  text->setReadOnly(true);
+  text->setObjectName(name);
+  auto* dock = new QDockWidget(title, &window);
+  dock->setObjectName(name + "Pane");
+  dock->setWidget(text);
+  window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+  return text;
+}
+
+bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormatCombo || widget == JobRunner::kFileList; }
+
+}  // namespace
+
+BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles)
+    : _host(host),
+      _runner(host.Panel(), _out, _err, parametersFile, std::move(runFiles)),
+      _parametersFile(std::move(parametersFile)),
+      _output(AddPane(*this, "Output", "output")),
+      _parameters(AddPane(*this, "Parameters file", "parameters")),
+      _panelHost(new QWidget),
+      _view(*_panelHost,
+            {[this](const std::string& button) { Input({"press", button}); },
+             [this](const std::string&, int line) { Input({"format", std::to_string(line)}); },
+             [this](const std::string&, const std::vector<int>& rows) {
+               std::vector<std::string> words{"select"};
+               for (int row : rows) words.push_back(std::to_string(row));
+               Input(words);
+             }},
+            TakesInput) {
+  setObjectName("BatchWindow");
+  setWindowTitle("velbatch: batch window");
+  setCentralWidget(_panelHost);
+  tabifyDockWidget(findChild<QDockWidget*>("outputPane"), findChild<QDockWidget*>("parametersPane"));
+  findChild<QDockWidget*>("outputPane")->raise();
+  AddCommands();
+  Tell("Ready: work in the panel, then run the batch.");
+  _view.Sync(_host.Panel());
+}
+
+void BatchWindow::AddCommands() {
+  QMenu* job = menuBar()->addMenu("&Job");
+  QToolBar* tools = addToolBar("Job");
+  tools->setObjectName("jobTools");
+  const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, std::function<void()> run) {
+    QAction* action = job->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, std::move(run));
+    return action;
+  };
+  tools->addAction(add("runBatch", "&Run the batch", QKeySequence::Refresh, [this] { Input({"export"}); }));
+  tools->addAction(add("openJob", "&Open a job script...", QKeySequence::Open, [this] { OpenJob(); }));
+  tools->addAction(add("saveJob", "&Save the job...", QKeySequence::Save, [this] { SaveJob(); }));
+  job->addSeparator();
+  add("quit", "&Quit", QKeySequence::Quit, [this] { close(); });
+}
+
+std::optional<std::string> BatchWindow::RunJob(Script& script) {
+  std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
+  if (stopped) {
+    _output->appendPlainText(Text("error: " + *stopped));
+    Tell(Text(*stopped));
+  }
+  AfterInput();
+  return stopped;
+}
+
+void BatchWindow::Input(const std::vector<std::string>& words) {
+  Perform(words);
+  AfterInput();
+}
+
+bool BatchWindow::Perform(const std::vector<std::string>& words) {
+  auto outcome = _runner.Run(words, std::filesystem::current_path());
+  if (const auto* wrong = std::get_if<std::string>(&outcome)) {
+    _output->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + *wrong));
+    Tell(Text(*wrong));
+    return false;
+  }
+  Ran(std::get<std::vector<std::string>>(outcome));
+  return true;
+}
+
+std::string BatchWindow::TakePrinted() {
+  std::string printed = _out.str() + _err.str();
+  _out.str({});
+  _err.str({});
+  while (!printed.empty() && printed.back() == '\n') printed.pop_back();
+  return printed;
+}
+
+void BatchWindow::Ran(const std::vector<std::string>& words) {
+  const std::string printed = TakePrinted();
+  _output->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
+  const std::size_t last = printed.rfind('\n');
+  QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
+  if (const auto fault = _record.Keep(words))
+    status += Text("; the saved job leaves this command out, as " + Escaped(*fault) + ", which a job script cannot hold");
+  Tell(status);
+  if (words.front() == "export") ShowParametersFile();
+}
+
+void BatchWindow::ShowParametersFile() {
+  if (_runner.ExitStatus() != 0) {
+    _parameters->setPlainText("No parameters file was written: the status line and the output say why.");
+    return;
+  }
+  std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
+  _parameters->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
+}
+
+void BatchWindow::Tell(const QString& status) { statusBar()->showMessage(status); }
+
+void BatchWindow::AfterInput() {
+  _view.Sync(_host.Panel());
+  // While a message window is open the box that showed it is still open: it is being
+  // confirmed, and takes no dialog of its own again.
+  if (_boxDialog || velsim::ModalShown()) return;
+  if (const velsim::BoxRecord* open = velsim::User::OpenBox()) OpenBoxDialog(*open);
+}
+
+void BatchWindow::OpenBoxDialog(const velsim::BoxRecord& box) {
+  QFileDialog* dialog = MakeBoxDialog(box, this);
+  _boxDialog = dialog;
+  connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
+    _boxDialog = nullptr;
+    std::vector<std::string> words{"choose"};
+    for (const QString& path : dialog->selectedFiles()) words.push_back(path.toStdString());
+    if (Perform(words)) Perform({"ok"});
+    AfterInput();
+  });
+  connect(dialog, &QFileDialog::rejected, this, [this] {
+    _boxDialog = nullptr;
+    Input({"cancel"});
+  });
+  dialog->open();
+}
+
+void BatchWindow::OpenJob() {
+  const QString path = QFileDialog::getOpenFileName(this, "Open a job script", QString(), "Job scripts (*.job);;All files (*)",
+                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  if (path.isEmpty()) return;
+  auto read = ReadScript(path.toStdString());
+  if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
+    QMessageBox::warning(this, "Open a job script", Text(refused->message));
+    return;
+  }
+  if (const auto stopped = RunJob(std::get<Script>(read))) QMessageBox::warning(this, "Open a job script", Text(*stopped));
+}
+
+void BatchWindow::SaveJob() {
+  const QString path = QFileDialog::getSaveFileName(this, "Save the job", QString(), "Job scripts (*.job)", nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
+  if (path.isEmpty()) return;
+  if (const auto error = WriteWhole(path.toStdString(), _record.Script())) {
+    QMessageBox::warning(this, "Save the job",
+                         Text("cannot write the job " + path.toStdString() + ": " + *error +
+                              "; choose a path in a directory that exists and that you may write to"));
+    return;
+  }
+  Tell("job saved: " + path + "; replay it with: velbatch " + path);
+}
+
+}  // namespace velbatch

@@ -1,0 +1,70 @@
+// The host's batch window on the desktop: the panel in it, the window's own commands in a
+// menu and a toolbar (run the batch, open a job script, save the job, quit), what the
+// commands printed, the parameters file, and a status line.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostSession.h"
+#include "JobRunner.h"
+#include "JobScript.h"
+#include "PanelView.h"
+#include "ScriptFile.h"
+
+class QFileDialog;
+class QPlainTextEdit;
+
+namespace velbatch {
+
+class BatchWindow : public QMainWindow {
+public:
+  // The window over the host's panel; running the batch writes `parametersFile`, and a
+  // snapshot takes the place of none of `runFiles` (the trace).
+  BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles = {});
+
+  // Runs the job script into the panel (its commands are spent); they join the job that
+  // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".
+  std::optional<std::string> RunJob(Script& script);
+
+  // 1 when the last batch run failed or a file could not be written, else 0.
+  int ExitStatus() const { return _runner.ExitStatus(); }
+
+private:
+  void AddCommands();
+  // The person's input as one command of the job, then the window in step with it.
+  void Input(const std::vector<std::string>& words);
+  // Runs one command of the job; false when it could not run.
+  bool Perform(const std::vector<std::string>& words);
+  // What a command that ran printed, on the status line and in the output; the command
+  // kept in the job.
+  void Ran(const std::vector<std::string>& words);
+  // What the commands printed since it was last taken, without the final line break.
+  std::string TakePrinted();
+  // The file that the batch run just wrote, or why there is none.
+  void ShowParametersFile();
+  void Tell(const QString& status);
+  // After the person's input: the view in step, and the file dialog of a box just opened.
+  void AfterInput();
+  void OpenBoxDialog(const velsim::BoxRecord& box);
+
+  void OpenJob();
+  void SaveJob();
+
+  HostSession& _host;
+  std::ostringstream _out, _err;  // what the commands print
+  JobRunner _runner;
+  std::string _parametersFile;
+  JobRecord _record;
+  QPlainTextEdit* _output;
+  QPlainTextEdit* _parameters;
+  QWidget* _panelHost;
+  PanelView _view;
+  QPointer<QFileDialog> _boxDialog;
+};
+
+}  // namespace velbatch

@@ -1,0 +1,76 @@
+// The panel as Qt widgets: made from the toolkit's widget tree and grid, kept in step with
+// it after every event, and the person's input handed on as the user's actions.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+#include "VELDialog.h"
+#include "velsim/Widgets.h"
+
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace velbatch {
+
+// What the person did to a toolkit widget, which is named by its name.
+struct PanelInput {
+  std::function<void(const std::string& button)> press;
+  std::function<void(const std::string& combo, int line)> chooseLine;
+  std::function<void(const std::string& list, const std::vector<int>& rows)> selectRows;
+};
+
+class PanelView {
+public:
+  // The panel's widgets go into `host`; a dialog window of the panel becomes a window of
+  // its own over `host`'s window. `takesInput` says which combos and lists the person may
+  // work (by name); presses reach every button.
+  PanelView(QWidget& host, PanelInput input, std::function<bool(const std::string&)> takesInput);
+  ~PanelView();
+  PanelView(const PanelView&) = delete;
+  PanelView& operator=(const PanelView&) = delete;
+
+  // Brings the Qt widgets in step with the tree under the panel: made afresh when the
+  // tree's shape changed (widgets made, destroyed or moved), else updated in place
+  // (titles, sensitivity, visibility, lines, text, rows and selections).
+  void Sync(const VELDialog& panel);
+
+  // One toolkit widget as the view walks the tree: its description, its parent's place in
+  // the walk (-1 for the panel), and how it sits in its parent.
+  enum class Role { Panel, InGrid, Stacked, Window };
+  struct Entry {
+    const velsim::WidgetView* view;
+    int parent;
+    Role role;
+  };
+
+private:
+  struct Binding {
+    QPointer<QWidget> widget;
+    Shape shape;
+    unsigned long visibility;
+    QGridLayout* grid = nullptr;   // a container's cells
+    QVBoxLayout* stack = nullptr;  // what it holds without a cell
+    QLabel* lines = nullptr;       // the lines it shows beneath (settings names)
+  };
+
+  void Build(const std::vector<Entry>& entries);
+  QWidget* Make(const Entry& entry, Binding& binding);
+  QWidget* MakeContainer(const Entry& entry, Binding& binding);
+  void Place(const Entry& entry, QWidget* widget);
+  void Discard();
+  static void Apply(const velsim::WidgetView& view, Binding& binding);
+
+  QWidget& _host;
+  PanelInput _input;
+  std::function<bool(const std::string&)> _takesInput;
+  std::string _shape;  // the tree's shape when the widgets were made
+  std::vector<Binding> _bindings;  // in the order of the walk
+};
+
+}  // namespace velbatch

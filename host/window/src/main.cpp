@@ -1,0 +1,116 @@
+// velbatch-window: the batch host in a desktop window. Loads the job's plug-in as velbatch
+// does, shows its panel as Qt widgets, and lets a person work it and run the batch.
+#include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QBuffer>
+#include <iostream>
+
+#include "BatchWindow.h"
+#include "HostSession.h"
+#include "MessageBox.h"
+#include "Options.h"
+#include "OutputFile.h"
+#include "ScriptFile.h"
+#include "Shown.h"
+
+namespace velbatch {
+namespace {
+
+struct WindowOptions {
+  Options host;
+  std::string screenshot;  // empty: the window stays open for the person
+};
+
+// The options, or the exit status when the command line was handled (help, version) or
+// refused (its message already printed).
+std::variant<WindowOptions, int> ParseWindowCommandLine(int argc, char** argv) {
+  WindowOptions options;
+  CLI::App app("velbatch-window: the batch host in a window. Loads a job's plug-in, shows its panel, runs a job "
+               "script into it first if one is given, and lets you work the panel and run the batch.",
+               "velbatch-window");
+  app.set_version_flag("--version", std::string("velbatch-window ") + VELBATCH_VERSION);
+  app.add_option("SCRIPT", options.host.script, "a job script to run into the panel first; - reads it from standard input");
+  AddHostOptions(app, options.host);
+  app.add_option("--screenshot", options.screenshot, "after the job script, save the window as a PNG picture and quit");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kBadScript;
+  }
+  if (const auto refused = CompleteOptions(app, options.host)) {
+    std::cerr << "velbatch-window: " << *refused << "\n";
+    return kBadScript;
+  }
+  return options;
+}
+
+// The window as a PNG picture, written whole. On failure: why.
+std::optional<std::string> SaveScreenshot(QWidget& window, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!window.grab().save(&buffer, "PNG")) return "the window could not be drawn as a PNG picture";
+  return WriteWhole(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+// Shows the window until the person closes it, or saves its picture; gives the exit status.
+int Present(BatchWindow& window, const std::string& screenshot) {
+  window.show();
+  if (screenshot.empty()) {
+    QApplication::exec();
+    return window.ExitStatus();
+  }
+  QApplication::processEvents();
+  if (const auto error = SaveScreenshot(window, screenshot)) {
+    std::cerr << "velbatch-window: cannot write the screenshot " << Escaped(screenshot) << ": " << Escaped(*error)
+              << "; choose a path in a directory that exists and that you may write to\n";
+    return kCannotWrite;
+  }
+  std::cout << "screenshot: " << screenshot << "\n";
+  return window.ExitStatus();
+}
+
+int Main(const WindowOptions& options) {
+  std::optional<Script> script;
+  if (options.host.script) {
+    auto read = ReadScript(*options.host.script);
+    if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
+      std::cerr << (refused->unreadable ? "velbatch-window: " : "") << refused->message << "\n";
+      return kBadScript;
+    }
+    script = std::move(std::get<Script>(read));
+  }
+  Trace trace;
+  auto started = StartHost(options.host, trace, ShowMessageBox);
+  if (const auto* failure = std::get_if<StartFailure>(&started)) {
+    std::cerr << "velbatch-window: " << failure->message << "\n";
+    return failure->status;
+  }
+  HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
+  for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch-window: " << refused << "\n";
+  BatchWindow window(host, ParametersFile(options.host), RunFiles(options.host));
+  std::optional<std::string> stopped;
+  if (script && (stopped = window.RunJob(*script))) std::cerr << *stopped << "\n";
+  // A picture of a job that did not run whole would show the wrong panel.
+  const int status = stopped && !options.screenshot.empty() ? kBadScript : Present(window, options.screenshot);
+  const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
+  if (traced) std::cerr << "velbatch-window: " << traced->message << "\n";
+  return traced && traced->failed && status == 0 ? kCannotWrite : status;
+}
+
+}  // namespace
+}  // namespace velbatch
+
+int main(int argc, char** argv) {
+  velbatch::RemoveTemporariesOnInterrupt();
+  try {
+    // Qt takes its own options (-platform, -display, ...) out of the command line first.
+    QApplication application(argc, argv);
+    auto parsed = velbatch::ParseWindowCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    return velbatch::Main(std::get<velbatch::WindowOptions>(parsed));
+  } catch (const std::exception& error) {
+    std::cerr << "velbatch-window: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,13 @@
+// How much the stand-in's VELSplitPath writes into each of its caller's buffers.
+#pragma once
+
+#include <cstddef>
+
+namespace velsim {
+
+// The smallest buffer a caller of VELSplitPath may pass, the terminating zero included;
+// the split never writes more. A part that does not fit leaves both buffers empty, which
+// no path of a file gives.
+inline constexpr std::size_t kSplitPathBufferSize = 257;
+
+}  // namespace velsim

@@ -1,0 +1,15 @@
+// What the stand-in's control surface may read of a conversion-options dialog: the
+// settings names it was given.
+#pragma once
+
+#include "VELMigrOptionsDialog.h"
+
+namespace velsim {
+
+class MigrOptionsAccess {
+public:
+  // The names, in the order given.
+  static const VELListValVELString& SettingsNames(const VELMigrOptionsDialog& dialog) { return dialog._settingsNames; }
+};
+
+}  // namespace velsim
