@@ -2,6 +2,7 @@
 // user runs it, against writing the same parameters file straight from the same paths.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -34,8 +35,14 @@ void WriteFile(const std::string& path, const std::string& content) {
   if (!file.flush()) throw std::runtime_error("benchmark setup failed: cannot write " + path);
 }
 
-// Runs velbatch on the script, its own output silenced; its exit status.
-int RunVelbatch(const std::string& script, const std::string& output) {
+// How a run of velbatch ended: its exit status and its peak resident memory.
+struct Ended {
+  int status;
+  double peakBytes;
+};
+
+// Runs velbatch on the script, its own output silenced.
+Ended RunVelbatch(const std::string& script, const std::string& output) {
   std::vector<std::string> words = {QUONDIX_VELBATCH, "--output", output, script};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -48,8 +55,10 @@ int RunVelbatch(const std::string& script, const std::string& output) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + QUONDIX_VELBATCH);
   int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  // Linux gives the peak resident set in KiB.
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) * 1024.0};
 }
 
 void HostEndToEnd(benchmark::State& state) {
@@ -58,10 +67,30 @@ void HostEndToEnd(benchmark::State& state) {
   WriteFile(script, JobScript(job, job.Files(static_cast<int>(state.range(0)))));
   for (auto _ : state) {
     int status = 0;
-    state.SetIterationTime(Seconds([&] { status = RunVelbatch(script, output); }));
+    state.SetIterationTime(Seconds([&] { status = RunVelbatch(script, output).status; }));
     if (status != 0) state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's script");
   }
 }
+
+// velbatch's peak resident memory on the job, against the parameters file it writes:
+// the goal is 3 times the file's size plus 64 MiB.
+void HostMemory(benchmark::State& state) {
+  constexpr double kMiB = 1024.0 * 1024.0;
+  const JobDirectories job;
+  const std::string script = job.Root() + "/large.job", output = job.Root() + "/batch-parameters.json";
+  WriteFile(script, JobScript(job, job.Files(static_cast<int>(state.range(0)))));
+  Ended ended{};
+  for (auto _ : state) ended = RunVelbatch(script, output);
+  if (ended.status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand");
+  const double file = static_cast<double>(std::filesystem::file_size(output));
+  const double budget = 3.0 * file + 64 * kMiB;
+  state.counters["peak_MiB"] = ended.peakBytes / kMiB;
+  state.counters["file_MiB"] = file / kMiB;
+  state.counters["budget_MiB"] = budget / kMiB;
+  state.counters["peak_per_budget"] = ended.peakBytes / budget;
+}
+
+BENCHMARK(HostMemory)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The parameters file of those files, in velbatch's format, written whole.
 void WriteParameters(const std::vector<FileParts>& files, const std::string& target, const std::string& path) {

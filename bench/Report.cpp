@@ -1,6 +1,7 @@
 // Turns the JSON results of the benchmark binaries into the table of the benchmarks:
 // for each case its time against its floor at each size, the growth from 10,000 to
-// 100,000 rows, and the memory of a large panel, each held against its goal.
+// 100,000 rows, the memory of a large panel and velbatch's peak memory, each held
+// against its goal.
 // Usage: QuondixBenchReport RESULTS.json...; exit 0 when every goal is met, 2 when one
 // is missed, 1 when the results cannot be read.
 #include <cstdio>
@@ -139,6 +140,21 @@ bool ReportMemory(const Results& results) {
   return met;
 }
 
+// Prints velbatch's peak memory at 100,000 rows; false when it is over its budget.
+bool ReportHostMemory(const Results& results) {
+  const auto found = results.find("HostMemory");
+  if (found == results.end() || !found->second.count(100'000)) {
+    std::printf("HostMemory    not measured\n");
+    return true;
+  }
+  const Json& counters = found->second.at(100'000).counters;
+  const double peak = counters.value("peak_MiB", 0.0), budget = counters.value("budget_MiB", 0.0);
+  std::printf("HostMemory 100000 rows: velbatch's peak resident %.1f MiB, parameters file %.1f MiB, budget %.1f MiB: "
+              "%.2f of it   <= 1 %s\n",
+              peak, counters.value("file_MiB", 0.0), budget, peak / budget, Verdict(peak <= budget));
+  return peak <= budget;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +169,7 @@ int main(int argc, char** argv) {
   bool met = true;
   for (const Case& entry : kCases) met = ReportCase(entry, results) && met;
   met = ReportMemory(results) && met;
+  met = ReportHostMemory(results) && met;
   if (!met) std::printf("some goals are missed: see the lines marked MISSED\n");
   return met ? 0 : 2;
 }

@@ -1,7 +1,9 @@
 // Fuzzes velbatch's job-script parser with any bytes: a script is read into commands or
 // refused at its first fault with the line and a reason, and every command read can be
-// written back as a script line that reads as the same words.
+// written back as a script line that reads as the same words; the reader that takes a
+// script as it arrives agrees with the parser whatever the pieces.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,11 +35,11 @@ std::string_view Before(std::string_view content, int line) {
 }
 
 // The words as one script line, or none when a word cannot be written in a script.
-std::variant<std::string, std::nullptr_t> AsLine(const std::vector<std::string>& words) {
+std::optional<std::string> AsLine(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) {
     const auto quoted = velbatch::QuoteWord(word);
-    if (!std::holds_alternative<std::string>(quoted)) return nullptr;
+    if (!std::holds_alternative<std::string>(quoted)) return std::nullopt;
     line += (line.empty() ? "" : " ") + std::get<std::string>(quoted);
   }
   return line;
@@ -51,8 +53,8 @@ void CheckCommands(std::string_view content, const std::vector<velbatch::ScriptC
     Require(!command.words.empty(), "a command holds a word");
     previous = command.line;
     const auto line = AsLine(command.words);
-    if (!std::holds_alternative<std::string>(line)) continue;
-    const velbatch::ParsedScript again = velbatch::ParseJobScript(std::get<std::string>(line));
+    if (!line) continue;
+    const velbatch::ParsedScript again = velbatch::ParseJobScript(*line);
     const auto* reread = std::get_if<std::vector<velbatch::ScriptCommand>>(&again);
     Require(reread && reread->size() == 1 && reread->front().words == command.words,
             "a command written back as a line reads as the same words");
@@ -83,6 +85,25 @@ void CheckQuoting(std::string_view word) {
           "a quoted word reads back as itself");
 }
 
+// The content in three pieces, cut where its first bytes say: the reader refuses what the
+// parser refuses (at the same line, or later when the parser's fault is a quote, which
+// the reader leaves to it), and takes the rest whole.
+void CheckReader(std::string_view content, const velbatch::ParsedScript& parsed) {
+  const std::size_t first = content.empty() ? 0 : static_cast<unsigned char>(content[0]) % (content.size() + 1);
+  const std::size_t second = first + (content.size() - first) / 2;
+  velbatch::ScriptReader reader;
+  std::optional<velbatch::ScriptError> fault = reader.Add(content.substr(0, first));
+  if (!fault) fault = reader.Add(content.substr(first, second - first));
+  if (!fault) fault = reader.Add(content.substr(second));
+  if (!fault) fault = reader.Finish();
+  const auto* error = std::get_if<velbatch::ScriptError>(&parsed);
+  if (!fault) {
+    Require(reader.Content() == content, "a script the reader takes is taken whole");
+    return;
+  }
+  Require(error && error->line <= fault->line, "the parser refuses what the reader refuses, no later");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCommands(content, *commands);
   else
     CheckRefused(content, std::get<velbatch::ScriptError>(parsed));
+  CheckReader(content, parsed);
   CheckQuoting(content.substr(0, content.find('\n')));
   return 0;
 }

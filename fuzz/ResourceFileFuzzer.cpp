@@ -36,8 +36,11 @@ std::string_view Before(std::string_view content, int line) {
   return content.substr(0, end == 0 ? 0 : end - 1);
 }
 
-// A file read holds one text per entry line, each the text that line gives on its own.
+// A file read holds one text per entry line, each the text that line gives on its own;
+// a byte-order mark at the start belongs to no line.
 void CheckRead(std::string_view content, const velsim::ResourceTexts& texts) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   std::size_t entries = 0;
   for (std::string_view line : Lines(content)) {
     if (!HoldsEntry(line)) continue;

@@ -1,6 +1,8 @@
 // The batch window and the panel's life.
 #include "HostSession.h"
 
+#include "Shown.h"
+
 namespace velbatch {
 
 HostSession::HostSession(Plugin plugin, velsim::SessionOptions options)
@@ -32,7 +34,7 @@ std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
     const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages) {
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (const auto* error = std::get_if<std::string>(&plugin))
-    return StartFailure{*error + "; check --plugin and --plugin-dir", kBadPlugin};
+    return StartFailure{Escaped(*error) + "; check --plugin and --plugin-dir", kBadPlugin};
   if (auto error = trace.Open(options.trace)) return StartFailure{std::move(*error), kCannotWrite};
   auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
                                     {trace.Sink(), std::move(messages)});
@@ -47,7 +49,7 @@ std::vector<std::string> RefusedResourceMessages() {
     const bool catalog = refused.file.ends_with(".catalog");
     messages.push_back(std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
                        (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
-                       refused.Describe() + "; check --resources and --language");
+                       Escaped(refused.Describe()) + "; check --resources and --language");
   }
   return messages;
 }

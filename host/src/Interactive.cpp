@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "JobScript.h"
+#include "LineEditor.h"
 #include "OutputFile.h"
+#include "Shown.h"
 
 namespace velbatch {
 
@@ -17,20 +20,31 @@ void PrintHelp() {
   std::cout << "  help\n  quit (or the end of input)\n";
 }
 
+// The recorded job: exactly the commands that ran, each as it ran. A command that the
+// record could not hold is refused before it runs, so a replay never takes another way.
 class Recorder {
 public:
   explicit Recorder(std::string path) : _path(std::move(path)) {}
 
+  JobRunner::Admission Admission() const {
+    if (_path.empty()) return {};
+    return [](const std::vector<std::string>& words) -> std::optional<std::string> {
+      const std::optional<std::string> fault = JobRecord::Unrecordable(words);
+      if (!fault) return std::nullopt;
+      return "the command cannot be recorded, as " + *fault + ", which a job script cannot hold; it was not run";
+    };
+  }
+
   // Keeps the command; the file is rewritten whole so that it is a full script at any time.
   void Keep(JobRunner& runner, const std::vector<std::string>& words) {
     if (_path.empty()) return;
-    if (!_record.Keep(words)) return Refuse(runner, "the command holds a double quote, which a job script cannot hold");
+    if (const auto fault = _record.Keep(words)) return Refuse(runner, *fault + ", which a job script cannot hold");
     if (const auto error = WriteWhole(_path, _record.Script())) Refuse(runner, *error);
   }
 
 private:
   void Refuse(JobRunner& runner, const std::string& reason) const {
-    std::cerr << "velbatch: cannot write the recorded job " << _path << ": " << reason
+    std::cerr << "velbatch: cannot write the recorded job " << Escaped(_path) << ": " << Escaped(reason)
               << "; the job is not recorded whole\n";
     runner.WriteFailed();
   }
@@ -54,22 +68,34 @@ bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, con
     PrintHelp();
     return true;
   }
-  auto ran = runner.Run(words, here);
+  auto ran = runner.Run(words, here, recorder.Admission());
   if (const auto* wrong = std::get_if<std::string>(&ran)) std::cout << "error: " << *wrong << "\n";
   else recorder.Keep(runner, std::get<std::vector<std::string>>(ran));
   return true;
+}
+
+// Completes the command's name, the widget that press names, and the paths of choose
+// and snapshot.
+LineEditor::Completion Completing(const JobRunner& runner, const std::vector<std::string>& before) {
+  if (before.empty()) {
+    std::vector<std::string> names = {"help", "quit"};
+    for (const std::string& usage : JobRunner::CommandUsages()) names.push_back(usage.substr(0, usage.find(' ')));
+    return {names};
+  }
+  if (before.front() == "press" && before.size() == 1) return {runner.ButtonNames()};
+  return {{}, before.front() == "choose" || before.front() == "snapshot"};
 }
 
 }  // namespace
 
 void RunInteractive(JobRunner& runner, const std::string& recordPath) {
   Recorder recorder(recordPath);
+  LineEditor editor([&](const std::vector<std::string>& before) { return Completing(runner, before); });
   std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
-  std::string line;
-  while (std::cout << "velbatch> " << std::flush && std::getline(std::cin, line))
-    if (!RunLine(runner, recorder, line, here)) return;
+  while (const std::optional<std::string> line = editor.Read("velbatch> "))
+    if (!RunLine(runner, recorder, *line, here)) return;
   std::cout << "\n";
 }
 

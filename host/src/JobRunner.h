@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "OutputFile.h"
 #include "VELBatchFrame.h"
 #include "velsim/User.h"
 
@@ -18,19 +20,28 @@ namespace velbatch {
 class JobRunner {
 public:
   // Commands act on the panel and print to `out` (files they cannot write: to `err`);
-  // export writes to `parametersFile`.
-  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile);
+  // export writes to `parametersFile`. A snapshot takes the place of neither that file
+  // nor any of `runFiles` (the trace, the recorded job).
+  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+            std::vector<std::string> runFiles = {});
 
-  // Runs one command, relative paths taken from `base`. Gives the command as a script
-  // would replay it (paths made absolute), or what is wrong with it; a command that is
-  // wrong changes nothing.
+  // What may refuse a command just before it runs, given its words as a script would
+  // replay it: the reason, or none.
+  using Admission = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+
+  // Runs one command, relative paths taken from `base`, when `admit` (if any) takes it.
+  // Gives the command as a script would replay it (paths made absolute), or what is
+  // wrong with it; a command that is wrong changes nothing.
   std::variant<std::vector<std::string>, std::string> Run(std::vector<std::string> words,
-                                                          const std::filesystem::path& base);
+                                                          const std::filesystem::path& base, const Admission& admit = {});
 
   // 1 when the last export failed or a file could not be written, else 0.
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
   // Notes a file of the host's own that could not be written.
   void WriteFailed() { _writeFailed = true; }
+
+  // The names of the panel's push buttons, which press takes.
+  std::vector<std::string> ButtonNames() const;
 
   // The widgets that `format` and `select` act on.
   static constexpr std::string_view kFormatCombo = "ComExtOutput";
@@ -48,25 +59,27 @@ private:
   // on screen it only does nothing), or what is wrong.
   Outcome Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
+  Outcome RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job, saying where, or why it could not.
-  void Write(const char* what, const std::string& path, const std::string& content);
+  void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
 
-  Outcome Press(Words& words, const std::filesystem::path& base);
-  Outcome Choose(Words& words, const std::filesystem::path& base);
-  Outcome Ok(Words& words, const std::filesystem::path& base);
-  Outcome Cancel(Words& words, const std::filesystem::path& base);
-  Outcome Format(Words& words, const std::filesystem::path& base);
-  Outcome Select(Words& words, const std::filesystem::path& base);
-  Outcome Export(Words& words, const std::filesystem::path& base);
-  Outcome Show(Words& words, const std::filesystem::path& base);
-  Outcome Dump(Words& words, const std::filesystem::path& base);
-  Outcome Snapshot(Words& words, const std::filesystem::path& base);
+  Outcome Press(Words& words);
+  Outcome Choose(Words& words);
+  Outcome Ok(Words& words);
+  Outcome Cancel(Words& words);
+  Outcome Format(Words& words);
+  Outcome Select(Words& words);
+  Outcome Export(Words& words);
+  Outcome Show(Words& words);
+  Outcome Dump(Words& words);
+  Outcome Snapshot(Words& words);
   static const std::vector<Command>& Commands();
 
   VELBatchFrame& _panel;
   std::ostream& _out;
   std::ostream& _err;
   std::string _parametersFile;
+  std::vector<std::string> _runFiles;  // the parameters file first
   bool _lastExportFailed = false;
   bool _writeFailed = false;
 };

@@ -3,9 +3,13 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+
 namespace velbatch {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -49,7 +53,44 @@ std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view 
 
 }  // namespace
 
+std::optional<ScriptError> ScriptReader::CheckLine(std::size_t end) {
+  const std::string_view line = std::string_view(_content).substr(_lineStart, end - _lineStart);
+  if (line.size() > _limits.line)
+    return ScriptError{_line, "the line is longer than " + std::to_string(_limits.line >> 20) +
+                                  " MiB, the most a line of a job script may hold"};
+  if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{_line, std::move(fault)};
+  return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptReader::Add(std::string_view bytes) {
+  if (_fault) return _fault;
+  const std::size_t from = _content.size();
+  if (from + bytes.size() > _limits.script) {
+    _fault = ScriptError{_line, "the job script is larger than " + std::to_string(_limits.script >> 20) +
+                                    " MiB, the most velbatch reads; split the job"};
+    return _fault;
+  }
+  _content.append(bytes);
+  for (auto end = _content.find('\n', from); end != std::string::npos; end = _content.find('\n', _lineStart)) {
+    if ((_fault = CheckLine(end))) return _fault;
+    _lineStart = end + 1;
+    ++_line;
+  }
+  // The line still open: its bytes so far, before its end arrives.
+  const std::size_t open = std::max(from, _lineStart);
+  if (std::string_view(_content).substr(open).find('\0') != std::string_view::npos ||
+      _content.size() - _lineStart > _limits.line)
+    _fault = CheckLine(_content.size());
+  return _fault;
+}
+
+std::optional<ScriptError> ScriptReader::Finish() {
+  if (!_fault) _fault = CheckLine(_content.size());
+  return _fault;
+}
+
 ParsedScript ParseJobScript(std::string_view content) {
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptCommand> commands;
   int number = 0;
   while (!content.empty()) {
@@ -68,22 +109,32 @@ ParsedScript ParseJobScript(std::string_view content) {
   return commands;
 }
 
-std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word) {
-  if (word.find_first_of(std::string_view("\"\n\r\0", 4)) != std::string_view::npos) return nullptr;
-  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#')
+std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
+  if (word.find('"') != std::string_view::npos) return Unquotable{"a double quote"};
+  if (word.find_first_of("\n\r") != std::string_view::npos) return Unquotable{"a line break"};
+  if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
+  // A leading '#' would make a comment, a leading byte-order mark would be skipped on the
+  // script's first line: quotes keep both.
+  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#' &&
+      !word.starts_with(kByteOrderMark))
     return std::string(word);
   return "\"" + std::string(word) + "\"";
 }
 
-bool JobRecord::Keep(const std::vector<std::string>& words) {
-  std::string line;
+std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     const auto quoted = QuoteWord(word);
-    if (!std::holds_alternative<std::string>(quoted)) return false;
-    line += (line.empty() ? "" : " ") + std::get<std::string>(quoted);
+    if (const auto* unquotable = std::get_if<Unquotable>(&quoted)) return "'" + word + "' holds " + unquotable->what;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> JobRecord::Keep(const std::vector<std::string>& words) {
+  if (auto fault = Unrecordable(words)) return fault;
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + std::get<std::string>(QuoteWord(word));
   _script += line + "\n";
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace velbatch

@@ -2,6 +2,8 @@
 // quotes around a word that holds blanks, a backslash an ordinary character.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,23 +23,60 @@ struct ScriptError {
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
 
+// The most that velbatch reads of a job script; docs/velbatch.md states them.
+struct ScriptLimits {
+  std::size_t script = std::size_t{256} << 20;  // bytes in all
+  std::size_t line = std::size_t{64} << 20;     // bytes of one line, its line break not counted
+};
+
+// Takes a script as its bytes arrive and refuses it at its first fault: a NUL byte, a
+// line that is not UTF-8, a line or a script over its limit. So an endless stream (a
+// device, a pipe) is refused as soon as its bytes are wrong, and never held whole.
+class ScriptReader {
+public:
+  explicit ScriptReader(ScriptLimits limits = {}) : _limits(limits) {}
+  // Takes the next bytes; the fault, once there is one (later calls repeat it).
+  std::optional<ScriptError> Add(std::string_view bytes);
+  // Ends the script: the fault of its last line, if any.
+  std::optional<ScriptError> Finish();
+  // Everything read so far.
+  std::string_view Content() const { return _content; }
+
+private:
+  std::optional<ScriptError> CheckLine(std::size_t end);
+
+  ScriptLimits _limits;
+  std::string _content;
+  std::size_t _lineStart = 0;  // where the line not yet checked starts
+  int _line = 1;
+  std::optional<ScriptError> _fault;
+};
+
 // Splits the whole script into commands, one per line that holds a word; blank lines and
-// lines whose first character (after blanks) is '#' give none. A trailing CR is dropped.
+// lines whose first character (after blanks) is '#' give none. A trailing CR is dropped,
+// and so is a UTF-8 byte-order mark at the start.
 // The script is refused at its first fault: a NUL byte, bytes that are not UTF-8, or a
 // double quote left open at the end of a line.
 ParsedScript ParseJobScript(std::string_view content);
 
-// The word as a script would have to write it: quoted when it is empty or holds a blank.
-// Null when no script can hold it (a double quote, a line break, a NUL byte).
-std::variant<std::string, std::nullptr_t> QuoteWord(std::string_view word);
+// What a word holds that no script can: "a double quote", "a line break", "a NUL byte".
+struct Unquotable {
+  const char* what;
+};
+
+// The word as a script would have to write it: quoted when it is empty, holds a blank or
+// starts with '#' or a byte-order mark; or what it holds that no script can.
+std::variant<std::string, Unquotable> QuoteWord(std::string_view word);
 
 // The commands that ran, kept as a job script that replays them.
 class JobRecord {
 public:
-  // Keeps the command as one line; false, keeping nothing, when a word holds what no
-  // script can (a double quote, say in a path made absolute from a directory whose name
-  // has one).
-  bool Keep(const std::vector<std::string>& words);
+  // Why no script can hold the command, if so: "'WORD' holds a line break", say (a path
+  // made absolute from a directory whose name has one).
+  static std::optional<std::string> Unrecordable(const std::vector<std::string>& words);
+  // Keeps the command as one line. When Unrecordable refuses it, keeps nothing and gives
+  // the reason.
+  std::optional<std::string> Keep(const std::vector<std::string>& words);
   const std::string& Script() const { return _script; }
 
 private:

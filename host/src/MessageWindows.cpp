@@ -3,10 +3,13 @@
 
 #include <iostream>
 
+#include "Shown.h"
+
 namespace velbatch {
 
 void PrintMessage(const velsim::ShownMessage& message) {
-  std::cout << "message window " << message.window << " \"" << message.title << "\": " << message.text << "\n";
+  std::cout << "message window " << Escaped(message.window) << " \"" << Escaped(message.title)
+            << "\": " << Escaped(message.text, true) << "\n";
 }
 
 void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message) {

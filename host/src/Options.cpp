@@ -2,13 +2,58 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "Language.h"
+#include "OutputFile.h"
 #include "Plugin.h"
+#include "Shown.h"
 #include "Utf8Paths.h"
 
 namespace velbatch {
+
+namespace {
+
+// The option that names the same file as an earlier one, as "--a and --b", if any.
+std::optional<std::string> SharedOutput(const Options& options) {
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--output", &options.output}, {"--trace", &options.trace}, {"--record", &options.record}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      const std::string &one = *outputs[i].second, &other = *outputs[j].second;
+      if (one.empty() || other.empty() || one == "-" || other == "-") continue;
+      if (SameFile(one, other)) return std::string(outputs[i].first) + " and " + outputs[j].first;
+    }
+  return std::nullopt;
+}
+
+// The option whose value is not UTF-8 text, if any: every name and path velbatch takes
+// is UTF-8, as the trace, the record and the parameters file hold it.
+std::optional<std::string> NonUtf8Option(const Options& options) {
+  const std::string script = options.script.value_or("");
+  const std::pair<const char*, const std::string*> values[] = {
+      {"the job script", &script},          {"--plugin", &options.plugin},
+      {"--plugin-dir", &options.pluginDirectory}, {"--resources", &options.resourceDirectory},
+      {"--output", &options.output},        {"--trace", &options.trace},
+      {"--record", &options.record}};
+  for (const auto& [name, value] : values)
+    if (!IsUtf8(*value)) return std::string(name) + " " + Escaped(*value);
+  return std::nullopt;
+}
+
+// The option given an empty value, if any: an empty path names nothing (an empty plug-in
+// directory would have the system search its own library path).
+// A front end may lack one of them (the window has no --record).
+std::optional<std::string> EmptyOption(const CLI::App& app) {
+  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record"}) {
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (option && option->count() > 0 && option->as<std::string>().empty()) return std::string(name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void AddHostOptions(CLI::App& app, Options& options) {
   app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
@@ -19,16 +64,38 @@ void AddHostOptions(CLI::App& app, Options& options) {
   app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
 }
 
-std::optional<std::string> CompleteOptions(Options& options) {
+std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options) {
+  if (const auto empty = EmptyOption(app))
+    return *empty + " was given an empty value, which names nothing; give one, or leave " + *empty + " out";
+  if (options.plugin.find_first_of("/\\") != std::string::npos)
+    return "--plugin " + Escaped(WithWordsCut(options.plugin, {options.plugin})) +
+           " is no plain name; give the plug-in's name alone (Quondix), and its directory with --plugin-dir";
+  if (const auto wrong = NonUtf8Option(options))
+    return *wrong + " is not UTF-8 text; velbatch takes names and paths in UTF-8 only";
   const std::string here = ProgramDirectory();
   if (options.pluginDirectory.empty()) options.pluginDirectory = here;
   if (options.resourceDirectory.empty())
     options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
   if (options.language.empty()) options.language = EnvironmentLanguage();
   if (!IsLanguageName(options.language))
-    return "--language " + options.language + " is no language name; give one such as en or fr (letters, digits, - and _)";
+    return "--language " + Escaped(WithWordsCut(options.language, {options.language})) +
+           " is no language name; give one such as en or fr (letters, digits, - and _)";
   options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
+  if (const auto shared = SharedOutput(options)) return *shared + " name the same file; give each output a file of its own";
   return std::nullopt;
+}
+
+std::string ParametersFile(const Options& options) {
+  std::error_code gone;
+  const std::filesystem::path output = std::filesystem::absolute(velsim::PathFromUtf8(options.output), gone);
+  return gone ? options.output : velsim::Utf8OfPath(output);
+}
+
+std::vector<std::string> RunFiles(const Options& options) {
+  std::vector<std::string> files;
+  for (const std::string* file : {&options.trace, &options.record})
+    if (!file->empty() && *file != "-") files.push_back(*file);
+  return files;
 }
 
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
@@ -46,7 +113,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     const int status = app.exit(error);
     return status == 0 ? 0 : 2;
   }
-  if (const auto refused = CompleteOptions(options)) {
+  if (const auto refused = CompleteOptions(app, options)) {
     std::cerr << "velbatch: " << *refused << "\n";
     return 2;
   }

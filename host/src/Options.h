@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -25,9 +26,17 @@ struct Options {
 // The options every front end of the host takes (the plug-in, its resources and
 // language, the parameters file, the trace), added to the program's command line.
 void AddHostOptions(CLI::App& app, Options& options);
-// After parsing: the defaults beside the program filled in. On failure: why, ready to
-// print after the program's name.
-std::optional<std::string> CompleteOptions(Options& options);
+// After parsing: the options checked (no empty value, a plain plug-in name, UTF-8 names
+// and paths, a language name, no two outputs naming one file) and the defaults beside
+// the program filled in. On failure: why, ready to print after the program's name.
+std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options);
+
+// The parameters file that the options name, made absolute. Where the working directory
+// is gone, a relative path stays relative, and its write fails naming it.
+std::string ParametersFile(const Options& options);
+// The files of the run itself (the trace, the recorded job), which no snapshot may take
+// the place of.
+std::vector<std::string> RunFiles(const Options& options);
 
 // velbatch's whole command line: the options, or the exit status when the command line
 // was handled (help, version) or refused (its message already printed).

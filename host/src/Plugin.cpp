@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "LibraryFile.h"
 #include "Utf8Paths.h"
 
 #ifdef _WIN32
@@ -54,6 +55,7 @@ void Plugin::Unload::operator()(void* library) const {
 
 std::variant<Plugin, std::string> Plugin::Load(const std::string& file) {
   const std::string tried = "cannot load the plug-in " + file + ": ";
+  if (const auto fault = LibraryFault(file)) return tried + *fault;
 #ifdef _WIN32
   std::unique_ptr<void, Unload> library(LoadLibraryW(velsim::PathFromUtf8(file).c_str()));
   if (!library) return tried + LastErrorText();

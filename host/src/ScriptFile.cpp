@@ -5,44 +5,62 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "Shown.h"
 #include "Utf8Paths.h"
 
 namespace velbatch {
 
+namespace {
+
 namespace fs = std::filesystem;
 
-std::variant<Script, ScriptRefusal> ReadScript(const std::string& name) {
-  std::ostringstream content;
-  Script script{name == "-" ? "<stdin>" : name, fs::current_path(), {}};
-  if (name == "-") {
-    content << std::cin.rdbuf();
-  } else {
-    const fs::path path = velsim::PathFromUtf8(name);
-    std::error_code error;
-    if (fs::is_directory(path, error))
-      return ScriptRefusal{"cannot read the job script " + name + ": it is a directory; name a script file", true};
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !(content << file.rdbuf()))
-      return ScriptRefusal{"cannot read the job script " + name + ": " + std::strerror(errno) +
-                               "; check the name and that you may read it",
-                           true};
-    script.directory = fs::absolute(path).parent_path();
+// Reads the stream through the reader, which refuses the script at its first fault.
+std::optional<ScriptError> ReadThrough(std::istream& in, ScriptReader& reader) {
+  std::vector<char> buffer(1 << 16);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (auto fault = reader.Add({buffer.data(), static_cast<std::size_t>(in.gcount())})) return fault;
   }
-  ParsedScript parsed = ParseJobScript(content.str());
-  if (const auto* error = std::get_if<ScriptError>(&parsed))
-    return ScriptRefusal{script.shownName + ":" + std::to_string(error->line) + ": " + error->message, false};
+  return reader.Finish();
+}
+
+std::string LinePrefix(const Script& script, int line) {
+  return Escaped(script.shownName) + ":" + std::to_string(line) + ": ";
+}
+
+}  // namespace
+
+std::variant<Script, ScriptRefusal> ReadScript(const std::string& name) {
+  std::error_code error;
+  Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
+  const fs::path path = velsim::PathFromUtf8(name);
+  std::ifstream file;
+  if (name != "-") {
+    if (fs::is_directory(path, error))
+      return ScriptRefusal{"cannot read the job script " + Escaped(name) + ": it is a directory; name a script file", true};
+    file.open(path, std::ios::binary);
+    script.directory = fs::absolute(path, error).parent_path();
+  }
+  std::istream& in = name == "-" ? std::cin : file;
+  ScriptReader reader;
+  std::optional<ScriptError> fault = in ? ReadThrough(in, reader) : std::nullopt;
+  if (!in && !in.eof())
+    return ScriptRefusal{"cannot read the job script " + Escaped(name) + ": " + std::strerror(errno) +
+                             "; check the name and that you may read it",
+                         true};
+  ParsedScript parsed = fault ? ParsedScript(*fault) : ParseJobScript(reader.Content());
+  if (const auto* refused = std::get_if<ScriptError>(&parsed))
+    return ScriptRefusal{LinePrefix(script, refused->line) + refused->message, false};
   script.commands = std::move(std::get<std::vector<ScriptCommand>>(parsed));
   return script;
 }
 
-std::optional<std::string> RunScript(JobRunner& runner, const Script& script,
+std::optional<std::string> RunScript(JobRunner& runner, Script& script,
                                      const std::function<void(const std::vector<std::string>&)>& ran) {
-  for (const ScriptCommand& command : script.commands) {
-    auto outcome = runner.Run(command.words, script.directory);
-    if (const auto* error = std::get_if<std::string>(&outcome))
-      return script.shownName + ":" + std::to_string(command.line) + ": " + *error;
+  for (ScriptCommand& command : script.commands) {
+    auto outcome = runner.Run(std::move(command.words), script.directory);
+    if (const auto* error = std::get_if<std::string>(&outcome)) return LinePrefix(script, command.line) + *error;
     if (ran) ran(std::get<std::vector<std::string>>(outcome));
   }
   return std::nullopt;

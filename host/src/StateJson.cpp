@@ -76,10 +76,16 @@ json Entry(const velsim::BatchEntry& entry) {
   return nullptr;
 }
 
-json Entries(const std::vector<velsim::BatchEntry>& entries) {
-  json section = json::array();
-  for (const velsim::BatchEntry& entry : entries) section.push_back(Entry(entry));
-  return section;
+// One section as the whole document's dump(2) would write it, one entry at a time.
+void WriteSection(const char* name, const velsim::BatchEntries& entries, bool last,
+                  const std::function<void(std::string_view)>& write) {
+  write(std::string("  \"") + name + "\": [");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string entry = Entry(entries[i]).dump(2);
+    for (auto at = entry.find('\n'); at != std::string::npos; at = entry.find('\n', at + 5)) entry.replace(at, 1, "\n    ");
+    write((i == 0 ? "\n    " : ",\n    ") + entry);
+  }
+  write(std::string(entries.empty() ? "]" : "\n  ]") + (last ? "\n" : ",\n"));
 }
 
 }  // namespace
@@ -99,11 +105,11 @@ json TraceEntry(const velsim::JournalEntry& entry) {
   return {{"call", entry.call}, {"args", args}, {"result", Value(entry.result)}};
 }
 
-json ParametersFile(const VELBatchParameters& parameters) {
-  return {{"format", "velbatch-parameters"},
-          {"version", 1},
-          {"input", Entries(velsim::BatchParametersAccess::Input(parameters))},
-          {"output", Entries(velsim::BatchParametersAccess::Output(parameters))}};
+void WriteParametersFile(const VELBatchParameters& parameters, const std::function<void(std::string_view)>& write) {
+  write("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
+  WriteSection("input", velsim::BatchParametersAccess::Input(parameters), false, write);
+  WriteSection("output", velsim::BatchParametersAccess::Output(parameters), true, write);
+  write("}\n");
 }
 
 }  // namespace velbatch

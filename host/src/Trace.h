@@ -1,30 +1,40 @@
-// Where the trace of host-visible calls goes: nowhere, standard output, or a file.
+// The trace of host-visible calls: nowhere, standard output (a stream, each call as it is
+// made), or a file of its own, which takes the old file's place only once the run is over.
 #pragma once
 
-#include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 
+#include "OutputFile.h"
 #include "velsim/Observe.h"
 
 namespace velbatch {
 
 class Trace {
 public:
-  // Opens the file ("-": standard output, empty: no trace). On failure: why, ready to print.
+  // What the end of a trace has to tell, ready to print after the program's name: that
+  // the trace failed (not every call written, or its file not put in place), or, when not
+  // `failed`, that its file was left out as the run stopped.
+  struct Notice {
+    std::string message;
+    bool failed;
+  };
+
+  // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
+  // ready to print after the program's name.
   std::optional<std::string> Open(const std::string& path);
-  // Writes each journal entry as one JSON line; null when there is no trace.
+  // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
-  // After the run: why not every line could be written, if so.
-  std::optional<std::string> Complete() const;
+  // Ends the trace: a file is put in place when the run went through to its end, and
+  // dropped (the old file kept) when it stopped at a line.
+  std::optional<Notice> Finish(bool runCompleted);
 
 private:
-  std::string Refusal(const char* reason) const;
+  std::string Refusal(const std::string& reason) const;
 
   std::string _path;
-  std::ofstream _file;
-  std::ostream* _stream = nullptr;
+  std::optional<OutputFile> _file;
+  bool _written = true;
 };
 
 }  // namespace velbatch

@@ -1,5 +1,6 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
+#include <csignal>
 #include <iostream>
 
 #include "ConsoleInput.h"
@@ -8,7 +9,9 @@
 #include "MessageWindows.h"
 #include "JobRunner.h"
 #include "Options.h"
+#include "OutputFile.h"
 #include "ScriptFile.h"
+#include "Shown.h"
 #include "Utf8Paths.h"
 
 #ifdef _WIN32
@@ -35,9 +38,17 @@ std::vector<std::string> Arguments(int, char**) {
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 #endif
 
-// Refuses a run that the options cannot make: no script and no terminal, or a record
-// asked of a script. Gives the exit status then.
+// Refuses a run that the options cannot make: no script and no terminal, a record asked
+// of a script, a working directory whose name is not UTF-8 (the selection boxes start
+// there, and the trace and the state show it). Gives the exit status then.
 std::optional<int> RefusedMode(const Options& options) {
+  std::error_code gone;
+  if (const std::string here = velsim::Utf8OfPath(fs::current_path(gone)); !IsUtf8(here)) {
+    std::cerr << "velbatch: the working directory " << Escaped(here)
+              << " is not UTF-8 text, and the selection boxes start there; run velbatch from a directory whose "
+                 "path is UTF-8\n";
+    return kBadScript;
+  }
   if (!options.script && !IsConsoleInput(0)) {
     std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
                  "name a script, or - to read one from standard input\n";
@@ -49,6 +60,15 @@ std::optional<int> RefusedMode(const Options& options) {
     return kBadScript;
   }
   return std::nullopt;
+}
+
+// False, having said so on standard error, when standard output lost some of what the
+// job printed (a full device, a closed pipe).
+bool StandardOutputComplete() {
+  if (std::cout.flush()) return true;
+  std::cerr << "velbatch: standard output could not take everything the job printed (a full device or a closed "
+               "pipe), so what show, dump, export and the message windows printed is incomplete\n";
+  return false;
 }
 
 int Main(const Options& options) {
@@ -70,8 +90,7 @@ int Main(const Options& options) {
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
-  JobRunner runner(host.Panel(), std::cout, std::cerr,
-                   velsim::Utf8OfPath(fs::absolute(velsim::PathFromUtf8(options.output))));
+  JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), RunFiles(options));
   int status = 0;
   if (script) {
     const auto error = RunScript(runner, *script);
@@ -81,15 +100,21 @@ int Main(const Options& options) {
     RunInteractive(runner, options.record);
     status = runner.ExitStatus();
   }
-  const auto incomplete = trace.Complete();
-  if (incomplete) std::cerr << "velbatch: " << *incomplete << "\n";
-  return incomplete && status == 0 ? kCannotWrite : status;
+  const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
+  if (traced) std::cerr << "velbatch: " << traced->message << "\n";
+  const bool printed = StandardOutputComplete();
+  return ((traced && traced->failed) || !printed) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
+  velbatch::RemoveTemporariesOnInterrupt();
+#ifndef _WIN32
+  // A closed pipe on standard output is a failed write to report, not the end of the run.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   try {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;

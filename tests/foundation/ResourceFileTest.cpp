@@ -1,7 +1,12 @@
 // The resource-file format: read whole, or refused at its first fault with line and reason.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "ResourceFile.h"
+#include "TempDirectory.h"
 
 namespace {
 
@@ -52,10 +57,28 @@ TEST(ResourceFile, RefusesTheWholeFileAtItsFirstFault) {
   }
 }
 
-TEST(ResourceFile, NamesAFileThatCannotBeOpened) {
-  const auto parse = velsim::ReadResourceFile("/no/such/file.catalog");
-  EXPECT_FALSE(parse.texts);
-  EXPECT_EQ(parse.error.Describe(), "/no/such/file.catalog: cannot be opened");
+TEST(ResourceFile, SkipsAByteOrderMarkAtTheStart) {
+  const auto parse = ParseResourceText("\xEF\xBB\xBFKey = text\n", "bom.catalog");
+  ASSERT_TRUE(parse.texts) << parse.error.Describe();
+  EXPECT_EQ(parse.texts->at("Key"), "text");
+}
+
+// Only a regular file is opened: a directory would read as empty, a pipe would block.
+TEST(ResourceFile, RefusesWhatIsNoRegularFileUnread) {
+  const quondix::test::TempDirectory directory;
+  std::filesystem::create_directory(directory.Path() / "folder.catalog");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"/no/such/file.catalog", "does not exist"}, {directory.Text("folder.catalog"), "is a directory"}};
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((directory.Path() / "pipe.catalog").c_str(), 0600), 0);
+  cases.emplace_back(directory.Text("pipe.catalog"), "is not a regular file");
+#endif
+  for (const auto& [path, reason] : cases) {
+    const auto parse = velsim::ReadResourceFile(path);
+    EXPECT_FALSE(parse.texts) << path;
+    EXPECT_EQ(parse.error.line, 0);
+    EXPECT_TRUE(parse.error.Describe().starts_with(path + ": " + reason)) << parse.error.Describe();
+  }
 }
 
 }  // namespace

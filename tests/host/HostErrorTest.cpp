@@ -3,6 +3,8 @@
 // and bad input at the edges (the script, the output path, the resources).
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "VelbatchRun.h"
 
 namespace velbatch::test {
@@ -10,21 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script in a folder with a target directory "out" and a part file "a.VELPart".
-class Failure : public HostTest {
-protected:
-  Failure() {
-    fs::create_directories(root / "out");
-    Touch(root / "a.VELPart");
-  }
-  Outcome RunScript(std::string_view script, std::vector<std::string> options = {}) {
-    WriteFile(root / "job", script);
-    options.push_back("job");
-    return Velbatch(options, root);
-  }
-};
-
-constexpr std::string_view kOneRow = "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";
+class Failure : public JobFolder {};
 
 struct BadLine {
   const char* name;
@@ -63,6 +51,81 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct UnsafeText {
+  const char* name;
+  std::string script;
+  std::vector<std::string> options;
+  std::string workingDirectory;  // beneath the test's folder
+  std::string says;              // @ROOT@ for the test's folder
+  friend void PrintTo(const UnsafeText& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnsafeTexts : public Failure, public ::testing::WithParamInterface<UnsafeText> {};
+
+// Each is refused with status 2 and a message that shows the text escaped and cut short.
+TEST_P(UnsafeTexts, AreRefusedAndShownSafely) {
+  fs::create_directories(root / "\xFF");
+  fs::create_directory_symlink("\xFF", root / "link");
+  WriteFile(root / "job", GetParam().script);
+  std::vector<std::string> arguments = GetParam().options;
+  arguments.push_back((root / "job").string());
+  const Outcome run = Velbatch(arguments, root / GetParam().workingDirectory);
+  EXPECT_EQ(run.status, 2);
+  std::string says = GetParam().says;
+  if (const auto at = says.find("@ROOT@"); at != std::string::npos) says.replace(at, 6, root.string());
+  EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+  EXPECT_LT(run.err.size(), 1000u) << "a long word is quoted cut short";
+  EXPECT_EQ(run.err.find_first_of("\x1B\x07\xFF"), std::string::npos) << "no raw control or stray byte";
+  EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsafeTexts,
+    ::testing::Values(
+        UnsafeText{"EmptyPath", "press _BtnBrowseTargetDir\nchoose \"\"\nok\n", {}, "",
+                   "job:2: an empty path names no file or directory"},
+        UnsafeText{"ControlCharacters", "\x1B[2Jpress\x07 x\n", {}, "", "job:1: unknown command '\\x1B[2Jpress\\x07'"},
+        UnsafeText{"TenMegabyteWord", "press " + std::string(10'000'000, 'w') + "\n", {}, "",
+                   "job:1: no widget named '" + std::string(300, 'w') + "... (10000000 bytes in all)'"},
+        UnsafeText{"NonUtf8Option", "show\n", {"--output", "\xFF/p.json"}, "",
+                   "velbatch: --output \\xFF/p.json is not UTF-8 text"},
+        UnsafeText{"EmptyOutputBeforeThePlugin", "show\n", {"--plugin", "NoSuchPlugin", "--output", ""}, "",
+                   "velbatch: --output was given an empty value, which names nothing"},
+        UnsafeText{"NonUtf8WorkingDirectory", "show\n", {}, "\xFF", "velbatch: the working directory @ROOT@/\\xFF is not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The working directory is removed before velbatch starts: only relative paths need it.
+TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
+  fs::create_directories(root / "gone");
+  const Shell removed{"cd gone && rmdir ../gone &&", ""};
+  WriteFile(root / "job", "press _BtnBrowseTargetDir\nchoose " + (root / "out").string() + "\nok\npress _BtnAddFile\nchoose " +
+                              (root / "a.VELPart").string() + "\nok\nexport\n");
+  const std::string output = (root / "out" / "p.json").string();
+  const Outcome absolute = Velbatch({"--output", output, (root / "job").string()}, root, "", VELBATCH_FILE, removed);
+  ASSERT_EQ(absolute.status, 0) << absolute.err;
+  EXPECT_EQ(InputPaths(Parameters(output)), std::vector<std::string>{(root / "a.VELPart").string()});
+
+  fs::create_directories(root / "gone");
+  const Outcome relative =
+      Velbatch({"--output", output, "-"}, root, "press _BtnBrowseTargetDir\nchoose out\n", VELBATCH_FILE, removed);
+  EXPECT_EQ(relative.status, 2);
+  EXPECT_EQ(relative.err, "<stdin>:2: the relative path out needs the working directory, which no longer exists; "
+                          "give an absolute path\n");
+}
+
+// A link to a name that is not UTF-8 has no real path the parameters could hold: the
+// panel keeps the path as chosen, and the trace stays JSON.
+TEST_F(Failure, ARealPathThatIsNotUtf8IsNotTaken) {
+  fs::create_directories(root / "\xFF");
+  fs::create_directory_symlink("\xFF", root / "link");
+  const Outcome run = RunScript("press _BtnBrowseTargetDir\nchoose link\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n",
+                                {"--trace", "trace.jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Parameters(root / "batch-parameters.json")["output"][0]["path"], (root / "link").string());
+  std::istringstream trace(ReadFile(root / "trace.jsonl"));
+  for (std::string line; std::getline(trace, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
 TEST_F(Failure, ADisabledButtonDoesNothingAndTheHostSaysSo) {
   const Outcome run = RunScript("press _BtnRemoveFile\n");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -93,6 +156,7 @@ TEST_F(Failure, OnlyTheLastExportDecidesTheStatus) {
 struct Unwritable {
   const char* name;
   std::string output;  // relative to the test's folder unless absolute
+  const char* reason;
   friend void PrintTo(const Unwritable& param, std::ostream* os) { *os << param.name; }
 };
 
@@ -103,6 +167,7 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", GetParam().output});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("velbatch: cannot write the parameters file "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("; choose a path in a directory that exists and that you may write to"), std::string::npos);
   for (const auto& entry : fs::recursive_directory_iterator(root))
     EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
@@ -111,11 +176,14 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
-                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json"},
-                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json"},
-                                           Unwritable{"InProc", "/proc/parameters.json"},
-                                           Unwritable{"IsADirectory", "out"},
-                                           Unwritable{"IsAPipe", "pipe"}),
+                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json",
+                                                      "/missing: No such file or directory"},
+                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json",
+                                                      "/a.VELPart: Not a directory"},
+                                           Unwritable{"InProc", "/proc/parameters.json",
+                                                      ": cannot create the temporary file /proc/.velbatch-"},
+                                           Unwritable{"IsADirectory", "out", ": it exists and is not a regular file"},
+                                           Unwritable{"IsAPipe", "pipe", ": it exists and is not a regular file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
@@ -125,6 +193,65 @@ TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
   EXPECT_TRUE(run.err.starts_with("velbatch: cannot load the plug-in " + file + ": ")) << run.err;
   EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
 }
+
+struct UnusablePlugin {
+  const char* name;
+  std::vector<std::string> options;
+  // The file libBad.so in the folder "plugins": a part of the real plug-in (with its
+  // section headers dropped, so that a segment is the first thing past the end), text,
+  // a pipe or a directory; none when `bytes` is 0 and `kind` is empty.
+  std::size_t bytes;
+  bool withoutSections;
+  const char* kind;
+  int status;
+  const char* says;
+  friend void PrintTo(const UnusablePlugin& param, std::ostream* os) { *os << param.name; }
+};
+
+class UnusablePlugins : public Failure, public ::testing::WithParamInterface<UnusablePlugin> {
+protected:
+  void MakeBadPlugin() const {
+    const fs::path bad = root / "plugins" / "libBad.so";
+    fs::create_directories(bad.parent_path());
+    const std::string kind = GetParam().kind;
+    if (kind == "pipe") {
+      ASSERT_EQ(mkfifo(bad.c_str(), 0600), 0);
+    }
+    if (kind == "directory") fs::create_directory(bad);
+    if (kind == "text") WriteFile(bad, "INPUT(libQuondix.so)\n");
+    if (GetParam().bytes == 0) return;
+    std::string library = ReadFile(fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").substr(0, GetParam().bytes);
+    if (GetParam().withoutSections) library[60] = library[61] = '\0';  // e_shnum of a 64-bit ELF header
+    WriteFile(bad, library);
+  }
+};
+
+TEST_P(UnusablePlugins, AreRefusedBeforeTheLoaderIsAsked) {
+  MakeBadPlugin();
+  std::vector<std::string> options = GetParam().options;
+  if (options.empty()) options = {"--plugin-dir", (root / "plugins").string(), "--plugin", "Bad"};
+  const Outcome run = RunScript("show\n", options);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusablePlugins,
+    ::testing::Values(
+        UnusablePlugin{"NameWithSeparators", {"--plugin", "/../../elsewhere/evil"}, 0, false, "", 2,
+                       "velbatch: --plugin /../../elsewhere/evil is no plain name"},
+        UnusablePlugin{"NameWithABackslash", {"--plugin", "..\\evil"}, 0, false, "", 2, "is no plain name"},
+        UnusablePlugin{"EmptyPluginDirectory", {"--plugin-dir", ""}, 0, false, "", 2,
+                       "velbatch: --plugin-dir was given an empty value, which names nothing"},
+        UnusablePlugin{"CutWithinItsHeader", {}, 40, false, "", 3, "the file is cut short: it is shorter than an ELF header"},
+        UnusablePlugin{"CutBeforeItsSectionHeaders", {}, 4096, false, "", 3,
+                       "the file is cut short: its section headers lie beyond its end"},
+        UnusablePlugin{"CutWithinASegment", {}, 4096, true, "", 3, "the file is cut short: segment "},
+        UnusablePlugin{"NoElfFile", {}, 0, false, "text", 3, "libBad.so: it is not an ELF file"},
+        UnusablePlugin{"APipe", {}, 0, false, "pipe", 3, "libBad.so: it is not a regular file"},
+        UnusablePlugin{"ADirectory", {}, 0, false, "directory", 3, "libBad.so: it is not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
   const Outcome run = RunScript("show\n", {"--plugin", "VELFoundation"});
@@ -142,6 +269,25 @@ TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
   EXPECT_EQ(run.err, "velbatch: cannot read the job script out: it is a directory; name a script file\n");
 }
 
+TEST_F(Failure, AnEndlessScriptIsRefusedAtItsFirstFault) {
+  const Outcome run = Velbatch({"/dev/zero"}, root);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "/dev/zero:1: the line holds a NUL byte; a job script is plain UTF-8 text\n");
+}
+
+TEST_F(Failure, AnEmptyScriptIsAJobThatDoesNothing) {
+  Touch(root / "empty.job");
+  const Outcome run = Velbatch({"empty.job"}, root);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Failure, AByteOrderMarkStartsAScript) {
+  const Outcome run = RunScript("\xEF\xBB\xBFpress _BtnRemoveFile\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "press _BtnRemoveFile: the button is disabled, nothing happened\n");
+}
+
 TEST_F(Failure, NoScriptAndNoTerminalGivesStatus2) {
   const Outcome run = Velbatch({}, root);
   EXPECT_EQ(run.status, 2);
@@ -154,7 +300,7 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_EQ(run.status, 2);
   const std::string catalog = (root / "resources" / "en" / "VELDataExchangeBox.catalog").string();
   EXPECT_NE(run.err.find("velbatch: the panel's message catalog was refused, so the panel stays empty: " + catalog +
-                         ": cannot be opened; check --resources and --language\n"),
+                         ": does not exist; check --resources and --language\n"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("job:2: no widget named '_BtnAddFile'"), std::string::npos) << run.err;
@@ -166,17 +312,47 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   EXPECT_NE(malformed.err.find("so the panel stays empty: " + catalog + ":2: "), std::string::npos) << malformed.err;
 }
 
+struct RefusedResource {
+  const char* name;
+  const char* file;  // in the English folder of a copy of the built resources
+  enum { Missing, Directory, Pipe } becomes;
+  const char* says;
+  friend void PrintTo(const RefusedResource& param, std::ostream* os) { *os << param.name; }
+};
+
+class RefusedResources : public Failure, public ::testing::WithParamInterface<RefusedResource> {};
+
+TEST_P(RefusedResources, AreNamedWithTheirReason) {
+  const fs::path resources = root / "resources", file = resources / "en" / GetParam().file;
+  fs::copy(fs::path(VELBATCH_FILE).parent_path() / "resources", resources, fs::copy_options::recursive);
+  fs::remove(file);
+  if (GetParam().becomes == RefusedResource::Directory) fs::create_directory(file);
+  if (GetParam().becomes == RefusedResource::Pipe) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  }
+  const Outcome run = RunScript("show\n", {"--resources", resources.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(std::string(GetParam().says) + file.string() + ": "), std::string::npos) << run.err;
+}
+
+constexpr const char* kEmptyPanel = "velbatch: the panel's message catalog was refused, so the panel stays empty: ";
+constexpr const char* kUntitled = "velbatch: a resource file was refused, so widgets go without their titles: ";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedResources,
+    ::testing::Values(
+        RefusedResource{"CatalogIsADirectory", "VELDataExchangeBox.catalog", RefusedResource::Directory, kEmptyPanel},
+        RefusedResource{"CatalogIsAPipe", "VELDataExchangeBox.catalog", RefusedResource::Pipe, kEmptyPanel},
+        RefusedResource{"TitleFileMissing", "VELDataExchangeBox.resources", RefusedResource::Missing, kUntitled},
+        RefusedResource{"TitleFileIsAPipe", "VELDataExchangeBox.resources", RefusedResource::Pipe, kUntitled}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
-  Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: No such file or directory"))
+  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: cannot create a temporary "
+                                  "file in missing: No such file or directory"))
       << run.err;
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "nothing ran";
-  run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "/dev/full"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("velbatch: cannot write the trace /dev/full: not every call could be written"),
-            std::string::npos)
-      << run.err;
 }
 
 TEST_F(Failure, RecordingIsForInteractiveSessionsOnly) {

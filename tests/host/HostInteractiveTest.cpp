@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 
 #include "VelbatchRun.h"
 
@@ -42,19 +44,28 @@ public:
     while (_seen.find(text, _from) == std::string::npos) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd ready{_master, POLLIN, 0};
-      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
-      char buffer[4096];
-      const ssize_t got = read(_master, buffer, sizeof buffer);
-      if (got <= 0) return false;
-      _seen.append(buffer, static_cast<std::size_t>(got));
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0 || !ReadSome()) return false;
     }
     _from = _seen.find(text, _from) + text.size();
     return true;
   }
+  // Types the line and Enter, reading what velbatch echoes meanwhile: a long line would
+  // otherwise fill the terminal's buffers both ways.
   void Type(const std::string& line) {
-    const std::string typed = line + "\n";
-    ASSERT_EQ(write(_master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    const std::string all = line + "\n";
+    std::string_view typed = all;
+    while (!typed.empty()) {
+      pollfd ready{_master, POLLIN | POLLOUT, 0};
+      ASSERT_GT(poll(&ready, 1, 10'000), 0) << "velbatch took no input for ten seconds";
+      if (ready.revents & POLLIN) ReadSome();
+      if (!(ready.revents & POLLOUT)) continue;
+      const ssize_t written = write(_master, typed.data(), std::min<std::size_t>(typed.size(), 1024));
+      ASSERT_GT(written, 0);
+      typed.remove_prefix(static_cast<std::size_t>(written));
+    }
   }
+  void Signal(int signal) { kill(_child, signal); }
+  // The exit status; -1 when a signal ended the program.
   int Wait() {
     int status = 0;
     waitpid(_child, &status, 0);
@@ -63,6 +74,14 @@ public:
   const std::string& Seen() const { return _seen; }
 
 private:
+  bool ReadSome() {
+    char buffer[4096];
+    const ssize_t got = read(_master, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    _seen.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
   int _master = -1;
   pid_t _child = -1;
   std::string _seen;
@@ -105,6 +124,82 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
   EXPECT_NE(replay.out.find("message window notif2"), std::string::npos) << "the replay meets the same message";
   EXPECT_EQ(Parameters(root / "replay" / "replayed.json"), Parameters(root / "session" / "typed.json"));
   EXPECT_EQ(InputPaths(Parameters(root / "replay" / "replayed.json")).size(), 2u);
+}
+
+// Far beyond the terminal's own line limit of 4095 bytes: every file is chosen, and the
+// record holds the whole line.
+TEST_F(HostTest, ALongLineIsReadWhole) {
+  fs::create_directories(root / "out");
+  std::string choose = "choose";
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "parts/part-with-a-long-name-" + std::to_string(i) + ".VELPart";
+    Touch(root / name);
+    choose += " " + name;
+  }
+  Terminal terminal(root, {"--record", "job.rec"});
+  ASSERT_TRUE(terminal.Started());
+  for (const std::string& line : {std::string("press _BtnBrowseTargetDir"), std::string("choose out"), std::string("ok"),
+                                  std::string("press _BtnAddFile"), choose, std::string("ok"), std::string("export")}) {
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Type(line);
+  }
+  ASSERT_TRUE(terminal.WaitFor("export: result 0")) << terminal.Seen();
+  terminal.Type("quit");
+  ASSERT_EQ(terminal.Wait(), 0);
+  EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")).size(), 300u);
+  const std::string record = ReadFile(root / "job.rec");
+  EXPECT_NE(record.find((root / "parts/part-with-a-long-name-299.VELPart").string() + "\nok\n"), std::string::npos);
+}
+
+TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
+  fs::create_directories(root / "output-folder");
+  Terminal terminal(root, {"--record", "job.rec"});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* line : {"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}) {
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Type(line);
+  }
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_NE(ReadFile(root / "job.rec").find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() +
+                                            "\nok\n"),
+            std::string::npos)
+      << ReadFile(root / "job.rec");
+}
+
+// A command that no script could replay (here a path made absolute from a directory
+// whose name holds a line break) is refused before it runs, for the right reason.
+TEST_F(HostTest, ACommandTheRecordCannotHoldIsNotRun) {
+  const fs::path session = root / "new\nline";
+  fs::create_directories(session / "out");
+  Terminal terminal(session, {"--record", (root / "job.rec").string()});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "cancel", "quit"}) {
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Type(line);
+  }
+  ASSERT_EQ(terminal.Wait(), 0);
+  EXPECT_NE(terminal.Seen().find("error: the command cannot be recorded, as '" + root.string() +
+                                 "/new\\x0Aline/out' holds a line break, which a job script cannot hold; it was not run"),
+            std::string::npos)
+      << terminal.Seen();
+  EXPECT_EQ(ReadFile(root / "job.rec"),
+            "# A job recorded by velbatch; replay it with: velbatch FILE\npress _BtnBrowseTargetDir\ncancel\n");
+}
+
+TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
+  WriteFile(root / "trace.jsonl", "old\n");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
+    ASSERT_TRUE(terminal.Started());
+    ASSERT_TRUE(terminal.WaitFor("velbatch> "));
+    terminal.Type("press _BtnAddFile");
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Signal(signal);
+    EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
+    for (const auto& entry : fs::directory_iterator(root))
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+    EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+  }
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"QuotedHashIsNoComment", "\"#x\" y", {{"#x", "y"}}},
         Split{"CrLf", "press a\r\nok\r\n", {{"press", "a"}, {"ok"}}},
         Split{"NonAscii", "choose /t/Été/Ключ/図面.VELDrawing", {{"choose", "/t/Été/Ключ/図面.VELDrawing"}}},
-        Split{"Empty", "", {}}),
+        Split{"Empty", "", {}},
+        Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, KeepsTheLineOfEachCommand) {
@@ -81,12 +82,55 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"OpenQuote", "press a\nchoose \"a b\n\"\n", 2, "quote"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Arrival {
+  const char* name;
+  std::vector<std::string> chunks;
+  int line;
+  const char* says;
+  bool beforeTheEnd;  // refused by Add, before the stream ends
+  friend void PrintTo(const Arrival& param, std::ostream* os) { *os << param.name; }
+};
+
+class JobScriptReader : public ::testing::TestWithParam<Arrival> {};
+
+TEST_P(JobScriptReader, RefusesTheScriptAtItsFirstFault) {
+  ScriptReader reader(ScriptLimits{64, 16});
+  std::optional<ScriptError> fault;
+  for (const std::string& chunk : GetParam().chunks)
+    if ((fault = reader.Add(chunk))) break;
+  EXPECT_EQ(fault.has_value(), GetParam().beforeTheEnd);
+  if (!fault) fault = reader.Finish();
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->line, GetParam().line);
+  EXPECT_NE(fault->message.find(GetParam().says), std::string::npos) << fault->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptReader,
+    ::testing::Values(Arrival{"NulInALineThatNeverEnds", {"ok\n", "abc", std::string("d\0e", 3), "f"}, 2, "NUL", true},
+                      Arrival{"LineOverItsLimit", {"ok\n", std::string(10, 'a'), std::string(10, 'a')}, 2, "longer than", true},
+                      Arrival{"ScriptOverItsLimit", std::vector<std::string>(9, "press a\n"), 9, "larger than", true},
+                      Arrival{"InvalidUtf8OnItsLine", {"ok\nchoose \xC3(", "\n"}, 2, "UTF-8", true},
+                      Arrival{"InvalidUtf8OnTheLastLine", {"ok\nchoose \xC3"}, 2, "UTF-8", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
+  ScriptReader reader;
+  EXPECT_FALSE(reader.Add("choose caf\xC3"));
+  EXPECT_FALSE(reader.Add("\xA9\n"));
+  EXPECT_FALSE(reader.Finish());
+  EXPECT_EQ(reader.Content(), "choose caf\xC3\xA9\n");
+}
+
 TEST(JobScript, QuotesWhatNeedsIt) {
   EXPECT_EQ(std::get<std::string>(QuoteWord("a\\b")), "a\\b");
   EXPECT_EQ(std::get<std::string>(QuoteWord("a b")), "\"a b\"");
   EXPECT_EQ(std::get<std::string>(QuoteWord("")), "\"\"");
   EXPECT_EQ(std::get<std::string>(QuoteWord("#x")), "\"#x\"");
-  EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(QuoteWord("a\"b")));
+  EXPECT_EQ(std::get<std::string>(QuoteWord("\xEF\xBB\xBFx")), "\"\xEF\xBB\xBFx\"");
+  EXPECT_STREQ(std::get<Unquotable>(QuoteWord("a\"b")).what, "a double quote");
+  EXPECT_STREQ(std::get<Unquotable>(QuoteWord("/a\nb/c")).what, "a line break");
+  EXPECT_STREQ(std::get<Unquotable>(QuoteWord(std::string_view("a\0b", 3))).what, "a NUL byte");
 }
 
 }  // namespace

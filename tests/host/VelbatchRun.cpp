@@ -41,13 +41,14 @@ void Touch(const fs::path& path) { WriteFile(path, ""); }
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& directory, const std::string& input,
-             const fs::path& program) {
+             const fs::path& program, const Shell& shell) {
   const fs::path streams = directory / ".streams";
   fs::create_directories(streams);
   WriteFile(streams / "in", input);
-  std::string command = "cd " + Quoted(directory) + " && " + Quoted(program);
+  std::string command = "cd " + Quoted(directory) + " && " + shell.before + " " + Quoted(program);
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
-  command += " <" + Quoted(streams / "in") + " >" + Quoted(streams / "out") + " 2>" + Quoted(streams / "err");
+  const std::string output = shell.output.empty() ? (streams / "out").string() : shell.output;
+  command += " <" + Quoted(streams / "in") + " >" + Quoted(output) + " 2>" + Quoted(streams / "err");
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(streams / "out"), ReadFile(streams / "err")};
 }
@@ -78,6 +79,17 @@ std::vector<std::string> HostTest::Extensions(const nlohmann::json& parameters) 
   for (const auto& entry : parameters.at("output"))
     if (entry.at("type") == "arg") values.push_back(entry.at("value"));
   return values;
+}
+
+JobFolder::JobFolder() {
+  fs::create_directories(root / "out");
+  Touch(root / "a.VELPart");
+}
+
+Outcome JobFolder::RunScript(std::string_view script, std::vector<std::string> options, const Shell& shell) {
+  WriteFile(root / "job", script);
+  options.push_back("job");
+  return Velbatch(options, root, "", VELBATCH_FILE, shell);
 }
 
 }  // namespace velbatch::test

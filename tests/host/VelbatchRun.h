@@ -16,9 +16,17 @@ struct Outcome {
   std::string out, err;
 };
 
+// What the shell does around the program: commands run before it (limits, signals) and
+// where its standard output goes instead of the file that Outcome::out is read from.
+struct Shell {
+  std::string before;
+  std::string output;
+};
+
 // Runs the program (velbatch by default) in `directory`, standard input from `input`.
 Outcome Velbatch(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
-             const std::string& input = "", const std::filesystem::path& program = VELBATCH_FILE);
+             const std::string& input = "", const std::filesystem::path& program = VELBATCH_FILE,
+             const Shell& shell = {});
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view content);
@@ -36,5 +44,17 @@ protected:
   static std::vector<std::string> InputPaths(const nlohmann::json& parameters);
   static std::vector<std::string> Extensions(const nlohmann::json& parameters);
 };
+
+// A script "job" in the test's folder, with a target directory "out" and a part file
+// "a.VELPart".
+class JobFolder : public HostTest {
+protected:
+  JobFolder();
+  Outcome RunScript(std::string_view script, std::vector<std::string> options = {}, const Shell& shell = {});
+};
+
+// The lines that choose "out" as the target and add "a.VELPart" as one row.
+inline constexpr std::string_view kOneRow =
+    "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";
 
 }  // namespace velbatch::test

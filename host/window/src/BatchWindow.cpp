@@ -14,6 +14,7 @@
 
 #include "BoxDialog.h"
 #include "OutputFile.h"
+#include "Shown.h"
 #include "Utf8Paths.h"
 #include "velsim/Observe.h"
 #include "velsim/User.h"
@@ -45,9 +46,9 @@ bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormat
 
 }  // namespace
 
-BatchWindow::BatchWindow(HostSession& host, std::string parametersFile)
+BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles)
     : _host(host),
-      _runner(host.Panel(), _out, _err, parametersFile),
+      _runner(host.Panel(), _out, _err, parametersFile, std::move(runFiles)),
       _parametersFile(std::move(parametersFile)),
       _output(AddPane(*this, "Output", "output")),
       _parameters(AddPane(*this, "Parameters file", "parameters")),
@@ -89,7 +90,7 @@ void BatchWindow::AddCommands() {
   add("quit", "&Quit", QKeySequence::Quit, [this] { close(); });
 }
 
-std::optional<std::string> BatchWindow::RunJob(const Script& script) {
+std::optional<std::string> BatchWindow::RunJob(Script& script) {
   std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
   if (stopped) {
     _output->appendPlainText(Text("error: " + *stopped));
@@ -128,7 +129,8 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
   _output->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (!_record.Keep(words)) status += "; this command holds a double quote, so the saved job leaves it out";
+  if (const auto fault = _record.Keep(words))
+    status += Text("; the saved job leaves this command out, as " + Escaped(*fault) + ", which a job script cannot hold");
   Tell(status);
   if (words.front() == "export") ShowParametersFile();
 }

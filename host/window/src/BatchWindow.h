@@ -23,12 +23,13 @@ namespace velbatch {
 
 class BatchWindow : public QMainWindow {
 public:
-  // The window over the host's panel; running the batch writes `parametersFile`.
-  BatchWindow(HostSession& host, std::string parametersFile);
+  // The window over the host's panel; running the batch writes `parametersFile`, and a
+  // snapshot takes the place of none of `runFiles` (the trace).
+  BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles = {});
 
-  // Runs the job script into the panel; its commands join the job that the window saves.
-  // Gives what stopped it, as "SCRIPT:LINE: what is wrong".
-  std::optional<std::string> RunJob(const Script& script);
+  // Runs the job script into the panel (its commands are spent); they join the job that
+  // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".
+  std::optional<std::string> RunJob(Script& script);
 
   // 1 when the last batch run failed or a file could not be written, else 0.
   int ExitStatus() const { return _runner.ExitStatus(); }

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QBuffer>
-#include <filesystem>
 #include <iostream>
 
 #include "BatchWindow.h"
@@ -12,7 +11,7 @@
 #include "Options.h"
 #include "OutputFile.h"
 #include "ScriptFile.h"
-#include "Utf8Paths.h"
+#include "Shown.h"
 
 namespace velbatch {
 namespace {
@@ -38,7 +37,7 @@ std::variant<WindowOptions, int> ParseWindowCommandLine(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : kBadScript;
   }
-  if (const auto refused = CompleteOptions(options.host)) {
+  if (const auto refused = CompleteOptions(app, options.host)) {
     std::cerr << "velbatch-window: " << *refused << "\n";
     return kBadScript;
   }
@@ -63,7 +62,7 @@ int Present(BatchWindow& window, const std::string& screenshot) {
   }
   QApplication::processEvents();
   if (const auto error = SaveScreenshot(window, screenshot)) {
-    std::cerr << "velbatch-window: cannot write the screenshot " << screenshot << ": " << *error
+    std::cerr << "velbatch-window: cannot write the screenshot " << Escaped(screenshot) << ": " << Escaped(*error)
               << "; choose a path in a directory that exists and that you may write to\n";
     return kCannotWrite;
   }
@@ -89,20 +88,21 @@ int Main(const WindowOptions& options) {
   }
   HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch-window: " << refused << "\n";
-  BatchWindow window(host, velsim::Utf8OfPath(std::filesystem::absolute(velsim::PathFromUtf8(options.host.output))));
+  BatchWindow window(host, ParametersFile(options.host), RunFiles(options.host));
   std::optional<std::string> stopped;
   if (script && (stopped = window.RunJob(*script))) std::cerr << *stopped << "\n";
   // A picture of a job that did not run whole would show the wrong panel.
   const int status = stopped && !options.screenshot.empty() ? kBadScript : Present(window, options.screenshot);
-  const auto incomplete = trace.Complete();
-  if (incomplete) std::cerr << "velbatch-window: " << *incomplete << "\n";
-  return incomplete && status == 0 ? kCannotWrite : status;
+  const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
+  if (traced) std::cerr << "velbatch-window: " << traced->message << "\n";
+  return traced && traced->failed && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
+  velbatch::RemoveTemporariesOnInterrupt();
   try {
     // Qt takes its own options (-platform, -display, ...) out of the command line first.
     QApplication application(argc, argv);

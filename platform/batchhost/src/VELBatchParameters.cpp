@@ -8,19 +8,21 @@
 struct VELBatchParameters::Store {
   enum class Section { None, Input, Output };
   Section open = Section::None;
-  std::vector<velsim::BatchCall> calls;
-  std::vector<velsim::BatchEntry> input;
-  std::vector<velsim::BatchEntry> output;
+  velsim::BatchCalls calls;
+  velsim::BatchEntries input;
+  velsim::BatchEntries output;
 
   // Records the call and answers the session's injected failure, if any, else `result`.
   HRESULT Answer(const char* operation, std::vector<velsim::JournalValue> args, HRESULT result) {
     velsim::Runtime& runtime = velsim::Runtime::Get();
     if (const auto failing = runtime.failingCalls.find(operation); failing != runtime.failingCalls.end())
       result = failing->second;
-    // The entry is built only for a journal that records: a large job makes thousands.
-    if (runtime.journal.Enabled())
+    // The entry and the call are kept only while the journal records: a large job makes
+    // hundreds of thousands, and a host without a trace reads neither.
+    if (runtime.journal.Enabled()) {
       runtime.journal.Record({std::string("VELBatchParameters::") + operation, args, std::int64_t{result}});
-    calls.push_back({operation, std::move(args), static_cast<std::int32_t>(result)});
+      calls.push_back({operation, std::move(args), static_cast<std::int32_t>(result)});
+    }
     return result;
   }
   HRESULT Begin(const char* operation, Section section) {
@@ -33,7 +35,7 @@ struct VELBatchParameters::Store {
     if (result >= 0) open = Section::None;
     return result;
   }
-  std::vector<velsim::BatchEntry>* OpenEntries() {
+  velsim::BatchEntries* OpenEntries() {
     if (open == Section::Input) return &input;
     if (open == Section::Output) return &output;
     return nullptr;
@@ -87,7 +89,7 @@ HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, con
 }
 
 HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value) {
-  std::vector<velsim::BatchEntry>* entries = _store->OpenEntries();
+  velsim::BatchEntries* entries = _store->OpenEntries();
   const HRESULT expected = !AllTexts({name, value}) ? E_INVALIDARG : !entries ? E_UNEXPECTED : S_OK;
   const HRESULT result = _store->Answer("InsertSimpleArg", {Text(name), Text(value)}, expected);
   if (result >= 0) entries->push_back({velsim::BatchEntry::Type::Arg, name, {}, value, {}, {}, {}, 0});
@@ -96,13 +98,13 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
 
 namespace velsim {
 
-const std::vector<BatchCall>& BatchParametersAccess::Calls(const VELBatchParameters& parameters) {
+const BatchCalls& BatchParametersAccess::Calls(const VELBatchParameters& parameters) {
   return parameters._store->calls;
 }
-const std::vector<BatchEntry>& BatchParametersAccess::Input(const VELBatchParameters& parameters) {
+const BatchEntries& BatchParametersAccess::Input(const VELBatchParameters& parameters) {
   return parameters._store->input;
 }
-const std::vector<BatchEntry>& BatchParametersAccess::Output(const VELBatchParameters& parameters) {
+const BatchEntries& BatchParametersAccess::Output(const VELBatchParameters& parameters) {
   return parameters._store->output;
 }
 

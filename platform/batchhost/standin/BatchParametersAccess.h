@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,17 @@ struct BatchEntry {
   std::int64_t kind = 0;  // file, folder
 };
 
+// Deques: a job of many files grows them block by block, never holding a whole copy of
+// one while it moves to a larger place.
+using BatchCalls = std::deque<BatchCall>;
+using BatchEntries = std::deque<BatchEntry>;
+
 class VELBATCHHOST_API BatchParametersAccess {
 public:
-  static const std::vector<BatchCall>& Calls(const VELBatchParameters& parameters);
-  static const std::vector<BatchEntry>& Input(const VELBatchParameters& parameters);
-  static const std::vector<BatchEntry>& Output(const VELBatchParameters& parameters);
+  // Every call with its arguments and result, made while the session's journal records.
+  static const BatchCalls& Calls(const VELBatchParameters& parameters);
+  static const BatchEntries& Input(const VELBatchParameters& parameters);
+  static const BatchEntries& Output(const VELBatchParameters& parameters);
 };
 
 }  // namespace velsim

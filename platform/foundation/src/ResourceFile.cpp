@@ -1,6 +1,7 @@
 // The resource-file reader: "key = text" lines, comments, escapes; strict, all or nothing.
 #include "ResourceFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,8 @@ struct LineParser {
 }  // namespace
 
 ResourceParse ParseResourceText(std::string_view content, const std::string& file) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   LineParser parser{file, {}, {}};
   int number = 0;
   std::size_t start = 0;
@@ -101,7 +104,16 @@ ResourceParse ParseResourceText(std::string_view content, const std::string& fil
 
 ResourceParse ReadResourceFile(const std::string& path) {
   // Through the path type: a narrow name would go through Windows' code page.
-  std::ifstream in(PathFromUtf8(path), std::ios::binary);
+  const std::filesystem::path file = PathFromUtf8(path);
+  // Only a regular file is opened: a directory would read as an empty file, and a pipe
+  // would wait for a writer for ever.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) return {std::nullopt, {path, 0, "does not exist"}};
+  if (std::filesystem::is_directory(status)) return {std::nullopt, {path, 0, "is a directory, not a resource file"}};
+  if (!std::filesystem::is_regular_file(status))
+    return {std::nullopt, {path, 0, "is not a regular file (a device, a pipe or a socket), so it is not read"}};
+  std::ifstream in(file, std::ios::binary);
   if (!in) return {std::nullopt, {path, 0, "cannot be opened"}};
   std::ostringstream content;
   content << in.rdbuf();

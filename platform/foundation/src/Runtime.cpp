@@ -121,8 +121,11 @@ int Runtime::CatalogLoads(const std::string& name) const {
 
 const ResourceTexts* Runtime::ResourceFile(std::string_view baseName) {
   auto found = _resourceFiles.find(baseName);
+  // Most classes of a chain have no title file; the one named like a loaded catalog (the
+  // panel's own) is expected, so its absence is a refusal to report.
   if (found == _resourceFiles.end()) {
-    const FileRead& read = ReadLocalized(std::string(baseName) + ".resources", false);
+    const bool expected = _catalogs.count(std::string(baseName)) > 0;
+    const FileRead& read = ReadLocalized(std::string(baseName) + ".resources", expected);
     found = _resourceFiles.emplace(baseName, read.texts.get()).first;
   }
   return found->second;

@@ -1,0 +1,15 @@
+// The check that a plug-in file is a whole shared library of this system, made before the
+// system's loader maps it: a file cut short would fault inside the loader (SIGBUS).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace velbatch {
+
+// Why the file cannot be loaded as a library of this system, or none: it is no regular
+// file, it is of another kind or machine, or its headers or the segments (sections on
+// Windows) they name do not lie inside the file.
+std::optional<std::string> LibraryFault(const std::string& file);
+
+}  // namespace velbatch
