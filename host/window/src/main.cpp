@@ -104,10 +104,13 @@ int Main(const WindowOptions& options) {
 int main(int argc, char** argv) {
   velbatch::RemoveTemporariesOnInterrupt();
   try {
-    // Qt takes its own options (-platform, -display, ...) out of the command line first.
-    QApplication application(argc, argv);
+    // The command line is the host's alone: Qt would take some of its options as its own
+    // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment
+    // variables (QT_QPA_PLATFORM, DISPLAY, ...).
     auto parsed = velbatch::ParseWindowCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     return velbatch::Main(std::get<velbatch::WindowOptions>(parsed));
   } catch (const std::exception& error) {
     std::cerr << "velbatch-window: " << error.what() << "\n";
