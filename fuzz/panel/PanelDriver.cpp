@@ -324,7 +324,7 @@ bool IsOutput(const velsim::BatchCall& folder, const velsim::BatchCall& extensio
 }
 
 // Whether the calls, as many as the export makes for these rows, are those it makes, in order.
-bool WritesRows(const std::vector<velsim::BatchCall>& calls, const std::vector<Row>& rows) {
+bool WritesRows(const velsim::BatchCalls& calls, const std::vector<Row>& rows) {
   const std::size_t n = rows.size();
   if (!IsCall(calls[0], "BeginInput", 0) || !IsCall(calls[n + 1], "EndInput", 0) ||
       !IsCall(calls[n + 2], "BeginOutput", 0) || !IsCall(calls.back(), "EndOutput", 0))
@@ -342,7 +342,12 @@ void PanelDriver::Export(std::optional<std::size_t> failing, std::int32_t code) 
   VELBatchParameters parameters;
   int status = 0;
   HRESULT result = S_OK;
+  // The parameters keep their calls only while the journal records: it records for the
+  // export alone, and what it took down goes with it.
+  velsim::TheJournal().SetEnabled(true);
   WithFault([&] { result = _panel->FillParametersFile(parameters, status, nullptr); });
+  velsim::TheJournal().SetEnabled(false);
+  velsim::TheJournal().Clear();
   velsim::Runtime::Get().failingCalls.clear();
   const auto& calls = velsim::BatchParametersAccess::Calls(parameters);
   if (_model.rows.empty()) {
