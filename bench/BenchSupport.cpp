@@ -57,11 +57,11 @@ std::vector<std::string> JobDirectories::Files(int count) const {
 }
 
 PanelPtr MakePanel(const std::string& target) {
-  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  PanelPtr panel(GetBatchFrame(nullptr, VELString(test::kPanelName)));
   Require(panel != nullptr, "the factory made no panel");
-  velsim::User user(*panel);
+  test::PanelUser user(*panel);
   velsim::FixDirectoryTest(target, 0);
-  Require(user.Press("_BtnBrowseTargetDir") == velsim::Input::Delivered, "the browse button took no press");
+  Require(user.Press(test::kBrowseButton) == velsim::Input::Delivered, "the browse button took no press");
   Require(velsim::User::ChooseDirectory(target), "no directory box opened");
   ConfirmBox();
   Require(user.ChooseFormat(kFormatLabel) == velsim::Input::Delivered, "the format combo has no line STEP");
@@ -69,7 +69,7 @@ PanelPtr MakePanel(const std::string& target) {
 }
 
 void OpenFileBoxWith(VELBatchFrame& panel, const std::vector<std::string>& files) {
-  Require(velsim::User(panel).Press("_BtnAddFile") == velsim::Input::Delivered, "the Add button took no press");
+  Require(test::PanelUser(panel).Press(test::kAddButton) == velsim::Input::Delivered, "the Add button took no press");
   Require(velsim::User::ChooseFiles(files), "no file box opened");
 }
 
@@ -83,10 +83,10 @@ PanelPtr MakeFilledPanel(const std::string& target, const std::vector<std::strin
 }
 
 void SelectEveryOtherRow(VELBatchFrame& panel) {
-  const int lines = velsim::FindAs<VELDlgMultiList>(panel, "MtlFicTrans").GetLineCount();
+  const int lines = velsim::FindAs<VELDlgMultiList>(panel, test::kFileList).GetLineCount();
   std::vector<int> rows;
   for (int row = 0; row < lines; row += 2) rows.push_back(row);
-  Require(velsim::User(panel).SelectRows(rows) == velsim::Input::Delivered, "the file list took no selection");
+  Require(test::PanelUser(panel).SelectRows(rows) == velsim::Input::Delivered, "the file list took no selection");
 }
 
 std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
@@ -100,7 +100,7 @@ std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
 }
 
 std::vector<RowCells> TakeRows(PanelPtr panel) {
-  const auto& list = velsim::FindAs<VELDlgMultiList>(*panel, "MtlFicTrans");
+  const auto& list = velsim::FindAs<VELDlgMultiList>(*panel, test::kFileList);
   std::vector<RowCells> rows(static_cast<std::size_t>(list.GetLineCount()));
   for (std::size_t row = 0; row < rows.size(); ++row)
     for (std::size_t column = 0; column < rows[row].size(); ++column)

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PanelWidgets.h"
 #include "VELBatchFrame.h"
 #include "VELUnicodeString.h"
 #include "velsim/Session.h"

@@ -53,7 +53,7 @@ void AddFloor(benchmark::State& state) {
     const QuietSession session;
     const PanelPtr panel = MakePanel(job.Target());
     OpenFileBoxWith(*panel, paths);
-    VELDlgMultiList list(nullptr, VELString("MtlFicTrans"), 0);
+    VELDlgMultiList list(nullptr, VELString(test::kFileList), 0);
     MakeFourColumns(list);
     state.SetIterationTime(Seconds([&] { AppendRows(list, files, target, label); }));
     if (velsim::User::Cancel() != velsim::Input::Delivered) state.SkipWithError("the file box took no Cancel");
@@ -67,7 +67,7 @@ void Remove(benchmark::State& state) {
     const QuietSession session;
     const PanelPtr panel = MakeFilledPanel(job.Target(), files);
     SelectEveryOtherRow(*panel);
-    auto& remove = velsim::FindAs<VELDlgPushButton>(*panel, "_BtnRemoveFile");
+    auto& remove = velsim::FindAs<VELDlgPushButton>(*panel, test::kRemoveButton);
     velsim::Input input{};
     state.SetIterationTime(Seconds([&] { input = velsim::DialogAccess::Press(remove); }));
     if (input != velsim::Input::Delivered) state.SkipWithError("the Remove button took no press");

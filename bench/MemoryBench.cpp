@@ -15,7 +15,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 // The bytes of every cell text of the panel's file list.
 std::size_t CellTextBytes(const VELBatchFrame& panel) {
-  const auto& list = velsim::FindAs<VELDlgMultiList>(panel, "MtlFicTrans");
+  const auto& list = velsim::FindAs<VELDlgMultiList>(panel, test::kFileList);
   std::size_t bytes = 0;
   VELUnicodeString cell;
   for (int row = 0; row < list.GetLineCount(); ++row)

@@ -8,6 +8,7 @@
 
 #include <utf8.h>
 
+#include "PanelWidgets.h"
 #include "Require.h"
 #include "VELDataExchangeBox.h"
 #include "VELDlgCombo.h"
@@ -62,15 +63,15 @@ PanelDriver::~PanelDriver() {
 }
 
 void PanelDriver::MakePanel() {
-  _panel.reset(GetBatchFrame(nullptr, VELString("DataExchange")));
+  _panel.reset(GetBatchFrame(nullptr, VELString(test::kPanelName)));
   Require(_panel != nullptr, "the factory makes a panel");
-  _list = &velsim::FindAs<VELDlgMultiList>(*_panel, "MtlFicTrans");
-  _editor = &velsim::FindAs<VELDlgEditor>(*_panel, "EdtTargetDir");
-  _combo = &velsim::FindAs<VELDlgCombo>(*_panel, "ComExtOutput");
-  _remove = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnRemoveFile");
-  _browse = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnBrowseTargetDir");
-  _add = &velsim::FindAs<VELDlgPushButton>(*_panel, "_BtnAddFile");
-  _options = &velsim::FindAs<VELDlgPushButton>(*_panel, "Options");
+  _list = &velsim::FindAs<VELDlgMultiList>(*_panel, test::kFileList);
+  _editor = &velsim::FindAs<VELDlgEditor>(*_panel, test::kTargetEditor);
+  _combo = &velsim::FindAs<VELDlgCombo>(*_panel, test::kFormatCombo);
+  _remove = &velsim::FindAs<VELDlgPushButton>(*_panel, test::kRemoveButton);
+  _browse = &velsim::FindAs<VELDlgPushButton>(*_panel, test::kBrowseButton);
+  _add = &velsim::FindAs<VELDlgPushButton>(*_panel, test::kAddButton);
+  _options = &velsim::FindAs<VELDlgPushButton>(*_panel, test::kOptionsButton);
   _model = PanelModel();
 }
 

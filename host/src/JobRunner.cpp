@@ -215,7 +215,8 @@ JobRunner::Outcome JobRunner::Format(Words& words) {
   try {
     velsim::User user(_panel);
     const std::optional<int> position = Number(words[1]);
-    const velsim::Input input = position ? user.ChooseFormat(*position) : user.ChooseFormat(words[1]);
+    const velsim::Input input =
+        position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
     if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
     const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, kFormatCombo)).combo->lines;
     return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
@@ -232,7 +233,7 @@ JobRunner::Outcome JobRunner::Select(Words& words) {
     rows.push_back(*row);
   }
   try {
-    const velsim::Input input = velsim::User(_panel).SelectRows(rows);
+    const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
     if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
     const std::size_t count = velsim::Describe(velsim::Find(_panel, kFileList)).list->rows.size();
     return "the file list has " + std::to_string(count) + " rows, numbered from 0";

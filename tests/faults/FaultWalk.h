@@ -19,7 +19,7 @@ using Mode = velsim::AllocationFaults::Mode;
 // gave none).
 struct Trial {
   PanelPtr panel;
-  velsim::User User() { return velsim::User(*panel); }
+  PanelUser User() { return PanelUser(*panel); }
 };
 
 // The fault of one run: its mode, and whether the operation reached the armed

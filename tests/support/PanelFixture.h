@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PanelWidgets.h"
 #include "VELBatchFrame.h"
 #include "VELDataExchangeBox.h"
 #include "velsim/Observe.h"
@@ -63,9 +64,9 @@ protected:
   static PanelPtr MakePanel(const char* name = "DataExchange") {
     return PanelPtr(GetBatchFrame(nullptr, VELString(name)));
   }
-  velsim::User User() { return velsim::User(*panel); }
+  PanelUser User() { return PanelUser(*panel); }
   velsim::WidgetView View(const char* name) const { return velsim::Describe(velsim::Find(*panel, name)); }
-  std::vector<std::vector<std::string>> Rows() const { return View("MtlFicTrans").list->rows; }
+  std::vector<std::vector<std::string>> Rows() const { return View(kFileList).list->rows; }
 
   void ChooseTarget(const std::string& directory, int testResult = 0) {
     quondix::test::ChooseTarget(*panel, directory, testResult);

@@ -1,29 +1,35 @@
 // The user's actions on a panel and in its selection boxes.
 #include "velsim/User.h"
 
+#include "StringAccess.h"
 #include "VELDlgCombo.h"
+#include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
 #include "velsim/Widgets.h"
 
 namespace velsim {
 
-Input User::Press(std::string_view button) { return DialogAccess::Press(FindAs<VELDlgPushButton>(_panel, button)); }
+Input User::Press(std::string_view button) { return DialogAccess::Press(FindAs<VELDlgPushButton>(_root, button)); }
 
-Input User::ChooseFormat(int position) {
-  return DialogAccess::ChooseLine(FindAs<VELDlgCombo>(_panel, "ComExtOutput"), position);
+Input User::ChooseLine(std::string_view combo, int position) {
+  return DialogAccess::ChooseLine(FindAs<VELDlgCombo>(_root, combo), position);
 }
 
-Input User::ChooseFormat(std::string_view label) {
-  VELDlgCombo& combo = FindAs<VELDlgCombo>(_panel, "ComExtOutput");
-  const std::vector<VELUnicodeString>& lines = DialogAccess::Lines(combo);
+Input User::ChooseLine(std::string_view combo, std::string_view text) {
+  VELDlgCombo& found = FindAs<VELDlgCombo>(_root, combo);
+  const std::vector<VELUnicodeString>& lines = DialogAccess::Lines(found);
   for (std::size_t position = 0; position < lines.size(); ++position)
-    if (label == lines[position].ConvertToChar()) return DialogAccess::ChooseLine(combo, static_cast<int>(position));
+    if (text == lines[position].ConvertToChar()) return DialogAccess::ChooseLine(found, static_cast<int>(position));
   return Input::Invalid;
 }
 
-Input User::SelectRows(const std::vector<int>& rows) {
-  return DialogAccess::SelectRows(FindAs<VELDlgMultiList>(_panel, "MtlFicTrans"), rows);
+Input User::SelectRows(std::string_view list, const std::vector<int>& rows) {
+  return DialogAccess::SelectRows(FindAs<VELDlgMultiList>(_root, list), rows);
+}
+
+Input User::Type(std::string_view editor, std::string_view text) {
+  return DialogAccess::Type(FindAs<VELDlgEditor>(_root, editor), StringAccess::FromBytes(text));
 }
 
 BoxRecord* User::OpenBox() { return BoxRegistry::Get().OpenBox(); }

@@ -61,6 +61,12 @@ Input DialogAccess::SelectRows(VELDlgMultiList& list, const std::vector<int>& ro
   return Input::Delivered;
 }
 
+Input DialogAccess::Type(VELDlgEditor& editor, const VELUnicodeString& text) {
+  if (const auto refused = Refusal(editor)) return *refused;
+  editor.SetText(text, 0);
+  return Input::Delivered;
+}
+
 Input DialogAccess::Send(VELCommand& sender, VELNotification* notification) {
   if (EventLoop::Get().ModalShown()) return Input::Blocked;
   EventLoop::Get().Send(&sender, notification);

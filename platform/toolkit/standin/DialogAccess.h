@@ -1,6 +1,6 @@
 // What the stand-in's control surface may see and do of a dialog object beyond the
 // application's own interface: its children and grid cell, the widgets' inner state,
-// and the user's low-level input (a press, a line chosen, rows selected).
+// and the user's low-level input (a press, a line chosen, rows selected, text typed).
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,9 @@ public:
   static Input ChooseLine(VELDlgCombo& combo, int position);
   // Makes the selection exactly these rows (none clears it) and sends the change.
   static Input SelectRows(VELDlgMultiList& list, const std::vector<int>& rows);
+  // Replaces the editor's text, the selection then empty at its end; sends nothing, as
+  // the editor has no notification.
+  static Input Type(VELDlgEditor& editor, const VELUnicodeString& text);
   // A notification sent by a command on the user's behalf (a box's OK or Cancel).
   static Input Send(VELCommand& sender, VELNotification* notification);
 };

@@ -1,5 +1,7 @@
-// The user in front of a panel: presses, choices in the combo and the list, and what is
-// chosen and confirmed in the open selection box. Each action is one toolkit event.
+// The user in front of a widget tree: presses, lines chosen in a combo, rows selected in
+// a list, text typed into an editor, each on a widget found by its name and kind; and
+// what is chosen and confirmed in the open selection box. Each action is one toolkit
+// event. The control surface knows the toolkit's widgets, not any panel's names.
 #pragma once
 
 #include <string>
@@ -13,20 +15,33 @@
 
 namespace velsim {
 
+// Every action on a named widget looks it up under the root: a name that matches no
+// widget or more than one, or a widget of another kind, throws std::runtime_error saying
+// which (as velsim::Find does). Otherwise the action is one event and says what became
+// of it: Delivered, Disabled (the widget is disabled and took nothing), Blocked (a modal
+// message window is shown and nothing reached the widget) or Invalid (the input names
+// nothing of the widget).
 class VELSIM_API User {
 public:
-  explicit User(VELDialog& panel) : _panel(panel) {}
+  explicit User(VELDialog& root) : _root(root) {}
 
-  // Presses the push button of that name (std::runtime_error when there is none).
+  // Presses the push button of that name; the button sends its activation.
   Input Press(std::string_view button);
-  // Chooses the line of the format combo "ComExtOutput" by position or by its text;
-  // position -1 leaves no line selected.
-  Input ChooseFormat(int position);
-  Input ChooseFormat(std::string_view label);
-  // Makes the file list's selection exactly these rows.
-  Input SelectRows(const std::vector<int>& rows);
+  // Chooses the line at that position (from 0) of the combo of that name; the combo sends
+  // its selection. Position -1 leaves no line selected and sends nothing, as no user can;
+  // any other position outside the lines is Invalid.
+  Input ChooseLine(std::string_view combo, int position);
+  // Chooses the first line of the combo whose text is exactly `text`; Invalid when none.
+  Input ChooseLine(std::string_view combo, std::string_view text);
+  // Makes the selection of the list of that name exactly these rows (from 0; repeats
+  // ignored, none clears it); the list sends its selection change. Invalid, and nothing
+  // changed, when a row is not in the list.
+  Input SelectRows(std::string_view list, const std::vector<int>& rows);
+  // Replaces the text of the editor of that name by `text` (UTF-8), as typed, the
+  // selection then empty at its end. The editor has no notification to send.
+  Input Type(std::string_view editor, std::string_view text);
 
-  // The open selection box, or null.
+  // The open selection box (the latest one shown and not yet closed), or null.
   static BoxRecord* OpenBox();
   // In the open directory box: the directory. False when no directory box is open.
   static bool ChooseDirectory(const std::string& directory);
@@ -38,7 +53,7 @@ public:
   static Input Cancel();
 
 private:
-  VELDialog& _panel;
+  VELDialog& _root;
 };
 
 // The directory part of a path, as a file box shows it for a chosen file.
