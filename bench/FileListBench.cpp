@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "DialogAccess.h"
 #include "VELDlgMultiList.h"
-#include "VELDlgPushButton.h"
 #include "velsim/User.h"
 #include "velsim/Widgets.h"
 
@@ -67,9 +65,9 @@ void Remove(benchmark::State& state) {
     const QuietSession session;
     const PanelPtr panel = MakeFilledPanel(job.Target(), files);
     SelectEveryOtherRow(*panel);
-    auto& remove = velsim::FindAs<VELDlgPushButton>(*panel, test::kRemoveButton);
+    test::PanelUser user(*panel);
     velsim::Input input{};
-    state.SetIterationTime(Seconds([&] { input = velsim::DialogAccess::Press(remove); }));
+    state.SetIterationTime(Seconds([&] { input = user.Press(test::kRemoveButton); }));
     if (input != velsim::Input::Delivered) state.SkipWithError("the Remove button took no press");
   }
 }

@@ -19,25 +19,30 @@ endif()
 
 # quondix_platform_library(NAME <lib> MACRO <export macro> SOURCES ... DEPENDS ...)
 # A shared library of the stand-in application. Its public headers are include/, the
-# application's own; standin/, when present, holds the stand-in's machinery, visible
-# only to targets that link <lib>StandIn (the control surface, never the panel).
+# application's own. records/, when present, holds the plain records and stateless
+# helpers that users of the control surface see (<lib>Records); standin/ holds the
+# stand-in's machinery, visible only to targets that link <lib>StandIn (the stand-in's
+# libraries and the control surface, never the panel, the tests or the host).
 function(quondix_platform_library)
   cmake_parse_arguments(ARG "" "NAME;MACRO" "SOURCES;DEPENDS" ${ARGN})
   add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
   quondix_warnings(${ARG_NAME})
-  string(TOLOWER ${ARG_NAME} lower)
   generate_export_header(${ARG_NAME}
     EXPORT_MACRO_NAME ${ARG_MACRO}
     EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${ARG_NAME}Export.h)
   target_include_directories(${ARG_NAME}
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/export
-    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/records ${CMAKE_CURRENT_SOURCE_DIR}/standin)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPENDS})
+  add_library(${ARG_NAME}Records INTERFACE)
+  target_include_directories(${ARG_NAME}Records INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/records)
+  target_link_libraries(${ARG_NAME}Records INTERFACE ${ARG_NAME})
   add_library(${ARG_NAME}StandIn INTERFACE)
   target_include_directories(${ARG_NAME}StandIn INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
-  target_link_libraries(${ARG_NAME}StandIn INTERFACE ${ARG_NAME})
+  target_link_libraries(${ARG_NAME}StandIn INTERFACE ${ARG_NAME}Records)
   foreach(dep IN LISTS ARG_DEPENDS)
     target_link_libraries(${ARG_NAME} PRIVATE ${dep}StandIn)
+    target_link_libraries(${ARG_NAME}Records INTERFACE ${dep}Records)
     target_link_libraries(${ARG_NAME}StandIn INTERFACE ${dep}StandIn)
   endforeach()
   install(TARGETS ${ARG_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -22,7 +22,6 @@ namespace quondix::fuzz {
 
 namespace {
 
-using velsim::DialogAccess;
 using velsim::Input;
 
 // The panel, the tools-options frame, its inner frame and the ten widgets.
@@ -82,7 +81,7 @@ void PanelDriver::DestroyPanel() {
   if (_fileBox.record) Closed(_fileBox, false);
   Require(velsim::LiveDialogs() == 0, "no widget outlives its panel");
   Require(velsim::PendingDestructions() == 0, "nothing waits for destruction once the panel is gone");
-  Require(velsim::EventLoop::Get().RegistrationCount() == 0, "no handler registration outlives its panel");
+  Require(velsim::Registrations() == 0, "no handler registration outlives its panel");
   CheckBoxes();
 }
 
@@ -104,7 +103,7 @@ void PanelDriver::Open(bool directory, OpenBox& box, const std::optional<std::st
   VELDlgPushButton& button = directory ? *_browse : *_add;
   _reached |= kBoxes;
   const std::size_t before = velsim::Boxes().size();
-  const bool failed = WithFault([&] { Delivered(DialogAccess::Press(button)); });
+  const bool failed = WithFault([&] { Delivered(velsim::Press(button)); });
   if (box.record || _refusing) {
     Require(velsim::Boxes().size() == before, "no box is made while one of its kind is open, or none can be");
     return;
@@ -128,7 +127,7 @@ void PanelDriver::PressAdd() { Open(false, _fileBox, _model.lastInputDir); }
 void PanelDriver::PressRemove() {
   Input input = Input::Invalid;
   _reached |= kRows;
-  WithFault([&] { input = DialogAccess::Press(*_remove); });
+  WithFault([&] { input = velsim::Press(*_remove); });
   if (!_model.removeEnabled) {
     Require(input == Input::Disabled, "a disabled Remove button takes no press");
     return;
@@ -142,7 +141,7 @@ void PanelDriver::PressRemove() {
 
 void PanelDriver::PressOptions() {
   _reached |= kDialogs;
-  if (!WithFault([&] { Delivered(DialogAccess::Press(*_options)); })) ++_model.optionsDialogs;
+  if (!WithFault([&] { Delivered(velsim::Press(*_options)); })) ++_model.optionsDialogs;
 }
 
 const PanelDriver::OpenBox* PanelDriver::Latest() const {
@@ -181,14 +180,15 @@ void PanelDriver::Confirm() {
 void PanelDriver::ConfirmDirectory() {
   const std::string chosen = AsUnicode(_dirBox.record->directory);
   // A directory the user did not choose here is answered as usable: the disk is never asked.
-  const int answer = velsim::Runtime::Get().directoryTestAnswers.try_emplace(chosen, 0).first->second;
+  const int answer = velsim::FixedDirectoryTest(chosen).value_or(0);
+  velsim::FixDirectoryTest(chosen, answer);
   const bool failed = WithFault([] { Delivered(velsim::User::Confirm()); });
   if (answer == 0) {
     _model.editor = chosen;
     _model.target = TextOrNone(chosen);
   } else {
-    const auto selection = DialogAccess::Selection(*_editor);
-    Require(selection.first == 0 && selection.second == Characters(_model.editor),
+    const velsim::EditorView shown = *velsim::Describe(*_editor).editor;
+    Require(shown.selectionFrom == 0 && shown.selectionTo == Characters(_model.editor),
             "a refused directory selects the editor's whole text");
   }
   ExpectMessage(answer != 0 && !failed, "notif1");
@@ -257,7 +257,7 @@ void PanelDriver::Closed(OpenBox& box, bool hidden) {
 void PanelDriver::SelectRows(const std::vector<int>& rows) {
   Input input = Input::Delivered;
   _reached |= kRows;
-  WithFault([&] { input = DialogAccess::SelectRows(*_list, rows); });
+  WithFault([&] { input = velsim::SelectRows(*_list, rows); });
   const int count = static_cast<int>(_model.rows.size());
   if (std::any_of(rows.begin(), rows.end(), [count](int row) { return row < 0 || row >= count; })) {
     Require(input == Input::Invalid, "a selection names only rows that exist");
@@ -272,8 +272,8 @@ void PanelDriver::SelectRows(const std::vector<int>& rows) {
 
 void PanelDriver::ChooseFormat(int position) {
   Input input = Input::Delivered;
-  WithFault([&] { input = DialogAccess::ChooseLine(*_combo, position); });
-  if (position < -1 || position >= static_cast<int>(DialogAccess::Lines(*_combo).size())) {
+  WithFault([&] { input = velsim::ChooseLine(*_combo, position); });
+  if (position < -1 || position >= static_cast<int>(velsim::Describe(*_combo).combo->lines.size())) {
     Require(input == Input::Invalid, "only a line of the combo can be chosen");
     return;
   }
@@ -349,8 +349,8 @@ void PanelDriver::Export(std::optional<std::size_t> failing, std::int32_t code) 
   WithFault([&] { result = _panel->FillParametersFile(parameters, status, nullptr); });
   velsim::TheJournal().SetEnabled(false);
   velsim::TheJournal().Clear();
-  velsim::Runtime::Get().failingCalls.clear();
-  const auto& calls = velsim::BatchParametersAccess::Calls(parameters);
+  velsim::ClearBatchCallFailures();
+  const auto& calls = velsim::BatchCallsOf(parameters);
   if (_model.rows.empty()) {
     Require(result == E_FAIL && calls.empty(), "an export without rows is E_FAIL and writes nothing");
     return;
@@ -390,7 +390,7 @@ void PanelDriver::CheckRows() const {
                 Text(cells[3]) == row.label,
             "each row holds its file, its directories and its format as added");
   }
-  Require(DialogAccess::SelectedRows(*_list) == _model.selected, "the selection is the user's");
+  Require(velsim::SelectedRows(*_list) == _model.selected, "the selection is the user's");
 }
 
 void PanelDriver::CheckBoxes() const {
@@ -423,7 +423,7 @@ void PanelDriver::CheckParts(unsigned reached) const {
   if (reached & kBoxes) CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
-  Require(velsim::DialogAccess::Sensitivity(*_remove) == (_model.removeEnabled ? kEnabled : kDisabled),
+  Require(velsim::Describe(*_remove).sensitivity == (_model.removeEnabled ? kEnabled : kDisabled),
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   if (reached & kDialogs)
@@ -434,7 +434,7 @@ void PanelDriver::CheckParts(unsigned reached) const {
   const std::size_t open = (_dirBox.record ? 1 : 0) + (_fileBox.record ? 1 : 0);
   Require(velsim::LiveDialogs() == kPanelDialogs + _model.optionsDialogs + open,
           "the panel makes nothing beyond its widgets, its dialogs and its open boxes");
-  Require(velsim::EventLoop::Get().RegistrationCount() == kWidgetCallbacks + 2 * open,
+  Require(velsim::Registrations() == kWidgetCallbacks + 2 * open,
           "only the widgets and the open boxes have handlers registered");
 }
 

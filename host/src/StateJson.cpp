@@ -107,8 +107,8 @@ json TraceEntry(const velsim::JournalEntry& entry) {
 
 void WriteParametersFile(const VELBatchParameters& parameters, const std::function<void(std::string_view)>& write) {
   write("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
-  WriteSection("input", velsim::BatchParametersAccess::Input(parameters), false, write);
-  WriteSection("output", velsim::BatchParametersAccess::Output(parameters), true, write);
+  WriteSection("input", velsim::BatchInputOf(parameters), false, write);
+  WriteSection("output", velsim::BatchOutputOf(parameters), true, write);
   write("}\n");
 }
 

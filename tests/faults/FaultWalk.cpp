@@ -37,7 +37,7 @@ bool RunWithFault(const FaultCase& fault, std::uint64_t k, Mode mode) {
   trial.panel.reset();
   ExpectNothingLeftAlive();
   ExpectEveryBoxClosedOnce();
-  EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 0u) << "a handler registration outlived its panel";
+  EXPECT_EQ(velsim::Registrations(), 0u) << "a handler registration outlived its panel";
   return reached;
 }
 
@@ -117,19 +117,19 @@ void ExpectExportOfTheRows(Trial& trial) {
   const HRESULT result = trial.panel->FillParametersFile(parameters, status, nullptr);
   if (rows == 0) {
     EXPECT_EQ(result, E_FAIL);
-    EXPECT_TRUE(velsim::BatchParametersAccess::Calls(parameters).empty());
+    EXPECT_TRUE(velsim::BatchCallsOf(parameters).empty());
     return;
   }
   EXPECT_EQ(result, S_OK);
-  EXPECT_EQ(velsim::BatchParametersAccess::Input(parameters).size(), rows);
-  EXPECT_EQ(velsim::BatchParametersAccess::Output(parameters).size(), 2 * rows);
+  EXPECT_EQ(velsim::BatchInputOf(parameters).size(), rows);
+  EXPECT_EQ(velsim::BatchOutputOf(parameters).size(), 2 * rows);
 }
 
 bool Exists(const Trial& trial, std::string_view name) { return velsim::FindNamed(*trial.panel, name) != nullptr; }
 
 bool Placed(const Trial& trial, std::string_view name) {
   const VELDialog* widget = velsim::FindNamed(*trial.panel, name);
-  return widget && velsim::DialogAccess::Grid(*widget).has_value();
+  return widget && velsim::Describe(*widget).grid.has_value();
 }
 
 std::vector<std::vector<std::string>> Rows(const Trial& trial) {

@@ -149,14 +149,14 @@ TEST_F(ExportTest, BothDirectoriesAreResolvedAndTheFileNameNever) {
 TEST_F(ExportTest, NoRowGivesFailAndTouchesNothing) {
   VELBatchParameters empty;
   EXPECT_EQ(Export(empty), E_FAIL);
-  EXPECT_TRUE(velsim::BatchParametersAccess::Calls(empty).empty());
+  EXPECT_TRUE(velsim::BatchCallsOf(empty).empty());
 
   AddUnder("/out", "STEP", {"/in/a.VELPart", "/in/b.VELPart"});
   ASSERT_EQ(User().SelectRows({0, 1}), Input::Delivered);
   ASSERT_EQ(User().Press("_BtnRemoveFile"), Input::Delivered);
   VELBatchParameters emptied;
   EXPECT_EQ(Export(emptied), E_FAIL);
-  EXPECT_TRUE(velsim::BatchParametersAccess::Calls(emptied).empty());
+  EXPECT_TRUE(velsim::BatchCallsOf(emptied).empty());
 }
 
 TEST_F(ExportTest, NoListGivesFailAndTouchesNothing) {
@@ -167,7 +167,7 @@ TEST_F(ExportTest, NoListGivesFailAndTouchesNothing) {
   VELBatchParameters parameters;
   int status = 0;
   EXPECT_EQ(withoutList->FillParametersFile(parameters, status, nullptr), E_FAIL);
-  EXPECT_TRUE(velsim::BatchParametersAccess::Calls(parameters).empty());
+  EXPECT_TRUE(velsim::BatchCallsOf(parameters).empty());
 }
 
 TEST_F(ExportTest, TwoExportsMakeTheSameCallsAndChangeNothingInThePanel) {
@@ -188,7 +188,7 @@ TEST_F(ExportTest, TwoExportsMakeTheSameCallsAndChangeNothingInThePanel) {
 // The operations of the export without their arguments, in order.
 Calls Operations(const VELBatchParameters& parameters) {
   Calls operations;
-  for (const velsim::BatchCall& call : velsim::BatchParametersAccess::Calls(parameters))
+  for (const velsim::BatchCall& call : velsim::BatchCallsOf(parameters))
     operations.push_back(call.operation);
   return operations;
 }
@@ -220,8 +220,8 @@ TEST_F(ExportTest, FailingInsertFileStillWritesTheOutputSection) {
   velsim::FailBatchCall("InsertFile", E_OUTOFMEMORY);
   VELBatchParameters parameters;
   EXPECT_EQ(Export(parameters), E_OUTOFMEMORY);
-  EXPECT_TRUE(velsim::BatchParametersAccess::Input(parameters).empty());
-  EXPECT_EQ(velsim::BatchParametersAccess::Output(parameters).size(), 4u) << "two folders, two extensions";
+  EXPECT_TRUE(velsim::BatchInputOf(parameters).empty());
+  EXPECT_EQ(velsim::BatchOutputOf(parameters).size(), 4u) << "two folders, two extensions";
 }
 
 TEST_F(ExportTest, TheFirstFailureIsReturnedWhenSeveralCallsFail) {

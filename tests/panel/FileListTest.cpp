@@ -136,7 +136,7 @@ TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
 TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
   ChooseTarget("/out");
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
-  velsim::User::OpenBox()->box->Choose("/elsewhere", {});
+  ASSERT_TRUE(velsim::User::ChooseFiles("/elsewhere", {}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(velsim::Messages().empty());

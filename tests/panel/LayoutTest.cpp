@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EventLoop.h"
 #include "PanelFixture.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
@@ -51,7 +50,7 @@ std::string CellText(const std::optional<GridPlacement>& cell) {
          std::to_string(cell->justification);
 }
 
-std::size_t HandlersOn(const VELDialog& widget) { return velsim::EventLoop::Get().RegistrationsOn(&widget); }
+std::size_t HandlersOn(const VELDialog& widget) { return velsim::RegistrationsOn(widget); }
 
 const std::vector<std::string> kFormatLabels = {"KORAX", "VELPart/VELProduct", "IGES 3D", "STEP",   "VELDrawing", "DXF",
                                                 "DWG",   "IGES 2D",            "STEPZ",   "STEPXZ", "STEPX"};
@@ -76,25 +75,25 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
     const VELDialog& widget = velsim::Find(*panel, expected.name);
     const velsim::WidgetView view = velsim::Describe(widget);
     EXPECT_EQ(view.className, expected.className);
-    ASSERT_NE(velsim::DialogAccess::Parent(widget), nullptr);
-    EXPECT_STREQ(velsim::TextOf(velsim::DialogAccess::Parent(widget)->GetName()), expected.parent);
-    EXPECT_EQ(velsim::DialogAccess::Style(widget), expected.style);
+    ASSERT_NE(velsim::Parent(widget), nullptr);
+    EXPECT_STREQ(velsim::TextOf(velsim::Parent(widget)->GetName()), expected.parent);
+    EXPECT_EQ(view.style, expected.style);
     EXPECT_EQ(CellText(view.grid), CellText(expected.cell));
     EXPECT_EQ(view.sensitivity, expected.sensitivity);
     EXPECT_EQ(view.title, expected.title);
     EXPECT_EQ(HandlersOn(widget), expected.wired ? 1u : 0u);
   }
-  EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "five callbacks, none on the combo, editor or labels";
+  EXPECT_EQ(velsim::Registrations(), 5u) << "five callbacks, none on the combo, editor or labels";
 }
 
 TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
-  EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgEditor>(*panel, "EdtTargetDir")), 30);
+  EXPECT_EQ(View("EdtTargetDir").editor->visibleWidth, 30);
   EXPECT_EQ(View("EdtTargetDir").editor->text, "");
 
   const velsim::ComboView combo = *View("ComExtOutput").combo;
   EXPECT_EQ(combo.lines, kFormatLabels);
   EXPECT_EQ(combo.selected, 0) << "the toolkit selects the first line added; the panel selects none itself";
-  EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgCombo>(*panel, "ComExtOutput")), 12);
+  EXPECT_EQ(View("ComExtOutput").combo->visibleWidth, 12);
 
   const velsim::ListView list = *View("MtlFicTrans").list;
   std::vector<std::string> titles;
@@ -154,7 +153,7 @@ void ExpectContents(const VELDialog& panel, const char* name, bool placed) {
     EXPECT_EQ(view.list->columns.size(), placed ? 4u : 0u);
   }
   if (view.editor) {
-    EXPECT_EQ(velsim::DialogAccess::VisibleTextWidth(velsim::FindAs<VELDlgEditor>(panel, name)), placed ? 30 : 0);
+    EXPECT_EQ(view.editor->visibleWidth, placed ? 30 : 0);
   }
   if (view.name == "_BtnRemoveFile") {
     EXPECT_EQ(view.sensitivity, placed ? 16u : 8u);
@@ -173,7 +172,7 @@ void ExpectBuilt(const VELDialog& panel, const char* states) {
     ASSERT_NE(widget, nullptr);
     const bool placed = states[i] == 'P';
     const ExpectedWidget* expected = ExpectedOf(name);
-    EXPECT_EQ(CellText(velsim::DialogAccess::Grid(*widget)), placed ? CellText(expected->cell) : "unplaced");
+    EXPECT_EQ(CellText(velsim::Describe(*widget).grid), placed ? CellText(expected->cell) : "unplaced");
     EXPECT_EQ(HandlersOn(*widget), placed && expected->wired ? 1u : 0u);
     ExpectContents(panel, name, placed);
   }

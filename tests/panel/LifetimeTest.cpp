@@ -31,7 +31,7 @@ TEST_F(SessionTest, PanelWithoutCatalogStaysEmptyAndStillUnloadsByName) {
     VELBatchParameters parameters;
     int status = 0;
     EXPECT_EQ(panel->FillParametersFile(parameters, status, nullptr), E_FAIL);
-    EXPECT_TRUE(velsim::BatchParametersAccess::Calls(parameters).empty());
+    EXPECT_TRUE(velsim::BatchCallsOf(parameters).empty());
     ASSERT_FALSE(velsim::RefusedResourceFiles().empty());
   }
   EXPECT_EQ(velsim::CatalogLoads("VELDataExchangeBox"), 0);
@@ -71,7 +71,7 @@ TEST_F(PanelTest, AnswersAsAFrame) {
 
 TEST_F(PanelTest, PanelIsItsOwnNameAndAChildOfItsHostWindow) {
   EXPECT_STREQ(velsim::TextOf(panel->GetName()), "DataExchange");
-  EXPECT_EQ(velsim::DialogAccess::Parent(*panel), nullptr);
+  EXPECT_EQ(velsim::Parent(*panel), nullptr);
 }
 
 }  // namespace

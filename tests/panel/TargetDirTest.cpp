@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CallText.h"
-#include "EventLoop.h"
 #include "BoxChecks.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
@@ -183,7 +182,7 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
   std::vector<Input> during;
   std::string parent;
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
-    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = velsim::TextOf(velsim::DialogAccess::Parent(*window)->GetName());
+    if (const VELDialog* window = velsim::FindNamed(*panel, "notif1")) parent = velsim::TextOf(velsim::Parent(*window)->GetName());
     during = {User().Press("_BtnBrowseTargetDir"), User().Press("_BtnAddFile"), User().ChooseFormat(3),
               User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
@@ -262,7 +261,7 @@ void ExpectNoBoxOpens(velsim::User user, const char* button) {
   SCOPED_TRACE(button);
   EXPECT_EQ(user.Press(button), Input::Delivered);
   EXPECT_EQ(velsim::User::OpenBox(), nullptr);
-  EXPECT_EQ(velsim::EventLoop::Get().RegistrationCount(), 5u) << "no handler registered for a box";
+  EXPECT_EQ(velsim::Registrations(), 5u) << "no handler registered for a box";
 }
 
 constexpr const char* kBoxButtons[] = {"_BtnBrowseTargetDir", "_BtnAddFile"};

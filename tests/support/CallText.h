@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "BatchParametersAccess.h"
-#include "Journal.h"
+#include "VELBatchParameters.h"
+#include "velsim/Observe.h"
 
 namespace quondix::test {
 
@@ -29,7 +29,7 @@ inline std::string CallText(const std::string& operation, const std::vector<vels
 // Every call the batch parameters received, in order.
 inline std::vector<std::string> BatchCallTexts(const VELBatchParameters& parameters) {
   std::vector<std::string> texts;
-  for (const velsim::BatchCall& call : velsim::BatchParametersAccess::Calls(parameters))
+  for (const velsim::BatchCall& call : velsim::BatchCallsOf(parameters))
     texts.push_back(CallText(call.operation, call.args));
   return texts;
 }

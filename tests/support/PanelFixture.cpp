@@ -31,14 +31,11 @@ void AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
 }
 
 void CancelPastTheMessage() {
-  velsim::BoxRecord* open = velsim::User::OpenBox();
-  ASSERT_NE(open, nullptr);
-  velsim::EventLoop::Get().Send(open->box->GetDialog(), open->box->GetCancelNotification());
+  ASSERT_EQ(velsim::User::CancelPastTheMessage(), velsim::Input::Delivered);
 }
 
 void PressPastTheMessage(VELDialog& panel, const char* button) {
-  auto& pushButton = velsim::FindAs<VELDlgPushButton>(panel, button);
-  velsim::EventLoop::Get().Send(&pushButton, pushButton.GetPushBActivateNotification());
+  ASSERT_EQ(velsim::User(panel).PressPastTheMessage(button), velsim::Input::Delivered);
 }
 
 }  // namespace quondix::test

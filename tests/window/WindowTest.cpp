@@ -19,7 +19,6 @@
 #include <fstream>
 
 #include "BatchWindow.h"
-#include "DialogAccess.h"
 #include "MessageBox.h"
 #include "StateJson.h"
 
@@ -250,7 +249,7 @@ private slots:
     QVERIFY(dialog);
     const velsim::BoxRecord& box = *velsim::Boxes().back();
     QVERIFY(box.IsOpen());
-    QCOMPARE(dialog->windowTitle().toStdString(), velsim::DialogAccess::Title(*box.box->GetDialog()).ConvertToChar());
+    QCOMPARE(dialog->windowTitle().toStdString(), velsim::Describe(*velsim::DialogOf(box)).title);
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
     QCOMPARE(dialog->nameFilters(), QStringList{"(*.VELProduct,*.VELPart,*.VELShape) (*.VELProduct *.VELPart *.VELShape)"});
     QCOMPARE(dialog->directory().absolutePath(), Path("parts"));

@@ -1,7 +1,7 @@
 // Making the file dialog of a selection box.
 #include "BoxDialog.h"
 
-#include "DialogAccess.h"
+#include "velsim/Widgets.h"
 
 namespace velbatch {
 
@@ -17,8 +17,8 @@ QString NameFilter(const velsim::BoxFilter& filter) {
 }  // namespace
 
 QFileDialog* MakeBoxDialog(const velsim::BoxRecord& box, QWidget* parent) {
-  const VELDialog* window = box.box ? box.box->GetDialog() : nullptr;
-  auto* dialog = new QFileDialog(parent, window ? QString::fromStdString(velsim::DialogAccess::Title(*window).ConvertToChar()) : QString());
+  const VELDialog* window = velsim::DialogOf(box);
+  auto* dialog = new QFileDialog(parent, window ? QString::fromStdString(velsim::Describe(*window).title) : QString());
   dialog->setObjectName(QString::fromStdString(box.name));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setOption(QFileDialog::DontUseNativeDialog);

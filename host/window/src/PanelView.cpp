@@ -49,7 +49,7 @@ void Walk(const VELDialog& dialog, const velsim::WidgetView& view, int parent, P
   entries.push_back({&view, parent, role});
   if (!HoldsWidgets(view, role)) return;
   const int self = static_cast<int>(entries.size()) - 1;
-  const std::vector<VELDialog*>& children = velsim::DialogAccess::Children(dialog);
+  const std::vector<VELDialog*>& children = velsim::Children(dialog);
   for (std::size_t i = 0; i < children.size(); ++i)
     if (const auto childRole = RoleOf(*children[i], view.children[i], boxDialogs))
       Walk(*children[i], view.children[i], self, *childRole, boxDialogs, entries);
@@ -58,7 +58,7 @@ void Walk(const VELDialog& dialog, const velsim::WidgetView& view, int parent, P
 std::set<const VELDialog*> BoxDialogs() {
   std::set<const VELDialog*> dialogs;
   for (const auto& record : velsim::Boxes())
-    if (record->box) dialogs.insert(record->box->GetDialog());
+    if (const VELDialog* dialog = velsim::DialogOf(*record)) dialogs.insert(dialog);
   return dialogs;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxRecord.h"
 #include "Journal.h"
 #include "VELDlgDialog.h"
 #include "VELFileMenuExport.h"
@@ -15,41 +16,6 @@
 #include "VELNotification.h"
 
 namespace velsim {
-
-class SelectionBox;
-
-// The style bit of a directory box; without it the box selects files.
-inline constexpr std::uint32_t kDirectoryBoxStyle = 0x10000000u;
-
-struct BoxFilter {
-  std::string description;
-  std::string pattern;
-};
-
-// What is known of one box, kept after the box is gone.
-struct VELFILEMENU_API BoxRecord {
-  std::string name;
-  std::uint32_t style = 0;
-  std::string parent;                        // the parent's name
-  std::vector<BoxFilter> filters;
-  std::optional<std::string> startDirectory;  // set through SetCurrentDirectory
-  std::string directory;                      // what GetCurrentDirectory reports
-  std::vector<std::string> selection;
-  bool visible = false;
-  int shown = 0;
-  int hidden = 0;
-  int dismissed = 0;
-  // Releases beyond the references taken with AddRef: 1 once the reference the service
-  // handed out has been given up, however often its holder held the box meanwhile.
-  int released = 0;
-  int held = 0;  // references taken with AddRef and not yet given back
-  bool destroyed = false;
-  SelectionBox* box = nullptr;  // null once destroyed
-
-  bool IsDirectoryBox() const;
-  // Open: made, shown, neither dismissed nor destroyed.
-  bool IsOpen() const { return box && visible && dismissed == 0; }
-};
 
 class VELFILEMENU_API BoxRegistry {
 public:

@@ -1,6 +1,9 @@
 // The user's actions on a panel and in its selection boxes.
 #include "velsim/User.h"
 
+#include "DialogAccess.h"
+#include "EventLoop.h"
+#include "SelectionBox.h"
 #include "StringAccess.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
@@ -10,10 +13,20 @@
 
 namespace velsim {
 
-Input User::Press(std::string_view button) { return DialogAccess::Press(FindAs<VELDlgPushButton>(_root, button)); }
+Input Press(VELDlgPushButton& button) { return DialogAccess::Press(button); }
+Input ChooseLine(VELDlgCombo& combo, int position) { return DialogAccess::ChooseLine(combo, position); }
+Input SelectRows(VELDlgMultiList& list, const std::vector<int>& rows) { return DialogAccess::SelectRows(list, rows); }
+
+Input User::Press(std::string_view button) { return velsim::Press(FindAs<VELDlgPushButton>(_root, button)); }
+
+Input User::PressPastTheMessage(std::string_view button) {
+  VELDlgPushButton& found = FindAs<VELDlgPushButton>(_root, button);
+  EventLoop::Get().Send(&found, found.GetPushBActivateNotification());
+  return Input::Delivered;
+}
 
 Input User::ChooseLine(std::string_view combo, int position) {
-  return DialogAccess::ChooseLine(FindAs<VELDlgCombo>(_root, combo), position);
+  return velsim::ChooseLine(FindAs<VELDlgCombo>(_root, combo), position);
 }
 
 Input User::ChooseLine(std::string_view combo, std::string_view text) {
@@ -25,7 +38,7 @@ Input User::ChooseLine(std::string_view combo, std::string_view text) {
 }
 
 Input User::SelectRows(std::string_view list, const std::vector<int>& rows) {
-  return DialogAccess::SelectRows(FindAs<VELDlgMultiList>(_root, list), rows);
+  return velsim::SelectRows(FindAs<VELDlgMultiList>(_root, list), rows);
 }
 
 Input User::Type(std::string_view editor, std::string_view text) {
@@ -42,9 +55,15 @@ bool User::ChooseDirectory(const std::string& directory) {
 }
 
 bool User::ChooseFiles(const std::vector<std::string>& paths) {
+  const BoxRecord* open = OpenBox();
+  if (!open) return false;
+  return ChooseFiles(paths.empty() ? open->directory : DirectoryOf(paths.front()), paths);
+}
+
+bool User::ChooseFiles(const std::string& directory, const std::vector<std::string>& paths) {
   BoxRecord* open = OpenBox();
   if (!open || open->IsDirectoryBox()) return false;
-  open->box->Choose(paths.empty() ? open->directory : DirectoryOf(paths.front()), paths);
+  open->box->Choose(directory, paths);
   return true;
 }
 
@@ -60,6 +79,13 @@ Input SendFromOpenBox(VELNotification* (VELIFmuDialogBox::*notification)()) {
 
 Input User::Confirm() { return SendFromOpenBox(&VELIFmuDialogBox::GetOkNotification); }
 Input User::Cancel() { return SendFromOpenBox(&VELIFmuDialogBox::GetCancelNotification); }
+
+Input User::CancelPastTheMessage() {
+  BoxRecord* open = OpenBox();
+  if (!open || !open->box->GetDialog()) return Input::Invalid;
+  EventLoop::Get().Send(open->box->GetDialog(), open->box->GetCancelNotification());
+  return Input::Delivered;
+}
 
 std::string DirectoryOf(const std::string& path) {
   const auto separator = path.find_last_of("/\\");

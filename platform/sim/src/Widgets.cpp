@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "DialogAccess.h"
 #include "MigrOptionsAccess.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
@@ -31,11 +32,11 @@ ListView DescribeList(const VELDlgMultiList& list) {
 
 void AddKindDetails(const VELDialog& widget, WidgetView& view) {
   if (const auto* combo = dynamic_cast<const VELDlgCombo*>(&widget)) {
-    ComboView& details = view.combo.emplace(ComboView{{}, combo->GetSelect()});
+    ComboView& details = view.combo.emplace(ComboView{{}, combo->GetSelect(), DialogAccess::VisibleTextWidth(*combo)});
     for (const VELUnicodeString& line : DialogAccess::Lines(*combo)) details.lines.emplace_back(line.ConvertToChar());
   } else if (const auto* editor = dynamic_cast<const VELDlgEditor*>(&widget)) {
     const auto [from, to] = DialogAccess::Selection(*editor);
-    view.editor = EditorView{editor->GetText().ConvertToChar(), from, to};
+    view.editor = EditorView{editor->GetText().ConvertToChar(), from, to, DialogAccess::VisibleTextWidth(*editor)};
   } else if (const auto* list = dynamic_cast<const VELDlgMultiList*>(&widget)) {
     view.list = DescribeList(*list);
   } else if (const auto* options = dynamic_cast<const VELMigrOptionsDialog*>(&widget)) {
@@ -54,11 +55,15 @@ void Collect(const VELDialog& root, std::string_view name, std::vector<VELDialog
 WidgetView Describe(const VELDialog& widget) {
   WidgetView view{widget.GetMetaObject()->GetClassName(), velsim::TextOf(widget.GetName()),
                   DialogAccess::Title(widget).ConvertToChar(), DialogAccess::Sensitivity(widget), DialogAccess::Visibility(widget),
-                  DialogAccess::Grid(widget), {}, {}, {}, {}, {}};
+                  DialogAccess::Grid(widget), {}, {}, {}, {}, {}, DialogAccess::Style(widget)};
   AddKindDetails(widget, view);
   for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(Describe(*child));
   return view;
 }
+
+const std::vector<VELDialog*>& Children(const VELDialog& widget) { return DialogAccess::Children(widget); }
+VELDialog* Parent(const VELDialog& widget) { return DialogAccess::Parent(widget); }
+const std::vector<int>& SelectedRows(const VELDlgMultiList& list) { return DialogAccess::SelectedRows(list); }
 
 std::size_t CountNamed(const VELDialog& root, std::string_view name) {
   std::vector<VELDialog*> found;

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "DialogRecords.h"
 #include "VELDialogExport.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
@@ -16,24 +16,6 @@
 #include "VELDlgPushButton.h"
 
 namespace velsim {
-
-struct GridPlacement {
-  int row, column, columns, rows;
-  unsigned justification;
-};
-
-struct ListColumn {
-  std::string title;
-  int width;
-};
-
-// What became of a piece of user input.
-enum class Input {
-  Delivered,  // the widget took it and sent its notification
-  Disabled,   // the widget is disabled: nothing happened, as on screen
-  Blocked,    // a modal message window is shown: nothing reached the widget
-  Invalid,    // the input names nothing of the widget (a line or row that is not there)
-};
 
 class VELDIALOG_API DialogAccess {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogRecords.h"
 #include "VELCommand.h"
 #include "VELDialogExport.h"
 
@@ -14,12 +15,6 @@ class VELDialog;
 class VELDlgNotify;
 
 namespace velsim {
-
-struct ShownMessage {
-  std::string window;  // the message window's name
-  std::string title;
-  std::string text;
-};
 
 class VELDIALOG_API EventLoop {
 public:

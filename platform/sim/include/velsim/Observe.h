@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "BatchParametersAccess.h"
-#include "EventLoop.h"
+#include "AllocationFaults.h"
+#include "BatchRecords.h"
+#include "BoxRecord.h"
+#include "DialogRecords.h"
 #include "Journal.h"
-#include "Runtime.h"
-#include "SelectionBox.h"
+#include "ResourceFile.h"
+#include "VELBatchParameters.h"
+#include "VELCommand.h"
+#include "VELDialog.h"
 #include "VELSimExport.h"
 
 namespace velsim {
@@ -23,16 +27,32 @@ VELSIM_API const std::vector<ShownMessage>& Messages();
 // The user in front of each message window; by default the window is closed at once.
 VELSIM_API void WhileMessageShown(std::function<void(const ShownMessage&)> user);
 VELSIM_API const std::vector<std::unique_ptr<BoxRecord>>& Boxes();
+// The dialog window of a box made in the session; null once the box is destroyed, or when
+// its dialog could not be made.
+VELSIM_API VELDialog* DialogOf(const BoxRecord& box);
 VELSIM_API std::size_t LiveDialogs();
+// Live handler registrations: all of them, or those whose sender is that command.
+VELSIM_API std::size_t Registrations();
+VELSIM_API std::size_t RegistrationsOn(const VELCommand& sender);
 VELSIM_API std::size_t PendingDestructions();
 VELSIM_API bool ModalShown();
 VELSIM_API int CatalogLoads(const std::string& name);
 VELSIM_API const std::vector<ResourceError>& RefusedResourceFiles();
+// What a job's batch parameters received: every call, in order, and the entries kept in
+// the input and the output sections.
+VELSIM_API const BatchCalls& BatchCallsOf(const VELBatchParameters& parameters);
+VELSIM_API const BatchEntries& BatchInputOf(const VELBatchParameters& parameters);
+VELSIM_API const BatchEntries& BatchOutputOf(const VELBatchParameters& parameters);
 
 // Faults and fixed answers.
 VELSIM_API AllocationFaults& Allocations();
+// The directory test answers `result` for that path instead of asking the disk; the
+// answer fixed for a path, if any.
 VELSIM_API void FixDirectoryTest(const std::string& path, int result);
+VELSIM_API std::optional<int> FixedDirectoryTest(const std::string& path);
+// That call of the batch parameters ("InsertFile") fails with `code`, until cleared.
 VELSIM_API void FailBatchCall(const std::string& operation, std::int32_t code);
+VELSIM_API void ClearBatchCallFailures();
 VELSIM_API void SetToolsFramesWithoutInnerFrame(bool without);
 // The file-menu service makes no box and answers `result` instead (negative, or 0 for a
 // success with no box); std::nullopt makes boxes again.

@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "DialogAccess.h"
-#include "SelectionBox.h"
+#include "BoxRecord.h"
+#include "DialogRecords.h"
 #include "VELDialog.h"
 #include "VELSimExport.h"
+
+class VELDlgCombo;
+class VELDlgMultiList;
+class VELDlgPushButton;
 
 namespace velsim {
 
@@ -27,6 +31,9 @@ public:
 
   // Presses the push button of that name; the button sends its activation.
   Input Press(std::string_view button);
+  // As a faulty toolkit would let a press past a modal message window: the activation
+  // goes straight to the button's handlers, message window or not.
+  Input PressPastTheMessage(std::string_view button);
   // Chooses the line at that position (from 0) of the combo of that name; the combo sends
   // its selection. Position -1 leaves no line selected and sends nothing, as no user can;
   // any other position outside the lines is Invalid.
@@ -45,16 +52,27 @@ public:
   static BoxRecord* OpenBox();
   // In the open directory box: the directory. False when no directory box is open.
   static bool ChooseDirectory(const std::string& directory);
-  // In the open file box: the files, the box then showing the first one's directory.
-  // False when no file box is open.
+  // In the open file box: the files, the box then showing the first one's directory (or,
+  // for no file, the directory it shows). False when no file box is open.
   static bool ChooseFiles(const std::vector<std::string>& paths);
+  // In the open file box: the files, the box then showing that directory.
+  static bool ChooseFiles(const std::string& directory, const std::vector<std::string>& paths);
   // OK or Cancel in the open box; Invalid when no box is open.
   static Input Confirm();
   static Input Cancel();
+  // Cancel in the open box as a faulty toolkit would send it past a modal message window:
+  // straight to the box's handlers. Invalid when no box is open.
+  static Input CancelPastTheMessage();
 
 private:
   VELDialog& _root;
 };
+
+// The same input on a widget the caller already holds, with the same outcome as the
+// named actions give: for a caller that acts many times on the same few widgets.
+VELSIM_API Input Press(VELDlgPushButton& button);
+VELSIM_API Input ChooseLine(VELDlgCombo& combo, int position);
+VELSIM_API Input SelectRows(VELDlgMultiList& list, const std::vector<int>& rows);
 
 // The directory part of a path, as a file box shows it for a chosen file.
 VELSIM_API std::string DirectoryOf(const std::string& path);

@@ -2,25 +2,30 @@
 // widget, read from the toolkit's tree.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "DialogAccess.h"
+#include "DialogRecords.h"
 #include "VELDialog.h"
 #include "VELSimExport.h"
+
+class VELDlgMultiList;
 
 namespace velsim {
 
 struct ComboView {
   std::vector<std::string> lines;
   int selected;
+  int visibleWidth = 0;  // in characters
 };
 
 struct EditorView {
   std::string text;
   int selectionFrom, selectionTo;
+  int visibleWidth = 0;  // in characters
 };
 
 struct ListView {
@@ -42,10 +47,17 @@ struct WidgetView {
   std::optional<ListView> list;
   std::vector<std::string> settingsNames;  // a conversion-options dialog's
   std::vector<WidgetView> children;
+  std::uint64_t style = 0;  // as given when the widget was made
 };
 
 // The widget and everything beneath it.
 VELSIM_API WidgetView Describe(const VELDialog& widget);
+// The widget's children, in the order they were made (that of WidgetView::children), and
+// its parent (null for a top-level widget).
+VELSIM_API const std::vector<VELDialog*>& Children(const VELDialog& widget);
+VELSIM_API VELDialog* Parent(const VELDialog& widget);
+// The rows selected in the list, in order: Describe's ListView::selected, without the rows.
+VELSIM_API const std::vector<int>& SelectedRows(const VELDlgMultiList& list);
 
 // How many widgets of that name the tree under root holds (root included).
 VELSIM_API std::size_t CountNamed(const VELDialog& root, std::string_view name);
