@@ -51,11 +51,7 @@ private:
   std::vector<std::string> _inputs;
 };
 
-// Deletes a panel through its virtual destructor, as the host does.
-struct PanelDeleter {
-  void operator()(VELBatchFrame* panel) const { delete panel; }
-};
-using PanelPtr = std::unique_ptr<VELBatchFrame, PanelDeleter>;
+using test::PanelPtr;
 
 // A panel from the factory with the target directory chosen and the benchmark format
 // selected; throws std::runtime_error when the panel cannot be made or driven.

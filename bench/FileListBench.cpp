@@ -32,10 +32,10 @@ void MakeFourColumns(VELDlgMultiList& list) {
 void AppendRows(VELDlgMultiList& list, const std::vector<FileParts>& files, const VELUnicodeString& target,
                 const VELUnicodeString& label) {
   for (const FileParts& file : files) {
-    list.SetColumnItem(0, VELUnicodeString(file.name.c_str()), -1, 64);
-    list.SetColumnItem(1, VELUnicodeString(file.directory.c_str()), -1, 64);
-    list.SetColumnItem(2, target, -1, 64);
-    list.SetColumnItem(3, label, -1, 64);
+    list.SetColumnItem(0, VELUnicodeString(file.name.c_str()), -1, velsim::kAppend);
+    list.SetColumnItem(1, VELUnicodeString(file.directory.c_str()), -1, velsim::kAppend);
+    list.SetColumnItem(2, target, -1, velsim::kAppend);
+    list.SetColumnItem(3, label, -1, velsim::kAppend);
   }
 }
 

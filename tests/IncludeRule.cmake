@@ -1,7 +1,7 @@
 cmake_policy(SET CMP0057 NEW)
 # Fails when a source of the panel includes anything but the application's headers,
 # its own headers or the standard library: the panel must not see the stand-in.
-file(GLOB sources ${SOURCE_DIR}/Quondix/src/*)
+file(GLOB sources ${SOURCE_DIR}/Quondix/src/* ${SOURCE_DIR}/Quondix/include/*)
 file(GLOB_RECURSE application_headers ${SOURCE_DIR}/platform/*/include/*.h)
 set(allowed QuondixExport.h)
 foreach(header IN LISTS application_headers)

@@ -23,7 +23,7 @@ void CloseBox(VELIFmuDialogBox*& box) {
 }
 
 void CloseDirectoryBox(VELIFmuDialogBox*& box) {
-  box->SetVisibility(4);
+  box->SetVisibility(kHidden);
   CloseBox(box);
 }
 

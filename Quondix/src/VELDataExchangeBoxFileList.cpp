@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr unsigned long kEnabled = 8;
-constexpr unsigned long kDisabled = 16;
 // Each split buffer, the terminating zero included: within what the split allows.
 constexpr std::size_t kSplitBufferSize = 264;
 
@@ -37,12 +35,12 @@ bool AddRow(VELDlgMultiList& list, const VELDlgCombo* combo, const VELUnicodeStr
   char fileName[kSplitBufferSize] = {};
   VELSplitPath(path.ConvertToChar(), directory, fileName);
   if (directory[0] == '\0' && fileName[0] == '\0') return false;
-  list.SetColumnItem(0, VELUnicodeString(fileName), -1, 64);
-  list.SetColumnItem(1, VELUnicodeString(directory), -1, 64);
-  list.SetColumnItem(2, targetDir, -1, 64);
+  list.SetColumnItem(0, VELUnicodeString(fileName), -1, kAppend);
+  list.SetColumnItem(1, VELUnicodeString(directory), -1, kAppend);
+  list.SetColumnItem(2, targetDir, -1, kAppend);
   VELUnicodeString label;
   if (combo) combo->GetLine(label, combo->GetSelect());
-  list.SetColumnItem(3, label, -1, 64);
+  list.SetColumnItem(3, label, -1, kAppend);
   return true;
 }
 
@@ -56,7 +54,7 @@ void VELDataExchangeBox::PushAddFile(VELCommand*, VELNotification*, void*) {
     return;
   SetFilterOf(*_FileBox, _ComExtOutput);
   if (!_LastInputDir.IsNull()) _FileBox->SetCurrentDirectory(_LastInputDir);
-  _FileBox->SetVisibility(2);
+  _FileBox->SetVisibility(kShown);
 }
 
 void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {

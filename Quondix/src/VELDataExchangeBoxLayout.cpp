@@ -14,8 +14,6 @@
 namespace {
 
 constexpr unsigned kJustification = 30;
-constexpr unsigned long kEnabled = 8;
-constexpr unsigned long kDisabled = 16;
 
 void Place(VELDialog* widget, short row, short column, short columns) {
   widget->SetGridConstraints(row, column, columns, 1, kJustification);
@@ -77,7 +75,7 @@ bool VELDataExchangeBoxParts::BuildFormatRow(VELDataExchangeBox& panel) {
   panel._ComExtOutput = Make<VELDlgCombo>(panel._OptionsFrame, "ComExtOutput", 0x40000);
   if (!panel._LblExtOutput || !panel._ComExtOutput) return false;
   for (const VELOutputFormat& format : VELOutputFormatTable())
-    panel._ComExtOutput->SetLine(VELUnicodeString(format.label), -1, 64);
+    panel._ComExtOutput->SetLine(VELUnicodeString(format.label), -1, kAppend);
   panel._ComExtOutput->SetVisibleTextWidth(12);
   Place(panel._LblExtOutput, 1, 7, 2);
   Place(panel._ComExtOutput, 2, 7, 1);

@@ -1,6 +1,7 @@
 // The Options button: the conversion-options dialog for the four exchanges.
 #include "VELApplicationFrame.h"
 #include "VELDataExchangeBox.h"
+#include "VELDataExchangeBoxParts.h"
 #include "VELListValVELString.h"
 #include "VELMigrOptionsDialog.h"
 
@@ -12,5 +13,5 @@ void VELDataExchangeBox::PushOptions(VELCommand*, VELNotification*, void*) {
     names.Append(VELString(name));
   // Each press makes a new dialog; an earlier one is left as it is, a child of the panel.
   _OptionsDialog = new VELMigrOptionsDialog(this, VELString("PanelOptions"), 0, names);
-  if (_OptionsDialog) _OptionsDialog->SetVisibility(2);
+  if (_OptionsDialog) _OptionsDialog->SetVisibility(kShown);
 }

@@ -8,6 +8,17 @@
 
 class VELIFmuDialogBox;
 
+// The toolkit's values that the panel passes; the application's headers give them no
+// names, so the panel names them once here.
+inline constexpr unsigned long kEnabled = 8;  // sensitivity
+inline constexpr unsigned long kDisabled = 16;
+inline constexpr unsigned long kShown = 2;  // visibility
+inline constexpr unsigned long kHidden = 4;
+inline constexpr unsigned long kAppend = 64;  // the mode of a line added to a combo or a list
+
+// The panel's helpers are static members of a friend struct rather than members of the
+// panel class: the panel class is exported whole, every member with it, and these are
+// no part of what the library gives.
 struct VELDataExchangeBoxParts {
   // The widget tree, its grid, texts and callbacks; stops at the first incomplete group.
   static void Build(VELDataExchangeBox& panel);

@@ -26,7 +26,7 @@ void VELDataExchangeBox::PushBrowseTargetDir(VELCommand*, VELNotification*, void
                                         &VELDataExchangeBox::PushCancelDirBox))
     return;
   if (!_TargetDir.IsNull()) _DirBox->SetCurrentDirectory(_TargetDir);
-  _DirBox->SetVisibility(2);
+  _DirBox->SetVisibility(kShown);
 }
 
 void VELDataExchangeBox::PushOkDirBox(VELCommand*, VELNotification*, void*) {

@@ -27,8 +27,6 @@ using velsim::Input;
 // The panel, the tools-options frame, its inner frame and the ten widgets.
 constexpr std::size_t kPanelDialogs = 13;
 constexpr std::size_t kWidgetCallbacks = 5;
-constexpr unsigned long kEnabled = 8;
-constexpr unsigned long kDisabled = 16;
 
 std::string Text(const VELUnicodeString& text) { return text.ConvertToChar(); }
 
@@ -423,7 +421,7 @@ void PanelDriver::CheckParts(unsigned reached) const {
   if (reached & kBoxes) CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
-  Require(velsim::Describe(*_remove).sensitivity == (_model.removeEnabled ? kEnabled : kDisabled),
+  Require(velsim::Describe(*_remove).Enabled() == _model.removeEnabled,
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   if (reached & kDialogs)

@@ -69,9 +69,6 @@ private:
   // What an action reaches beyond the invariants that Check always looks at.
   enum Reach : unsigned { kRows = 1, kBoxes = 2, kDialogs = 4, kEverything = kRows | kBoxes | kDialogs };
 
-  struct Deleter {
-    void operator()(VELBatchFrame* panel) const { delete panel; }
-  };
   struct OpenBox {
     velsim::BoxRecord* record = nullptr;
     std::size_t order = 0;  // its place among the session's boxes
@@ -94,7 +91,7 @@ private:
   void CheckParts(unsigned reached) const;
 
   velsim::Session& _session;
-  std::unique_ptr<VELBatchFrame, Deleter> _panel;
+  std::unique_ptr<VELBatchFrame> _panel;
   VELDlgMultiList* _list = nullptr;
   VELDlgEditor* _editor = nullptr;
   VELDlgCombo* _combo = nullptr;

@@ -10,8 +10,6 @@ namespace velbatch {
 namespace {
 
 constexpr int kColumnGap = 2;
-constexpr unsigned long kDisabled = 16;
-constexpr unsigned long kHidden = 4;
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void PlaceChildren(const velsim::WidgetView& view, Node& node, Inset inset) {
   std::vector<std::pair<Node, const velsim::GridPlacement*>> placed;
   std::vector<Node> stacked;
   for (const velsim::WidgetView& child : view.children) {
-    if (child.visibility == kHidden) continue;
+    if (!child.Shown()) continue;
     if (child.grid) placed.emplace_back(Measure(child), &*child.grid);
     else stacked.push_back(Measure(child));
   }
@@ -135,13 +133,13 @@ Node Measure(const velsim::WidgetView& view) {
       PlaceChildren(view, node, ContainerInset(view));
       break;
   }
-  if (view.sensitivity == kDisabled && node.shape != Shape::Container)
+  if (!view.Enabled() && node.shape != Shape::Container)
     node.width += static_cast<int>(kDisabledMark.size());
   return node;
 }
 
 void Flatten(const Node& node, int x, int y, std::vector<Placed>& items) {
-  items.push_back({node.shape, node.view, x, y, node.width, node.height, node.view->sensitivity == kDisabled});
+  items.push_back({node.shape, node.view, x, y, node.width, node.height, !node.view->Enabled()});
   for (const auto& [child, at] : node.children) Flatten(child, x + at.first, y + at.second, items);
 }
 

@@ -10,21 +10,13 @@ namespace {
 
 using velsim::Input;
 
-// The widgets in creation order, and the groups of the layout: a group is placed and
-// wired only when it is whole and every group before it is. The Options button, between
-// the target row and the format group, belongs to none: its absence stops nothing.
-constexpr std::string_view kCreationOrder[] = {
-    "_GlobalToolsFrame", "OptionsFrame",  "_LblTargetDir", "EdtTargetDir", "_BtnBrowseTargetDir", "Options",
-    "_LblExtOutput",     "ComExtOutput",  "_LblMultiList", "MtlFicTrans",  "_BtnAddFile",         "_BtnRemoveFile"};
-constexpr int kGroupOf[] = {0, 1, 2, 2, 2, -1, 3, 3, 4, 4, 5, 5};
-constexpr int kGroups = 6;
 constexpr int kTargetRowGroup = 2;
 
-// The first group with a widget missing; kGroups when every group is whole.
+// The first group with a widget missing; kBuildGroups when every group is whole.
 int FirstIncompleteGroup(const Trial& trial) {
-  int first = kGroups;
-  for (std::size_t i = 0; i < std::size(kCreationOrder); ++i)
-    if (kGroupOf[i] >= 0 && !Exists(trial, kCreationOrder[i])) first = std::min(first, kGroupOf[i]);
+  int first = kBuildGroups;
+  for (const BuiltWidget& widget : kCreationOrder)
+    if (widget.group != kNoGroup && !Exists(trial, widget.name)) first = std::min(first, widget.group);
   return first;
 }
 
@@ -43,9 +35,9 @@ void ExpectPartialTree(Trial& trial, const Injected& fault) {
   const int first = FirstIncompleteGroup(trial);
   std::vector<bool> missing;
   std::size_t present = 0;
-  for (std::size_t i = 0; i < std::size(kCreationOrder); ++i) {
-    const std::string_view name = kCreationOrder[i];
-    const int group = kGroupOf[i] >= 0 ? kGroupOf[i] : kTargetRowGroup + 1;
+  for (const BuiltWidget& widget : kCreationOrder) {
+    const std::string_view name = widget.name;
+    const int group = widget.group != kNoGroup ? widget.group : kTargetRowGroup + 1;
     if (group > first) {
       EXPECT_FALSE(Exists(trial, name)) << name << " exists after an incomplete group";
       continue;
@@ -57,7 +49,7 @@ void ExpectPartialTree(Trial& trial, const Injected& fault) {
     // the inner frame exists.
     if (group == 1) continue;
     // The Options button is made only after a whole target row, and placed at once.
-    const bool whole = kGroupOf[i] < 0 || (group == 0 ? first > 1 : group < first);
+    const bool whole = widget.group == kNoGroup || (group == 0 ? first > 1 : group < first);
     EXPECT_EQ(Placed(trial, name), whole) << name;
   }
   const auto failed = std::find(missing.begin(), missing.end(), true);
@@ -95,12 +87,12 @@ void MakePanel(Trial& trial) { trial.panel = PanelPtr(GetBatchFrame(nullptr, VEL
 
 void MakePanelWithTarget(Trial& trial) {
   MakePanel(trial);
-  ChooseTarget(*trial.panel, kTarget);
+  ASSERT_TRUE(ChooseTarget(*trial.panel, kTarget));
 }
 
 void MakePanelWithRows(Trial& trial) {
   MakePanelWithTarget(trial);
-  AddFiles(*trial.panel, {kInputFile, "/fz/in/other.VELPart"});
+  ASSERT_TRUE(AddFiles(*trial.panel, {kInputFile, "/fz/in/other.VELPart"}));
 }
 
 void Press(Trial& trial, const char* button) { EXPECT_EQ(trial.User().Press(button), Input::Delivered); }
@@ -172,7 +164,7 @@ const FaultCase kCases[] = {
     {"FileBoxCancelled", [](Trial& t) { MakePanel(t); Press(t, "_BtnAddFile"); }, Cancel,
      [](Trial&, const Injected&) { EXPECT_EQ(velsim::User::OpenBox(), nullptr); }},
     {"SelectionChanged", MakePanelWithRows, [](Trial& t) { EXPECT_EQ(t.User().SelectRows({0}), Input::Delivered); },
-     [](Trial& t, const Injected&) { EXPECT_EQ(velsim::Describe(velsim::Find(*t.panel, "_BtnRemoveFile")).sensitivity, 8u); }},
+     [](Trial& t, const Injected&) { EXPECT_TRUE(velsim::Describe(velsim::Find(*t.panel, "_BtnRemoveFile")).Enabled()); }},
     {"RowsRemoved", [](Trial& t) { MakePanelWithRows(t); ASSERT_EQ(t.User().SelectRows({0}), Input::Delivered); },
      [](Trial& t) { Press(t, "_BtnRemoveFile"); }, [](Trial& t, const Injected&) { EXPECT_EQ(Rows(t).size(), 1u); }},
     {"OptionsPressed", MakePanel, [](Trial& t) { Press(t, "Options"); },

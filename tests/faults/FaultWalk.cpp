@@ -53,14 +53,14 @@ void ExpectUnwiredButtonsDoNothing(Trial& trial) {
 }
 
 void ExpectTargetAccepted(Trial& trial, const char* target) {
-  ChooseTarget(*trial.panel, target);
+  ASSERT_TRUE(ChooseTarget(*trial.panel, target));
   EXPECT_EQ(velsim::Describe(velsim::Find(*trial.panel, "EdtTargetDir")).editor->text, target);
 }
 
 // Adds two files, then removes the last row through a selection and the Remove button.
 void AddThenRemove(Trial& trial, const char* target) {
   const std::size_t before = Rows(trial).size();
-  AddFiles(*trial.panel, {"/fz/in/a.VELPart", "/fz/in/b.VELPart"});
+  ASSERT_TRUE(AddFiles(*trial.panel, {"/fz/in/a.VELPart", "/fz/in/b.VELPart"}));
   const auto rows = Rows(trial);
   ASSERT_EQ(rows.size(), before + 2);
   EXPECT_EQ(rows.back()[0], "b.VELPart");

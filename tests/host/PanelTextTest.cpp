@@ -38,9 +38,9 @@ TEST(PanelText, WidensTheLastSpannedColumnForAWideCell) {
 
 TEST(PanelText, LeavesOutHiddenWidgetsAndMarksDisabledOnes) {
   WidgetView hidden = Widget("VELDlgLabel", "Hidden", 0, 0);
-  hidden.visibility = 4;
+  hidden.visibility = velsim::kHidden;
   WidgetView disabled = Widget("VELDlgPushButton", "Remove", 1, 0);
-  disabled.sensitivity = 16;
+  disabled.sensitivity = velsim::kDisabled;
   EXPECT_EQ(PanelText(Frame({hidden, disabled}, "Box")), "+- Box -----------------+\n"
                                                          "| [ Remove ] (disabled) |\n"
                                                          "+-----------------------+\n");

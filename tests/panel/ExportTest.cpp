@@ -26,9 +26,9 @@ protected:
     return result;
   }
   void AddUnder(const std::string& target, const char* format, const std::vector<std::string>& files) {
-    ChooseTarget(target);
+    ASSERT_TRUE(ChooseTarget(target));
     ASSERT_EQ(User().ChooseFormat(format), Input::Delivered);
-    AddFiles(files);
+    ASSERT_TRUE(AddFiles(files));
   }
   // The two rows of the worked example: no directory of theirs resolves to another.
   void AddTheExampleRows() {
@@ -71,10 +71,10 @@ TEST_F(ExportTest, OneRow) {
 }
 
 TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   for (int position = -1; position <= 10; ++position) {
     ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
-    AddFiles({"/in/file" + std::to_string(position)});
+    ASSERT_TRUE(AddFiles({"/in/file" + std::to_string(position)}));
   }
   // A row's extension follows its label; the labels of the application's own kinds and
   // the empty label of no selected line are written as they are.

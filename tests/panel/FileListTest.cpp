@@ -56,9 +56,9 @@ TEST_F(PanelTest, FilterFollowsTheFormatSelectedAtThePress) {
 }
 
 TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
-  ChooseTarget(R"(D:\out)");
+  ASSERT_TRUE(ChooseTarget(R"(D:\out)"));
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
-  AddFiles({R"(C:\parts\bracket.VELPart)", R"(C:\parts\hinge.VELPart)", R"(C:\parts\lid.VELPart)"});
+  ASSERT_TRUE(AddFiles({R"(C:\parts\bracket.VELPart)", R"(C:\parts\hinge.VELPart)", R"(C:\parts\lid.VELPart)"}));
   EXPECT_EQ(FilterOf(LastBox()), kNative3D);
   EXPECT_EQ(Rows(), (RowTexts{{"bracket.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
                            {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
@@ -68,12 +68,12 @@ TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
 }
 
 TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
-  ChooseTarget("/out/one");
+  ASSERT_TRUE(ChooseTarget("/out/one"));
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
-  AddFiles({"/a/one.VELPart", "/b/two.VELPart", "/a/one.VELPart"});
-  ChooseTarget("/out/two");
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart", "/b/two.VELPart", "/a/one.VELPart"}));
+  ASSERT_TRUE(ChooseTarget("/out/two"));
   ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
-  AddFiles({"/a/one.VELPart"});
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   EXPECT_EQ(Rows(), (RowTexts{{"one.VELPart", "/a", "/out/one", "STEP"},
                            {"two.VELPart", "/b", "/out/one", "STEP"},
                            {"one.VELPart", "/a", "/out/one", "STEP"},
@@ -81,7 +81,7 @@ TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
 }
 
 TEST_F(PanelTest, LabelIsTheFormatAtTheOkAndTheFilterTheFormatAtThePress) {
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
   ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
@@ -92,15 +92,15 @@ TEST_F(PanelTest, LabelIsTheFormatAtTheOkAndTheFilterTheFormatAtThePress) {
 }
 
 TEST_F(PanelTest, NoSelectedLineGivesTheDrawingFilterAndAnEmptyLabel) {
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().ChooseFormat(-1), Input::Delivered);
-  AddFiles({"/a/plan.VELDrawing"});
+  ASSERT_TRUE(AddFiles({"/a/plan.VELDrawing"}));
   EXPECT_EQ(FilterOf(LastBox()), kNativeDrawing);
   EXPECT_EQ(Rows(), (RowTexts{{"plan.VELDrawing", "/a", "/out", ""}}));
 }
 
 TEST_F(PanelTest, OkWithoutTargetIsRefusedWithOneMessage) {
-  AddFiles({"/a/one.VELPart"});
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   ASSERT_EQ(velsim::Messages().size(), 1u);
   EXPECT_EQ(velsim::Messages()[0].window, "notif2");
   EXPECT_EQ(velsim::Messages()[0].title, "No target directory");
@@ -123,8 +123,8 @@ TEST_F(PanelTest, OkWithoutTargetClosesTheBoxEvenWhenNoMessageWindowCanBeMade) {
 }
 
 TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
-  ChooseTarget("/out");
-  AddFiles({"/a/one.VELPart"});
+  ASSERT_TRUE(ChooseTarget("/out"));
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles({"/b/two.VELPart"}));
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
@@ -134,7 +134,7 @@ TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
 }
 
 TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles("/elsewhere", {}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
@@ -155,9 +155,9 @@ TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
   const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
                                            "/a/" + fittingName,      "/a/" + longName,      "/a/" + wideName,
                                            "/a/last.igs"};
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().ChooseFormat("IGES 3D"), Input::Delivered);
-  AddFiles(chosen);
+  ASSERT_TRUE(AddFiles(chosen));
 
   EXPECT_EQ(Rows(), (RowTexts{{"first.igs", "/a", "/out", "IGES 3D"},
                            {"f.igs", fittingDir, "/out", "IGES 3D"},
@@ -180,7 +180,7 @@ TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
     during = {velsim::User::Cancel(), velsim::User::Confirm(), User().Press("_BtnAddFile")};
   });
-  AddFiles({"/a/one.VELPart"});
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   EXPECT_EQ(during, std::vector<Input>(3, Input::Blocked));
   ASSERT_EQ(velsim::Boxes().size(), 1u);
   ExpectFileBoxClosed(LastBox());
@@ -189,11 +189,11 @@ TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
 // Were a Cancel let through while a message is shown, it would close the box, and the
 // OK handler, once the message returns, must leave the box alone.
 TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
-  velsim::WhileMessageShown([](const velsim::ShownMessage&) { CancelPastTheMessage(); });
-  AddFiles({"/a/one.VELPart"});
+  velsim::WhileMessageShown([](const velsim::ShownMessage&) { ASSERT_TRUE(CancelPastTheMessage()); });
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   ExpectFileBoxClosed(LastBox());
-  ChooseTarget("/out");
-  AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"});
+  ASSERT_TRUE(ChooseTarget("/out"));
+  ASSERT_TRUE(AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"}));
   ASSERT_EQ(velsim::Messages().size(), 2u);
   EXPECT_EQ(velsim::Messages()[1].window, "notif3");
   ExpectFileBoxClosed(LastBox());
@@ -204,12 +204,12 @@ TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
 // is the panel's: the first box's OK, once its message returns, leaves it open.
 TEST_F(PanelTest, OkAfterEitherMessageLeavesTheFileBoxOpenedMeanwhile) {
   velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
-    CancelPastTheMessage();
-    PressPastTheMessage(*panel, "_BtnAddFile");
+    ASSERT_TRUE(CancelPastTheMessage());
+    ASSERT_TRUE(PressPastTheMessage(*panel, "_BtnAddFile"));
   });
-  AddFiles({"/a/one.VELPart"});
-  ChooseTarget("/out");
-  AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"});
+  ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
+  ASSERT_TRUE(ChooseTarget("/out"));
+  ASSERT_TRUE(AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"}));
   velsim::WhileMessageShown({});
   ASSERT_EQ(velsim::Messages().size(), 2u);
   EXPECT_EQ(velsim::Messages()[1].window, "notif3");
@@ -227,7 +227,7 @@ TEST_F(PanelTest, OkAfterEitherMessageLeavesTheFileBoxOpenedMeanwhile) {
 }
 
 TEST_F(PanelTest, OnlyOneFileBoxAtATime) {
-  ChooseTarget("/out");
+  ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
   ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
   EXPECT_EQ(velsim::Boxes().size(), 2u) << "the directory box and one file box";
@@ -257,34 +257,34 @@ class FileListWithRows : public PanelTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
-    ChooseTarget("/out");
-    AddFiles({"/a/0.VELPart", "/a/1.VELPart", "/a/2.VELPart", "/a/3.VELPart", "/a/4.VELPart"});
+    ASSERT_TRUE(ChooseTarget("/out"));
+    ASSERT_TRUE(AddFiles({"/a/0.VELPart", "/a/1.VELPart", "/a/2.VELPart", "/a/3.VELPart", "/a/4.VELPart"}));
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& row : Rows()) names.push_back(row[0]);
     return names;
   }
-  unsigned long RemoveSensitivity() const { return View("_BtnRemoveFile").sensitivity; }
+  bool RemoveEnabled() const { return View("_BtnRemoveFile").Enabled(); }
 };
 
 TEST_F(FileListWithRows, RemovingRowsOneAndThreeLeavesTheOthersInOrder) {
   ASSERT_EQ(User().SelectRows({1, 3}), Input::Delivered);
-  EXPECT_EQ(RemoveSensitivity(), 8u);
+  EXPECT_TRUE(RemoveEnabled());
   ASSERT_EQ(User().Press("_BtnRemoveFile"), Input::Delivered);
   EXPECT_EQ(Names(), (std::vector<std::string>{"0.VELPart", "2.VELPart", "4.VELPart"}));
-  EXPECT_EQ(RemoveSensitivity(), 16u);
+  EXPECT_FALSE(RemoveEnabled());
   EXPECT_EQ(User().Press("_BtnRemoveFile"), Input::Disabled);
   EXPECT_EQ(Names().size(), 3u);
 }
 
 TEST_F(FileListWithRows, RemoveButtonFollowsTheSelection) {
-  EXPECT_EQ(RemoveSensitivity(), 16u);
-  const std::vector<std::pair<std::vector<int>, unsigned long>> cases = {
-      {{0}, 8}, {{}, 16}, {{2, 4}, 8}, {{4}, 8}, {{}, 16}};
-  for (const auto& [rows, sensitivity] : cases) {
+  EXPECT_FALSE(RemoveEnabled());
+  const std::vector<std::pair<std::vector<int>, bool>> cases = {
+      {{0}, true}, {{}, false}, {{2, 4}, true}, {{4}, true}, {{}, false}};
+  for (const auto& [rows, enabled] : cases) {
     ASSERT_EQ(User().SelectRows(rows), Input::Delivered);
-    EXPECT_EQ(RemoveSensitivity(), sensitivity) << rows.size() << " rows selected";
+    EXPECT_EQ(RemoveEnabled(), enabled) << rows.size() << " rows selected";
   }
   EXPECT_EQ(Names().size(), 5u);
 }

@@ -16,6 +16,8 @@ namespace {
 
 using velsim::AllocationFaults;
 using velsim::GridPlacement;
+using velsim::kDisabled;
+using velsim::kEnabled;
 
 struct ExpectedWidget {
   const char* name;
@@ -23,24 +25,24 @@ struct ExpectedWidget {
   const char* parent;
   std::uint64_t style;
   GridPlacement cell;
-  unsigned long sensitivity;
+  unsigned long sensitivity;  // exactly the value the panel passes
   const char* title;
   bool wired;  // a handler of the panel listens to it
 };
 
-// The panel's widgets in creation order.
+// What the panel gives each widget it makes, in creation order.
 const std::vector<ExpectedWidget> kWidgets = {
-    {"_GlobalToolsFrame", "VELDlgToolsOptionsFrame", "DataExchange", 1, {0, 0, 1, 1, 30}, 8, "Data exchange", false},
-    {"_LblTargetDir", "VELDlgLabel", "OptionsFrame", 0, {1, 2, 2, 1, 30}, 8, "Target directory", false},
-    {"EdtTargetDir", "VELDlgEditor", "OptionsFrame", 0x4000000, {2, 2, 2, 1, 30}, 8, "Target directory", false},
-    {"_BtnBrowseTargetDir", "VELDlgPushButton", "OptionsFrame", 0, {2, 4, 1, 1, 30}, 8, "Browse...", true},
-    {"Options", "VELDlgPushButton", "OptionsFrame", 0, {10, 6, 1, 1, 30}, 8, "Conversion options...", true},
-    {"_LblExtOutput", "VELDlgLabel", "OptionsFrame", 0, {1, 7, 2, 1, 30}, 8, "Output format", false},
-    {"ComExtOutput", "VELDlgCombo", "OptionsFrame", 0x40000, {2, 7, 1, 1, 30}, 8, "Output format", false},
-    {"_LblMultiList", "VELDlgLabel", "OptionsFrame", 0, {5, 2, 2, 1, 30}, 8, "Files to convert", false},
-    {"MtlFicTrans", "VELDlgMultiList", "OptionsFrame", 0xc0000, {6, 2, 9, 1, 30}, 8, "Files to convert", true},
-    {"_BtnAddFile", "VELDlgPushButton", "OptionsFrame", 0, {7, 2, 1, 1, 30}, 8, "Add files...", true},
-    {"_BtnRemoveFile", "VELDlgPushButton", "OptionsFrame", 0, {8, 2, 1, 1, 30}, 16, "Remove", true},
+    {"_GlobalToolsFrame", "VELDlgToolsOptionsFrame", "DataExchange", 1, {0, 0, 1, 1, 30}, kEnabled, "Data exchange", false},
+    {"_LblTargetDir", "VELDlgLabel", "OptionsFrame", 0, {1, 2, 2, 1, 30}, kEnabled, "Target directory", false},
+    {"EdtTargetDir", "VELDlgEditor", "OptionsFrame", 0x4000000, {2, 2, 2, 1, 30}, kEnabled, "Target directory", false},
+    {"_BtnBrowseTargetDir", "VELDlgPushButton", "OptionsFrame", 0, {2, 4, 1, 1, 30}, kEnabled, "Browse...", true},
+    {"Options", "VELDlgPushButton", "OptionsFrame", 0, {10, 6, 1, 1, 30}, kEnabled, "Conversion options...", true},
+    {"_LblExtOutput", "VELDlgLabel", "OptionsFrame", 0, {1, 7, 2, 1, 30}, kEnabled, "Output format", false},
+    {"ComExtOutput", "VELDlgCombo", "OptionsFrame", 0x40000, {2, 7, 1, 1, 30}, kEnabled, "Output format", false},
+    {"_LblMultiList", "VELDlgLabel", "OptionsFrame", 0, {5, 2, 2, 1, 30}, kEnabled, "Files to convert", false},
+    {"MtlFicTrans", "VELDlgMultiList", "OptionsFrame", 0xc0000, {6, 2, 9, 1, 30}, kEnabled, "Files to convert", true},
+    {"_BtnAddFile", "VELDlgPushButton", "OptionsFrame", 0, {7, 2, 1, 1, 30}, kEnabled, "Add files...", true},
+    {"_BtnRemoveFile", "VELDlgPushButton", "OptionsFrame", 0, {8, 2, 1, 1, 30}, kDisabled, "Remove", true},
 };
 
 std::string CellText(const std::optional<GridPlacement>& cell) {
@@ -67,7 +69,7 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
   std::vector<std::string> innerChildren;
   for (const velsim::WidgetView& child : inner.children) innerChildren.push_back(child.name);
   std::vector<std::string> creationOrder;
-  for (std::size_t i = 1; i < kWidgets.size(); ++i) creationOrder.push_back(kWidgets[i].name);
+  for (std::size_t i = 2; i < std::size(kCreationOrder); ++i) creationOrder.push_back(kCreationOrder[i].name);
   EXPECT_EQ(innerChildren, creationOrder) << "the ten widgets, children of the inner frame in creation order";
 
   for (const ExpectedWidget& expected : kWidgets) {
@@ -109,17 +111,13 @@ TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
   EXPECT_TRUE(list.rows.empty());
 }
 
-// What one failed allocation leaves of each widget, in the order of kTreeOrder:
+// What one failed allocation leaves of each widget, in creation order (kCreationOrder):
 // '.' absent; 'u' made but neither placed nor wired; 'P' placed, and wired if it is a sender.
 struct BuildFault {
   std::uint64_t allocation;  // counted from the factory's own
   const char* failing;
   const char* states;        // null: the factory gives no panel
 };
-
-const std::vector<const char*> kTreeOrder = {"_GlobalToolsFrame", "OptionsFrame",  "_LblTargetDir", "EdtTargetDir",
-                                             "_BtnBrowseTargetDir", "Options",     "_LblExtOutput", "ComExtOutput",
-                                             "_LblMultiList", "MtlFicTrans",       "_BtnAddFile",   "_BtnRemoveFile"};
 
 const std::vector<BuildFault> kBuildFaults = {
     {1, "the panel", nullptr},
@@ -156,13 +154,13 @@ void ExpectContents(const VELDialog& panel, const char* name, bool placed) {
     EXPECT_EQ(view.editor->visibleWidth, placed ? 30 : 0);
   }
   if (view.name == "_BtnRemoveFile") {
-    EXPECT_EQ(view.sensitivity, placed ? 16u : 8u);
+    EXPECT_EQ(view.Enabled(), !placed) << "the Remove button starts disabled once its group is built";
   }
 }
 
 void ExpectBuilt(const VELDialog& panel, const char* states) {
-  for (std::size_t i = 0; i < kTreeOrder.size(); ++i) {
-    const char* name = kTreeOrder[i];
+  for (std::size_t i = 0; i < std::size(kCreationOrder); ++i) {
+    const char* name = kCreationOrder[i].name;
     SCOPED_TRACE(name);
     const VELDialog* widget = velsim::FindNamed(panel, name);
     if (states[i] == '.') {

@@ -42,7 +42,7 @@ TEST_F(PanelTest, FirstPressShowsOneDialogWithTheFourSettingsNames) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].name, "PanelOptions");
   EXPECT_EQ(dialogs[0].title, "Conversion options");
-  EXPECT_EQ(dialogs[0].visibility, 2u);
+  EXPECT_TRUE(dialogs[0].Shown());
   EXPECT_EQ(dialogs[0].settingsNames, kSettingsNames);
 }
 
@@ -52,7 +52,7 @@ TEST_F(PanelTest, SecondPressShowsASecondDialogAndLeavesTheFirstAsItWas) {
   const auto dialogs = OptionsDialogs(*panel);
   ASSERT_EQ(dialogs.size(), 2u);
   for (const velsim::WidgetView& dialog : dialogs) {
-    EXPECT_EQ(dialog.visibility, 2u);
+    EXPECT_TRUE(dialog.Shown());
     EXPECT_EQ(dialog.settingsNames, kSettingsNames);
   }
   EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELMigrOptionsDialog::SetVisibility"),
@@ -61,8 +61,8 @@ TEST_F(PanelTest, SecondPressShowsASecondDialogAndLeavesTheFirstAsItWas) {
 }
 
 TEST_F(PanelTest, SettingsNamesAreTheSameWhateverTheComboShows) {
-  ChooseTarget("/out");
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(ChooseTarget("/out"));
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   for (const int position : {6, 0, 4, -1}) {
     SCOPED_TRACE(position);
     ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
@@ -80,12 +80,12 @@ TEST_F(PanelTest, DialogThatCannotBeMadeLeavesNothingShownButTheCursor) {
   EXPECT_EQ(OptionsCalls(), (Texts{"SetBusyCursor()"}));
   const auto dialogs = OptionsDialogs(*panel);
   ASSERT_EQ(dialogs.size(), 1u) << "the earlier dialog only";
-  EXPECT_EQ(dialogs[0].visibility, 2u);
+  EXPECT_TRUE(dialogs[0].Shown());
 }
 
 TEST_F(PanelTest, OptionsLeaveTheBatchParametersAsTheyWere) {
-  ChooseTarget("/out");
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(ChooseTarget("/out"));
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   VELBatchParameters before, after;
   int status = 0;
   ASSERT_EQ(panel->FillParametersFile(before, status, nullptr), S_OK);

@@ -50,7 +50,7 @@ TEST_F(PanelTest, FirstBoxIsMadeAndShownWithNoStartingDirectory) {
 }
 
 TEST_F(PanelTest, CancelClosesTheBoxAndChangesNothing) {
-  ChooseTarget("/srv/out");
+  ASSERT_TRUE(ChooseTarget("/srv/out"));
   ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/other"));
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
@@ -64,12 +64,12 @@ TEST_F(PanelTest, CancelOfTheFirstBoxLeavesNoTarget) {
   ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), std::nullopt);
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   EXPECT_TRUE(Rows().empty()) << "no target directory, so no row";
 }
 
 TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
-  ChooseTarget("/srv/out");
+  ASSERT_TRUE(ChooseTarget("/srv/out"));
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
   EXPECT_TRUE(velsim::Messages().empty());
   EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELIFmuDialogBox::"),
@@ -78,7 +78,7 @@ TEST_F(PanelTest, UsableDirectoryFillsTheEditorAndBecomesTheTarget) {
                                       "Dismiss(_BrowseDir)", "Release(_BrowseDir)"}));
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/out");
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][2], "/srv/out");
 }
@@ -99,8 +99,8 @@ class RejectedDirectory : public PanelTest, public ::testing::WithParamInterface
 // A rejected directory is reported, selects the editor's text and leaves it as it was,
 // and does not become the target: the last accepted one stays.
 TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
-  ChooseTarget("/srv/good");
-  ChooseTarget("/srv/bad", GetParam().result);
+  ASSERT_TRUE(ChooseTarget("/srv/good"));
+  ASSERT_TRUE(ChooseTarget("/srv/bad", GetParam().result));
 
   const auto& messages = velsim::Messages();
   ASSERT_EQ(messages.size(), 1u);
@@ -114,7 +114,7 @@ TEST_P(RejectedDirectory, IsReportedAndLeavesTheLastAcceptedTarget) {
   ExpectDirectoryBoxClosed(LastBox());
 
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][2], "/srv/good");
 }
@@ -131,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, RejectedFirstDirectoryLeavesNoTarget) {
-  ChooseTarget("/srv/missing", 3);
+  ASSERT_TRUE(ChooseTarget("/srv/missing", 3));
   const velsim::EditorView editor = *View("EdtTargetDir").editor;
   EXPECT_EQ(editor.text, "");
   EXPECT_EQ(editor.selectionFrom, 0);
   EXPECT_EQ(editor.selectionTo, 0);
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), std::nullopt);
-  AddFiles({"/in/a.VELPart"});
+  ASSERT_TRUE(AddFiles({"/in/a.VELPart"}));
   EXPECT_TRUE(Rows().empty());
   ASSERT_EQ(velsim::Messages().size(), 2u);
   EXPECT_EQ(velsim::Messages()[1].window, "notif2");
@@ -187,7 +187,7 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
               User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
   });
-  ChooseTarget("/srv/missing", 3);
+  ASSERT_TRUE(ChooseTarget("/srv/missing", 3));
   EXPECT_EQ(during, std::vector<Input>(6, Input::Blocked));
   EXPECT_EQ(parent, "OptionsFrame");
   EXPECT_EQ(velsim::Messages().size(), 1u);
@@ -199,9 +199,9 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
 // Were a Cancel let through while the message is shown, it would close the box, and the
 // OK handler, once the message returns, must leave the box alone.
 TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
-  velsim::WhileMessageShown([](const velsim::ShownMessage&) { CancelPastTheMessage(); });
-  ChooseTarget("/srv/good");
-  ChooseTarget("/srv/missing", 3);
+  velsim::WhileMessageShown([](const velsim::ShownMessage&) { ASSERT_TRUE(CancelPastTheMessage()); });
+  ASSERT_TRUE(ChooseTarget("/srv/good"));
+  ASSERT_TRUE(ChooseTarget("/srv/missing", 3));
   ASSERT_EQ(velsim::Messages().size(), 1u);
   ExpectDirectoryBoxClosed(LastBox());
   EXPECT_EQ(NextBoxStart(User(), "_BtnBrowseTargetDir"), "/srv/good");
@@ -210,12 +210,12 @@ TEST_F(PanelTest, CancelLetPastTheMessageClosesTheBoxOnce) {
 // Were a Cancel and a new press let through while the message is shown, the new box is
 // the panel's: the first box's OK, once its message returns, leaves it open for its own OK.
 TEST_F(PanelTest, OkAfterTheMessageLeavesTheBoxOpenedMeanwhile) {
-  ChooseTarget("/srv/good");
+  ASSERT_TRUE(ChooseTarget("/srv/good"));
   velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
-    CancelPastTheMessage();
-    PressPastTheMessage(*panel, "_BtnBrowseTargetDir");
+    ASSERT_TRUE(CancelPastTheMessage());
+    ASSERT_TRUE(PressPastTheMessage(*panel, "_BtnBrowseTargetDir"));
   });
-  ChooseTarget("/srv/missing", 3);
+  ASSERT_TRUE(ChooseTarget("/srv/missing", 3));
   velsim::WhileMessageShown({});
   ASSERT_EQ(velsim::Boxes().size(), 3u);
   ExpectDirectoryBoxClosed(*velsim::Boxes()[1]);
@@ -232,7 +232,7 @@ TEST_F(PanelTest, OkAfterTheMessageLeavesTheBoxOpenedMeanwhile) {
 TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {
   PanelPtr other = MakePanel("Other");
   ASSERT_EQ(velsim::User(*other).Press("_BtnBrowseTargetDir"), Input::Delivered);
-  ChooseTarget("/srv/mine");
+  ASSERT_TRUE(ChooseTarget("/srv/mine"));
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/mine");
   EXPECT_EQ(velsim::Describe(velsim::Find(*other, "EdtTargetDir")).editor->text, "");
   ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/theirs"));
@@ -243,7 +243,7 @@ TEST_F(PanelTest, EachPanelsBoxActsOnThatPanel) {
 }
 
 TEST_F(PanelTest, MessageWindowThatCannotBeMadeShowsNothingAndTheBoxStillCloses) {
-  ChooseTarget("/srv/good");
+  ASSERT_TRUE(ChooseTarget("/srv/good"));
   ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseDirectory("/srv/missing"));
   velsim::FixDirectoryTest("/srv/missing", 3);
@@ -281,7 +281,7 @@ TEST_F(PanelTest, NoBoxFromTheServiceMeansNoEffect) {
       EXPECT_TRUE(velsim::Allocations().Reached());
     }
   }
-  ChooseTarget("/srv/out");
+  ASSERT_TRUE(ChooseTarget("/srv/out"));
   EXPECT_EQ(View("EdtTargetDir").editor->text, "/srv/out");
 }
 

@@ -42,7 +42,7 @@ TEST_F(UserTest, TypingReplacesTheEditorsTextAndEmptiesTheSelectionAtItsEnd) {
 
 TEST_F(UserTest, ADisabledEditorTakesNoTyping) {
   editor->SetText("kept", 0);
-  editor->SetSensitivity(16);
+  editor->SetSensitivity(velsim::kDisabled);
   EXPECT_EQ(velsim::User(window).Type("Edit", "lost"), Input::Disabled);
   EXPECT_EQ(velsim::Describe(*editor).editor->text, "kept");
 }

@@ -17,25 +17,45 @@ void ExpectNothingLeftAlive() {
   }
 }
 
-void ChooseTarget(VELDialog& panel, const std::string& directory, int testResult) {
+namespace {
+
+// Success when the input was delivered; otherwise what became of it.
+::testing::AssertionResult Took(velsim::Input input, const char* what) {
+  if (input == velsim::Input::Delivered) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << what << " was not delivered: " << InputText(input);
+}
+
+}  // namespace
+
+const char* InputText(velsim::Input input) {
+  switch (input) {
+    case velsim::Input::Delivered: return "delivered";
+    case velsim::Input::Disabled: return "the widget is disabled";
+    case velsim::Input::Blocked: return "a message window blocks all input";
+    case velsim::Input::Invalid: return "the input names nothing there";
+  }
+  return "unknown";
+}
+
+::testing::AssertionResult ChooseTarget(VELDialog& panel, const std::string& directory, int testResult) {
   velsim::FixDirectoryTest(directory, testResult);
-  ASSERT_EQ(velsim::User(panel).Press("_BtnBrowseTargetDir"), velsim::Input::Delivered);
-  ASSERT_TRUE(velsim::User::ChooseDirectory(directory));
-  ASSERT_EQ(velsim::User::Confirm(), velsim::Input::Delivered);
+  if (auto pressed = Took(PanelUser(panel).Press(kBrowseButton), "the press of Browse"); !pressed) return pressed;
+  if (!velsim::User::ChooseDirectory(directory)) return ::testing::AssertionFailure() << "no directory box opened";
+  return Took(velsim::User::Confirm(), "OK in the directory box");
 }
 
-void AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
-  ASSERT_EQ(velsim::User(panel).Press("_BtnAddFile"), velsim::Input::Delivered);
-  ASSERT_TRUE(velsim::User::ChooseFiles(paths));
-  ASSERT_EQ(velsim::User::Confirm(), velsim::Input::Delivered);
+::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
+  if (auto pressed = Took(PanelUser(panel).Press(kAddButton), "the press of Add"); !pressed) return pressed;
+  if (!velsim::User::ChooseFiles(paths)) return ::testing::AssertionFailure() << "no file box opened";
+  return Took(velsim::User::Confirm(), "OK in the file box");
 }
 
-void CancelPastTheMessage() {
-  ASSERT_EQ(velsim::User::CancelPastTheMessage(), velsim::Input::Delivered);
+::testing::AssertionResult CancelPastTheMessage() {
+  return Took(velsim::User::CancelPastTheMessage(), "Cancel past the message window");
 }
 
-void PressPastTheMessage(VELDialog& panel, const char* button) {
-  ASSERT_EQ(velsim::User(panel).PressPastTheMessage(button), velsim::Input::Delivered);
+::testing::AssertionResult PressPastTheMessage(VELDialog& panel, const char* button) {
+  return Took(velsim::User(panel).PressPastTheMessage(button), "the press past the message window");
 }
 
 }  // namespace quondix::test

@@ -19,12 +19,6 @@
 
 namespace quondix::test {
 
-// Deletes a panel through its virtual destructor, as the host does.
-struct PanelDeleter {
-  void operator()(VELBatchFrame* panel) const { delete panel; }
-};
-using PanelPtr = std::unique_ptr<VELBatchFrame, PanelDeleter>;
-
 // The resources as built beside the programs.
 inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
 
@@ -32,16 +26,21 @@ inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
 // that every box of the session is destroyed, dismissed and released at most once.
 void ExpectNothingLeftAlive();
 
+// What became of a piece of input, in words, for a failure message.
+const char* InputText(velsim::Input input);
+
+// The user's shortcuts. Each gives success, or the first step that failed and why, for
+// the caller's ASSERT_TRUE, so that a failure stops the test at the calling line.
 // As the user of that panel: opens the directory box, chooses the directory (which the
 // directory test answers with `testResult`), confirms.
-void ChooseTarget(VELDialog& panel, const std::string& directory, int testResult = 0);
+::testing::AssertionResult ChooseTarget(VELDialog& panel, const std::string& directory, int testResult = 0);
 // As the user of that panel: opens the file box, chooses the files, confirms.
-void AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
+::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
 // Cancels the open box as a toolkit would that let input past a modal message window:
 // the notification goes straight to the box's handlers.
-void CancelPastTheMessage();
+::testing::AssertionResult CancelPastTheMessage();
 // Presses the panel's button of that name as such a toolkit would.
-void PressPastTheMessage(VELDialog& panel, const char* button);
+::testing::AssertionResult PressPastTheMessage(VELDialog& panel, const char* button);
 
 class SessionTest : public ::testing::Test {
 protected:
@@ -68,10 +67,12 @@ protected:
   velsim::WidgetView View(const char* name) const { return velsim::Describe(velsim::Find(*panel, name)); }
   std::vector<std::vector<std::string>> Rows() const { return View(kFileList).list->rows; }
 
-  void ChooseTarget(const std::string& directory, int testResult = 0) {
-    quondix::test::ChooseTarget(*panel, directory, testResult);
+  ::testing::AssertionResult ChooseTarget(const std::string& directory, int testResult = 0) {
+    return quondix::test::ChooseTarget(*panel, directory, testResult);
   }
-  void AddFiles(const std::vector<std::string>& paths) { quondix::test::AddFiles(*panel, paths); }
+  ::testing::AssertionResult AddFiles(const std::vector<std::string>& paths) {
+    return quondix::test::AddFiles(*panel, paths);
+  }
 
   PanelPtr panel;
 };

@@ -23,9 +23,6 @@ namespace velbatch {
 
 namespace {
 
-constexpr unsigned long kDisabled = 16;
-constexpr unsigned long kHidden = 4;
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // How a child sits in the view, or nothing when the view leaves it to a window of Qt's
@@ -277,7 +274,7 @@ void PanelView::Place(const Entry& entry, QWidget* widget) {
 void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
   QWidget* widget = binding.widget;
   if (!widget) return;
-  widget->setEnabled(view.sensitivity != kDisabled);
+  widget->setEnabled(view.Enabled());
   const QString title = Text(view.title);
   if (binding.lines) {
     binding.lines->setText(Lines(view.settingsNames));
@@ -299,7 +296,7 @@ void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
   // stays closed until the panel shows it again.
   if (view.visibility != binding.visibility) {
     binding.visibility = view.visibility;
-    widget->setVisible(view.visibility != kHidden);
+    widget->setVisible(view.Shown());
   }
 }
 

@@ -138,10 +138,10 @@ HRESULT SelectionBox::GetCurrentDirectory(VELUnicodeString& directory) {
 }
 
 HRESULT SelectionBox::SetVisibility(unsigned int visibility) {
-  if (visibility == 2) {
+  if (visibility == kShown) {
     _record.visible = true;
     ++_record.shown;
-  } else if (visibility == 4) {
+  } else if (visibility == kHidden) {
     _record.visible = false;
     ++_record.hidden;
   }

@@ -1,10 +1,19 @@
-// What the user and the host see of the toolkit, as plain records: a widget's grid cell,
-// a list's columns, what became of a piece of input, and a message window as shown.
+// What the user and the host see of the toolkit, as plain records: its values for
+// sensitivity, visibility and appending, a widget's grid cell, a list's columns, what
+// became of a piece of input, and a message window as shown.
 #pragma once
 
 #include <string>
 
 namespace velsim {
+
+// The toolkit's values, named once for the stand-in and the users of the control
+// surface; the application's headers give them no names.
+inline constexpr unsigned long kEnabled = 8;  // sensitivity; any other value but kDisabled enables too
+inline constexpr unsigned long kDisabled = 16;
+inline constexpr unsigned long kShown = 2;  // visibility
+inline constexpr unsigned long kHidden = 4;
+inline constexpr unsigned long kAppend = 64;  // the mode of a line added to a combo or a list
 
 struct GridPlacement {
   int row, column, columns, rows;

@@ -12,7 +12,7 @@ namespace {
 // Why input cannot reach the widget now, if it cannot.
 std::optional<Input> Refusal(const VELDialog& widget) {
   if (EventLoop::Get().ModalShown()) return Input::Blocked;
-  if (DialogAccess::Sensitivity(widget) == 16) return Input::Disabled;
+  if (DialogAccess::Sensitivity(widget) == kDisabled) return Input::Disabled;
   return std::nullopt;
 }
 

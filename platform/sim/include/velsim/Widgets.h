@@ -48,6 +48,11 @@ struct WidgetView {
   std::vector<std::string> settingsNames;  // a conversion-options dialog's
   std::vector<WidgetView> children;
   std::uint64_t style = 0;  // as given when the widget was made
+
+  // As the toolkit treats the values: every sensitivity but kDisabled takes input, every
+  // visibility but kHidden shows the widget.
+  bool Enabled() const { return sensitivity != kDisabled; }
+  bool Shown() const { return visibility != kHidden; }
 };
 
 // The widget and everything beneath it.
