@@ -34,9 +34,13 @@ struct BuiltWidget {
   int group;
 };
 inline constexpr BuiltWidget kCreationOrder[] = {
-    {"_GlobalToolsFrame", 0}, {"OptionsFrame", 1},  {"_LblTargetDir", 2},  {kTargetEditor, 2},
-    {kBrowseButton, 2},       {kOptionsButton, kNoGroup}, {"_LblExtOutput", 3},  {kFormatCombo, 3},
-    {"_LblMultiList", 4},     {kFileList, 4},       {kAddButton, 5},       {kRemoveButton, 5}};
+    {"_GlobalToolsFrame", 0},
+    {"OptionsFrame", 1},
+    {"_LblTargetDir", 2}, {kTargetEditor, 2}, {kBrowseButton, 2},
+    {kOptionsButton, kNoGroup},
+    {"_LblExtOutput", 3}, {kFormatCombo, 3},
+    {"_LblMultiList", 4}, {kFileList, 4},
+    {kAddButton, 5}, {kRemoveButton, 5}};
 inline constexpr int kBuildGroups = 6;
 
 // The user in front of this panel: the control surface's actions, plus the format

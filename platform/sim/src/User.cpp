@@ -1,4 +1,4 @@
-// The user's actions on a panel and in its selection boxes.
+// The user's actions on named widgets and in the open selection box.
 #include "velsim/User.h"
 
 #include "DialogAccess.h"
@@ -69,10 +69,16 @@ bool User::ChooseFiles(const std::string& directory, const std::vector<std::stri
 
 namespace {
 
-Input SendFromOpenBox(VELNotification* (VELIFmuDialogBox::*notification)()) {
+// The open box's notification as the user's input, or, past the modal message window,
+// straight to the box's handlers.
+Input SendFromOpenBox(VELNotification* (VELIFmuDialogBox::*notification)(), bool pastTheModal = false) {
   BoxRecord* open = User::OpenBox();
   if (!open || !open->box->GetDialog()) return Input::Invalid;
-  return DialogAccess::Send(*open->box->GetDialog(), (open->box->*notification)());
+  VELDialog& dialog = *open->box->GetDialog();
+  VELNotification* sent = (open->box->*notification)();
+  if (!pastTheModal) return DialogAccess::Send(dialog, sent);
+  EventLoop::Get().Send(&dialog, sent);
+  return Input::Delivered;
 }
 
 }  // namespace
@@ -80,12 +86,7 @@ Input SendFromOpenBox(VELNotification* (VELIFmuDialogBox::*notification)()) {
 Input User::Confirm() { return SendFromOpenBox(&VELIFmuDialogBox::GetOkNotification); }
 Input User::Cancel() { return SendFromOpenBox(&VELIFmuDialogBox::GetCancelNotification); }
 
-Input User::CancelPastTheMessage() {
-  BoxRecord* open = OpenBox();
-  if (!open || !open->box->GetDialog()) return Input::Invalid;
-  EventLoop::Get().Send(open->box->GetDialog(), open->box->GetCancelNotification());
-  return Input::Delivered;
-}
+Input User::CancelPastTheMessage() { return SendFromOpenBox(&VELIFmuDialogBox::GetCancelNotification, true); }
 
 std::string DirectoryOf(const std::string& path) {
   const auto separator = path.find_last_of("/\\");
