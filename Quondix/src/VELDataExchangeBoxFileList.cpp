@@ -66,6 +66,8 @@ void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   }
   const int count = _FileBox->GetSelectionCount();
   std::unique_ptr<VELUnicodeString[]> paths(new (std::nothrow) VELUnicodeString[count > 0 ? count : 0]);
+  // Without the array the selection cannot be read: the box stays open with the user's
+  // choice in it, to be confirmed again, rather than closing as if nothing was chosen.
   if (!paths) return;
   _FileBox->GetSelection(paths.get(), count);
   VELUnicodeString refused;
