@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <iterator>
-#include <stdexcept>
 
 #include "OutputFile.h"
 #include "PanelPicture.h"
@@ -13,6 +12,9 @@
 #include "Shown.h"
 #include "StateJson.h"
 #include "Utf8Paths.h"
+#include "VELDlgCombo.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
 #include "velsim/Observe.h"
 #include "velsim/User.h"
 #include "velsim/Widgets.h"
@@ -178,12 +180,10 @@ JobRunner::Outcome JobRunner::Took(velsim::Input input, const std::string& disab
 }
 
 JobRunner::Outcome JobRunner::Press(Words& words) {
-  try {
-    return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
-                "the button " + words[1] + " took no press");
-  } catch (const std::runtime_error& error) {
-    return std::string(error.what()) + "; press names a push button of the panel";
-  }
+  if (const auto why = velsim::WhyNotFoundAs<VELDlgPushButton>(_panel, words[1]))
+    return *why + "; press names a push button of the panel";
+  return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
+              "the button " + words[1] + " took no press");
 }
 
 JobRunner::Outcome JobRunner::Choose(Words& words) {
@@ -212,17 +212,14 @@ JobRunner::Outcome JobRunner::Cancel(Words&) {
 }
 
 JobRunner::Outcome JobRunner::Format(Words& words) {
-  try {
-    velsim::User user(_panel);
-    const std::optional<int> position = Number(words[1]);
-    const velsim::Input input =
-        position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
-    if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
-    const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, kFormatCombo)).combo->lines;
-    return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
-  } catch (const std::runtime_error& error) {
-    return std::string(error.what());
-  }
+  if (auto why = velsim::WhyNotFoundAs<VELDlgCombo>(_panel, kFormatCombo)) return why;
+  velsim::User user(_panel);
+  const std::optional<int> position = Number(words[1]);
+  const velsim::Input input =
+      position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
+  if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
+  const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, kFormatCombo)).combo->lines;
+  return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
 }
 
 JobRunner::Outcome JobRunner::Select(Words& words) {
@@ -232,14 +229,11 @@ JobRunner::Outcome JobRunner::Select(Words& words) {
     if (!row) return "'" + *word + "' is no row number; rows count from 0";
     rows.push_back(*row);
   }
-  try {
-    const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
-    if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
-    const std::size_t count = velsim::Describe(velsim::Find(_panel, kFileList)).list->rows.size();
-    return "the file list has " + std::to_string(count) + " rows, numbered from 0";
-  } catch (const std::runtime_error& error) {
-    return std::string(error.what());
-  }
+  if (auto why = velsim::WhyNotFoundAs<VELDlgMultiList>(_panel, kFileList)) return why;
+  const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
+  if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
+  const std::size_t count = velsim::Describe(velsim::Find(_panel, kFileList)).list->rows.size();
+  return "the file list has " + std::to_string(count) + " rows, numbered from 0";
 }
 
 JobRunner::Outcome JobRunner::Export(Words&) {

@@ -77,18 +77,25 @@ VELDialog* FindNamed(const VELDialog& root, std::string_view name) {
   return found.size() == 1 ? found.front() : nullptr;
 }
 
+std::optional<std::string> WhyNotFound(const VELDialog& root, std::string_view name) {
+  const std::size_t count = CountNamed(root, name);
+  if (count == 0) return "no widget named '" + std::string(name) + "'";
+  if (count > 1) return std::to_string(count) + " widgets named '" + std::string(name) + "'";
+  return std::nullopt;
+}
+
 VELDialog& Find(const VELDialog& root, std::string_view name) {
-  std::vector<VELDialog*> found;
-  Collect(root, name, found);
-  if (found.empty()) throw std::runtime_error("no widget named '" + std::string(name) + "'");
-  if (found.size() > 1)
-    throw std::runtime_error(std::to_string(found.size()) + " widgets named '" + std::string(name) + "'");
-  return *found.front();
+  if (std::optional<std::string> why = WhyNotFound(root, name)) throw std::runtime_error(*why);
+  return *FindNamed(root, name);
+}
+
+std::string WrongClassText(const VELDialog& widget, const char* wanted) {
+  return "the widget '" + std::string(velsim::TextOf(widget.GetName())) + "' is a " +
+         widget.GetMetaObject()->GetClassName() + ", not a " + wanted;
 }
 
 void ThrowWrongClass(const VELDialog& widget, const char* wanted) {
-  throw std::runtime_error("the widget '" + std::string(velsim::TextOf(widget.GetName())) + "' is a " +
-                           widget.GetMetaObject()->GetClassName() + ", not a " + wanted);
+  throw std::runtime_error(WrongClassText(widget, wanted));
 }
 
 }  // namespace velsim

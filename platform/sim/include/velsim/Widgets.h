@@ -74,6 +74,13 @@ VELSIM_API VELDialog& Find(const VELDialog& root, std::string_view name);
 template <class Widget>
 Widget& FindAs(const VELDialog& root, std::string_view name);
 
+// What Find and FindAs would throw, for a caller that would rather not catch: why the
+// tree under root holds no one widget of that name (of that class); nullopt when it does.
+VELSIM_API std::optional<std::string> WhyNotFound(const VELDialog& root, std::string_view name);
+template <class Widget>
+std::optional<std::string> WhyNotFoundAs(const VELDialog& root, std::string_view name);
+
+VELSIM_API std::string WrongClassText(const VELDialog& widget, const char* wanted);
 [[noreturn]] VELSIM_API void ThrowWrongClass(const VELDialog& widget, const char* wanted);
 
 template <class Widget>
@@ -82,6 +89,14 @@ Widget& FindAs(const VELDialog& root, std::string_view name) {
   auto* typed = dynamic_cast<Widget*>(&widget);
   if (!typed) ThrowWrongClass(widget, Widget::ClassMetaObject().GetClassName());
   return *typed;
+}
+
+template <class Widget>
+std::optional<std::string> WhyNotFoundAs(const VELDialog& root, std::string_view name) {
+  if (std::optional<std::string> why = WhyNotFound(root, name)) return why;
+  const VELDialog& widget = *FindNamed(root, name);
+  if (dynamic_cast<const Widget*>(&widget)) return std::nullopt;
+  return WrongClassText(widget, Widget::ClassMetaObject().GetClassName());
 }
 
 }  // namespace velsim
