@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include <utf8.h>
@@ -39,8 +38,8 @@ std::optional<std::string> AsLine(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) {
     const auto quoted = velbatch::QuoteWord(word);
-    if (!std::holds_alternative<std::string>(quoted)) return std::nullopt;
-    line += (line.empty() ? "" : " ") + std::get<std::string>(quoted);
+    if (!quoted) return std::nullopt;
+    line += (line.empty() ? "" : " ") + *quoted;
   }
   return line;
 }
@@ -55,8 +54,7 @@ void CheckCommands(std::string_view content, const std::vector<velbatch::ScriptC
     const auto line = AsLine(command.words);
     if (!line) continue;
     const velbatch::ParsedScript again = velbatch::ParseJobScript(*line);
-    const auto* reread = std::get_if<std::vector<velbatch::ScriptCommand>>(&again);
-    Require(reread && reread->size() == 1 && reread->front().words == command.words,
+    Require(again && again->size() == 1 && again->front().words == command.words,
             "a command written back as a line reads as the same words");
   }
 }
@@ -65,23 +63,21 @@ void CheckRefused(std::string_view content, const velbatch::ScriptError& error) 
   Require(error.line >= 1 && error.line <= LineCount(content), "a refusal names a line of the script");
   Require(!error.message.empty(), "a refusal gives its reason");
   // Refused at its first fault: the lines before the one named read.
-  Require(std::holds_alternative<std::vector<velbatch::ScriptCommand>>(
-              velbatch::ParseJobScript(Before(content, error.line))),
+  Require(static_cast<bool>(velbatch::ParseJobScript(Before(content, error.line))),
           "the lines before a refused one read");
 }
 
 // A word that QuoteWord writes reads back as exactly that word.
 void CheckQuoting(std::string_view word) {
   const auto quoted = velbatch::QuoteWord(word);
-  if (!std::holds_alternative<std::string>(quoted)) {
+  if (!quoted) {
     Require(word.find_first_of(std::string_view("\"\n\r\0", 4)) != std::string_view::npos,
             "only a word with a quote, a line break or a NUL byte cannot be written");
     return;
   }
   if (!utf8::is_valid(word.begin(), word.end())) return;
-  const velbatch::ParsedScript parsed = velbatch::ParseJobScript(std::get<std::string>(quoted));
-  const auto* commands = std::get_if<std::vector<velbatch::ScriptCommand>>(&parsed);
-  Require(commands && commands->size() == 1 && commands->front().words == std::vector<std::string>{std::string(word)},
+  const velbatch::ParsedScript parsed = velbatch::ParseJobScript(*quoted);
+  Require(parsed && parsed->size() == 1 && parsed->front().words == std::vector<std::string>{std::string(word)},
           "a quoted word reads back as itself");
 }
 
@@ -96,12 +92,11 @@ void CheckReader(std::string_view content, const velbatch::ParsedScript& parsed)
   if (!fault) fault = reader.Add(content.substr(first, second - first));
   if (!fault) fault = reader.Add(content.substr(second));
   if (!fault) fault = reader.Finish();
-  const auto* error = std::get_if<velbatch::ScriptError>(&parsed);
   if (!fault) {
     Require(reader.Content() == content, "a script the reader takes is taken whole");
     return;
   }
-  Require(error && error->line <= fault->line, "the parser refuses what the reader refuses, no later");
+  Require(!parsed && parsed.Fault().line <= fault->line, "the parser refuses what the reader refuses, no later");
 }
 
 }  // namespace
@@ -109,10 +104,8 @@ void CheckReader(std::string_view content, const velbatch::ParsedScript& parsed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   const velbatch::ParsedScript parsed = velbatch::ParseJobScript(content);
-  if (const auto* commands = std::get_if<std::vector<velbatch::ScriptCommand>>(&parsed))
-    CheckCommands(content, *commands);
-  else
-    CheckRefused(content, std::get<velbatch::ScriptError>(parsed));
+  if (parsed) CheckCommands(content, *parsed);
+  else CheckRefused(content, parsed.Fault());
   CheckReader(content, parsed);
   CheckQuoting(content.substr(0, content.find('\n')));
   return 0;

@@ -8,9 +8,8 @@ namespace velbatch {
 HostSession::HostSession(Plugin plugin, velsim::SessionOptions options)
     : _plugin(std::move(plugin)), _session(std::move(options)) {}
 
-std::variant<std::unique_ptr<HostSession>, std::string> HostSession::Start(Plugin plugin,
-                                                                           velsim::SessionOptions options,
-                                                                           Watchers watchers) {
+Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::SessionOptions options,
+                                                       Watchers watchers) {
   std::unique_ptr<HostSession> host(new HostSession(std::move(plugin), std::move(options)));
   // The host reads the journal only through the trace: without one, nothing is recorded,
   // so a large job does not keep every call in memory.
@@ -18,9 +17,9 @@ std::variant<std::unique_ptr<HostSession>, std::string> HostSession::Start(Plugi
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
   host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
-  if (!host->_window) return std::string("the batch window could not be made: out of memory");
+  if (!host->_window) return Failure{"the batch window could not be made: out of memory", kBadPlugin};
   host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
-  if (!host->_panel) return std::string("the plug-in's GetBatchFrame made no panel");
+  if (!host->_panel) return Failure{"the plug-in's GetBatchFrame made no panel", kBadPlugin};
   return host;
 }
 
@@ -30,16 +29,13 @@ HostSession::~HostSession() {
   _window.reset();
 }
 
-std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
-    const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages) {
+Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
+                                               std::function<void(const velsim::ShownMessage&)> messages) {
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
-  if (const auto* error = std::get_if<std::string>(&plugin))
-    return StartFailure{Escaped(*error) + "; check --plugin and --plugin-dir", kBadPlugin};
-  if (auto error = trace.Open(options.trace)) return StartFailure{std::move(*error), kCannotWrite};
-  auto started = HostSession::Start(std::move(std::get<Plugin>(plugin)), {options.resourceDirectory, options.language},
-                                    {trace.Sink(), std::move(messages)});
-  if (auto* error = std::get_if<std::string>(&started)) return StartFailure{std::move(*error), kBadPlugin};
-  return std::move(std::get<std::unique_ptr<HostSession>>(started));
+  if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
+  if (auto error = trace.Open(options.trace)) return Failure{std::move(*error), kCannotWrite};
+  return HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
+                            {trace.Sink(), std::move(messages)});
 }
 
 std::vector<std::string> RefusedResourceMessages() {

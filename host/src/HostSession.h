@@ -4,11 +4,11 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "Options.h"
 #include "Plugin.h"
+#include "Result.h"
 #include "Trace.h"
 #include "VELDlgDialog.h"
 #include "velsim/Observe.h"
@@ -26,9 +26,8 @@ public:
   };
 
   // Starts the session and has the plug-in's factory make the panel in the batch window.
-  // On failure: why there is no panel.
-  static std::variant<std::unique_ptr<HostSession>, std::string> Start(Plugin plugin, velsim::SessionOptions options,
-                                                                       Watchers watchers);
+  // On failure: why there is no panel, with kBadPlugin.
+  static Result<std::unique_ptr<HostSession>> Start(Plugin plugin, velsim::SessionOptions options, Watchers watchers);
   ~HostSession();
 
   VELBatchFrame& Panel() { return *_panel; }
@@ -42,17 +41,11 @@ private:
   std::unique_ptr<VELBatchFrame> _panel;
 };
 
-// Why a host could not start: the message (printed after the program's name) and the
-// exit status.
-struct StartFailure {
-  std::string message;
-  int status;
-};
-
 // Loads the plug-in that the options name, opens the trace and starts the session, the
-// user in front of each message window as given.
-std::variant<std::unique_ptr<HostSession>, StartFailure> StartHost(
-    const Options& options, Trace& trace, std::function<void(const velsim::ShownMessage&)> messages);
+// user in front of each message window as given. On failure: why the host could not
+// start (printed after the program's name), with the exit status.
+Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
+                                               std::function<void(const velsim::ShownMessage&)> messages);
 
 // What the host tells the user of each resource file of the panel that was refused.
 std::vector<std::string> RefusedResourceMessages();

@@ -56,21 +56,20 @@ private:
 // Runs one typed line; false when the user ends the session.
 bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
   const ParsedScript parsed = ParseJobScript(line);
-  if (const auto* fault = std::get_if<ScriptError>(&parsed)) {
-    std::cout << "error: " << fault->message << "\n";
+  if (!parsed) {
+    std::cout << "error: " << parsed.Fault().message << "\n";
     return true;
   }
-  const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
-  if (commands.empty()) return true;
-  const std::vector<std::string>& words = commands.front().words;
+  if (parsed->empty()) return true;
+  const std::vector<std::string>& words = parsed->front().words;
   if (words.front() == "quit") return false;
   if (words.front() == "help") {
     PrintHelp();
     return true;
   }
-  auto ran = runner.Run(words, here, recorder.Admission());
-  if (const auto* wrong = std::get_if<std::string>(&ran)) std::cout << "error: " << *wrong << "\n";
-  else recorder.Keep(runner, std::get<std::vector<std::string>>(ran));
+  const auto ran = runner.Run(words, here, recorder.Admission());
+  if (!ran) std::cout << "error: " << ran.Fault().message << "\n";
+  else recorder.Keep(runner, *ran);
   return true;
 }
 

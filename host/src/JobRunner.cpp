@@ -119,7 +119,7 @@ JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err,
   _runFiles.insert(_runFiles.begin(), _parametersFile);
 }
 
-std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, const fs::path& base,
+Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base,
                                                                    const Admission& admit) {
   // A message quotes the command's words as they were typed and as they were made
   // absolute; only the long ones are cut, so only those are kept aside.
@@ -132,7 +132,7 @@ std::variant<std::vector<std::string>, std::string> JobRunner::Run(Words words, 
   Outcome error = RunCommand(words, base, admit);
   if (!error) return words;
   keepLong();
-  return Escaped(WithWordsCut(std::move(*error), longWords));
+  return Failure{Escaped(WithWordsCut(std::move(*error), longWords))};
 }
 
 JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
@@ -155,10 +155,10 @@ JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, con
 void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
   auto begun = OutputFile::Begin(path);
   std::optional<std::string> error;
-  if (auto* refused = std::get_if<std::string>(&begun)) error = std::move(*refused);
+  if (!begun) error = begun.Fault().message;
   else {
-    produce(std::get<OutputFile>(begun));
-    error = std::get<OutputFile>(begun).Commit();
+    produce(*begun);
+    error = begun->Commit();
   }
   if (error) {
     _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(*error)

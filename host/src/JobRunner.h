@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "OutputFile.h"
+#include "Result.h"
 #include "VELBatchFrame.h"
 #include "velsim/User.h"
 
@@ -32,7 +32,7 @@ public:
   // Runs one command, relative paths taken from `base`, when `admit` (if any) takes it.
   // Gives the command as a script would replay it (paths made absolute), or what is
   // wrong with it; a command that is wrong changes nothing.
-  std::variant<std::vector<std::string>, std::string> Run(std::vector<std::string> words,
+  Result<std::vector<std::string>> Run(std::vector<std::string> words,
                                                           const std::filesystem::path& base, const Admission& admit = {});
 
   // 1 when the last export failed or a file could not be written, else 0.

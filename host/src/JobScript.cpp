@@ -27,7 +27,7 @@ std::string ByteFault(std::string_view line) {
 }
 
 // The words of one line, or the reason it cannot be read.
-std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view line) {
+Result<std::vector<std::string>> SplitWords(std::string_view line) {
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -43,7 +43,7 @@ std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view 
         continue;
       }
       const auto close = line.find('"', i + 1);
-      if (close == std::string_view::npos) return std::string("a double quote is not closed on this line");
+      if (close == std::string_view::npos) return Failure{"a double quote is not closed on this line"};
       word.append(line.substr(i + 1, close - i - 1));
       i = close + 1;
     }
@@ -102,14 +102,13 @@ ParsedScript ParseJobScript(std::string_view content) {
     if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{number, std::move(fault)};
     if (IsComment(line)) continue;
     auto words = SplitWords(line);
-    if (auto* error = std::get_if<std::string>(&words)) return ScriptError{number, std::move(*error)};
-    auto& split = std::get<std::vector<std::string>>(words);
-    if (!split.empty()) commands.push_back({number, std::move(split)});
+    if (!words) return ScriptError{number, words.Fault().message};
+    if (!words->empty()) commands.push_back({number, std::move(*words)});
   }
   return commands;
 }
 
-std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
+Result<std::string, Unquotable> QuoteWord(std::string_view word) {
   if (word.find('"') != std::string_view::npos) return Unquotable{"a double quote"};
   if (word.find_first_of("\n\r") != std::string_view::npos) return Unquotable{"a line break"};
   if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
@@ -124,7 +123,7 @@ std::variant<std::string, Unquotable> QuoteWord(std::string_view word) {
 std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     const auto quoted = QuoteWord(word);
-    if (const auto* unquotable = std::get_if<Unquotable>(&quoted)) return "'" + word + "' holds " + unquotable->what;
+    if (!quoted) return "'" + word + "' holds " + quoted.Fault().what;
   }
   return std::nullopt;
 }
@@ -132,7 +131,7 @@ std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string
 std::optional<std::string> JobRecord::Keep(const std::vector<std::string>& words) {
   if (auto fault = Unrecordable(words)) return fault;
   std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + std::get<std::string>(QuoteWord(word));
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + *QuoteWord(word);
   _script += line + "\n";
   return std::nullopt;
 }

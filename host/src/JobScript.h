@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "Result.h"
 
 namespace velbatch {
 
@@ -21,7 +22,7 @@ struct ScriptError {
   std::string message;
 };
 
-using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+using ParsedScript = Result<std::vector<ScriptCommand>, ScriptError>;
 
 // The most that velbatch reads of a job script; docs/velbatch.md states them.
 struct ScriptLimits {
@@ -66,7 +67,7 @@ struct Unquotable {
 
 // The word as a script would have to write it: quoted when it is empty, holds a blank or
 // starts with '#' or a byte-order mark; or what it holds that no script can.
-std::variant<std::string, Unquotable> QuoteWord(std::string_view word);
+Result<std::string, Unquotable> QuoteWord(std::string_view word);
 
 // The commands that ran, kept as a job script that replays them.
 class JobRecord {

@@ -98,7 +98,7 @@ std::vector<std::string> RunFiles(const Options& options) {
   return files;
 }
 
-std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
+Result<Options> ParseCommandLine(int argc, char** argv) {
   Options options;
   CLI::App app("velbatch: the batch host. Loads a job's plug-in, runs a job script (or an interactive "
                "session at a terminal) in its panel, and writes the job's parameters file.",
@@ -111,12 +111,9 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
-    return status == 0 ? 0 : 2;
+    return Failure{"", status == 0 ? 0 : 2};
   }
-  if (const auto refused = CompleteOptions(app, options)) {
-    std::cerr << "velbatch: " << *refused << "\n";
-    return 2;
-  }
+  if (auto refused = CompleteOptions(app, options)) return Failure{std::move(*refused), 2};
   return options;
 }
 

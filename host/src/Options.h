@@ -3,8 +3,9 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "Result.h"
 
 namespace CLI {
 class App;
@@ -38,8 +39,8 @@ std::string ParametersFile(const Options& options);
 // the place of.
 std::vector<std::string> RunFiles(const Options& options);
 
-// velbatch's whole command line: the options, or the exit status when the command line
-// was handled (help, version) or refused (its message already printed).
-std::variant<Options, int> ParseCommandLine(int argc, char** argv);
+// velbatch's whole command line: the options; or, when the command line was handled
+// (help, version: status 0, nothing left to say) or refused (status 2), a failure.
+Result<Options> ParseCommandLine(int argc, char** argv);
 
 }  // namespace velbatch

@@ -242,12 +242,12 @@ OutputFile::OutputFile(OutputFile&&) noexcept = default;
 OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
 OutputFile::~OutputFile() = default;
 
-std::variant<OutputFile, std::string> OutputFile::Begin(const std::string& path) {
+Result<OutputFile> OutputFile::Begin(const std::string& path) {
   auto state = std::make_unique<State>();
   state->target = velsim::PathFromUtf8(path);
-  if (const auto refused = UnreplaceableTarget(state->target)) return *refused;
+  if (auto refused = UnreplaceableTarget(state->target)) return Failure{std::move(*refused)};
   state->targetName = state->target.filename().string();
-  if (const auto failed = state->Create()) return *failed;
+  if (auto failed = state->Create()) return Failure{std::move(*failed)};
   state->buffer.reserve(kBufferSize);
   return OutputFile(std::move(state));
 }
@@ -289,10 +289,9 @@ bool SameFile(const std::string& first, const std::string& second) {
 
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view content) {
   auto begun = OutputFile::Begin(path);
-  if (auto* refused = std::get_if<std::string>(&begun)) return std::move(*refused);
-  OutputFile& file = std::get<OutputFile>(begun);
-  file.Write(content);
-  return file.Commit();
+  if (!begun) return begun.Fault().message;
+  begun->Write(content);
+  return begun->Commit();
 }
 
 }  // namespace velbatch

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "Result.h"
 
 namespace velbatch {
 
@@ -19,7 +20,7 @@ class OutputFile {
 public:
   // Starts the file. On failure: the reason, naming the temporary file that could not
   // be made. A target that exists and is neither a regular file nor a link is refused.
-  static std::variant<OutputFile, std::string> Begin(const std::string& path);
+  static Result<OutputFile> Begin(const std::string& path);
   OutputFile(OutputFile&&) noexcept;
   OutputFile& operator=(OutputFile&&) noexcept;
   ~OutputFile();

@@ -53,20 +53,20 @@ void Plugin::Unload::operator()(void* library) const {
 #endif
 }
 
-std::variant<Plugin, std::string> Plugin::Load(const std::string& file) {
+Result<Plugin> Plugin::Load(const std::string& file) {
   const std::string tried = "cannot load the plug-in " + file + ": ";
-  if (const auto fault = LibraryFault(file)) return tried + *fault;
+  if (const auto fault = LibraryFault(file)) return Failure{tried + *fault};
 #ifdef _WIN32
   std::unique_ptr<void, Unload> library(LoadLibraryW(velsim::PathFromUtf8(file).c_str()));
-  if (!library) return tried + LastErrorText();
+  if (!library) return Failure{tried + LastErrorText()};
   auto* symbol = reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library.get()), "GetBatchFrame"));
-  if (!symbol) return tried + "it exports no GetBatchFrame (" + LastErrorText() + ")";
+  if (!symbol) return Failure{tried + "it exports no GetBatchFrame (" + LastErrorText() + ")"};
 #else
   std::unique_ptr<void, Unload> library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL));
-  if (!library) return tried + dlerror();
+  if (!library) return Failure{tried + dlerror()};
   dlerror();
   void* symbol = dlsym(library.get(), "GetBatchFrame");
-  if (!symbol) return tried + "it exports no GetBatchFrame";
+  if (!symbol) return Failure{tried + "it exports no GetBatchFrame"};
 #endif
   return Plugin(std::move(library), reinterpret_cast<GetBatchFrameFunction>(symbol));
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 
+#include "Result.h"
 #include "VELBatchFrame.h"
 
 namespace velbatch {
@@ -19,7 +19,7 @@ public:
   static std::string FileName(const std::string& directory, const std::string& name);
   // Loads the library and finds GetBatchFrame in it. On failure: a message that names
   // the file tried and why it could not be used.
-  static std::variant<Plugin, std::string> Load(const std::string& file);
+  static Result<Plugin> Load(const std::string& file);
 
   GetBatchFrameFunction Factory() const { return _factory; }
 

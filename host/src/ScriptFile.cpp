@@ -31,7 +31,7 @@ std::string LinePrefix(const Script& script, int line) {
 
 }  // namespace
 
-std::variant<Script, ScriptRefusal> ReadScript(const std::string& name) {
+Result<Script, ScriptRefusal> ReadScript(const std::string& name) {
   std::error_code error;
   Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
   const fs::path path = velsim::PathFromUtf8(name);
@@ -50,9 +50,8 @@ std::variant<Script, ScriptRefusal> ReadScript(const std::string& name) {
                              "; check the name and that you may read it",
                          true};
   ParsedScript parsed = fault ? ParsedScript(*fault) : ParseJobScript(reader.Content());
-  if (const auto* refused = std::get_if<ScriptError>(&parsed))
-    return ScriptRefusal{LinePrefix(script, refused->line) + refused->message, false};
-  script.commands = std::move(std::get<std::vector<ScriptCommand>>(parsed));
+  if (!parsed) return ScriptRefusal{LinePrefix(script, parsed.Fault().line) + parsed.Fault().message, false};
+  script.commands = std::move(*parsed);
   return script;
 }
 
@@ -60,8 +59,8 @@ std::optional<std::string> RunScript(JobRunner& runner, Script& script,
                                      const std::function<void(const std::vector<std::string>&)>& ran) {
   for (ScriptCommand& command : script.commands) {
     auto outcome = runner.Run(std::move(command.words), script.directory);
-    if (const auto* error = std::get_if<std::string>(&outcome)) return LinePrefix(script, command.line) + *error;
-    if (ran) ran(std::get<std::vector<std::string>>(outcome));
+    if (!outcome) return LinePrefix(script, command.line) + outcome.Fault().message;
+    if (ran) ran(*outcome);
   }
   return std::nullopt;
 }

@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "JobRunner.h"
 #include "JobScript.h"
+#include "Result.h"
 
 namespace velbatch {
 
@@ -31,7 +31,7 @@ struct ScriptRefusal {
 // Reads the script named on the command line ("-": standard input) as its bytes arrive,
 // refusing it at its first fault or over its limits (see ScriptReader), and parses it.
 // An empty script is a job that does nothing.
-std::variant<Script, ScriptRefusal> ReadScript(const std::string& name);
+Result<Script, ScriptRefusal> ReadScript(const std::string& name);
 
 // Runs the commands in order, telling `ran` of each that ran (as a script would replay
 // it), and stops at the first that cannot run; gives then "SCRIPT:LINE: what is wrong".

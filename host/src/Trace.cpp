@@ -12,8 +12,8 @@ std::optional<std::string> Trace::Open(const std::string& path) {
   _path = path;
   if (path.empty() || path == "-") return std::nullopt;
   auto begun = OutputFile::Begin(path);
-  if (const auto* refused = std::get_if<std::string>(&begun)) return Refusal(*refused);
-  _file = std::move(std::get<OutputFile>(begun));
+  if (!begun) return Refusal(begun.Fault().message);
+  _file = std::move(*begun);
   return std::nullopt;
 }
 

@@ -76,19 +76,16 @@ int Main(const Options& options) {
   std::optional<Script> script;
   if (options.script) {
     auto read = ReadScript(*options.script);
-    if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
-      std::cerr << (refused->unreadable ? "velbatch: " : "") << refused->message << "\n";
+    if (!read) {
+      std::cerr << (read.Fault().unreadable ? "velbatch: " : "") << read.Fault().message << "\n";
       return kBadScript;
     }
-    script = std::move(std::get<Script>(read));
+    script = std::move(*read);
   }
   Trace trace;
   auto started = StartHost(options, trace, script ? PrintMessage : PrintMessageAndWaitForEnter);
-  if (const auto* failure = std::get_if<StartFailure>(&started)) {
-    std::cerr << "velbatch: " << failure->message << "\n";
-    return failure->status;
-  }
-  HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
+  if (!started) return Report(started.Fault(), std::cerr, "velbatch: ");
+  HostSession& host = **started;
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
   JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), RunFiles(options));
   int status = 0;
@@ -119,9 +116,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
-    auto parsed = velbatch::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
-    return velbatch::Main(std::get<velbatch::Options>(parsed));
+    const auto parsed = velbatch::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
+    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, "velbatch: ");
+    return velbatch::Main(*parsed);
   } catch (const std::exception& error) {
     std::cerr << "velbatch: " << error.what() << "\n";
     return 1;

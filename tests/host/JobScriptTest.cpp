@@ -10,12 +10,12 @@ using Words = std::vector<std::string>;
 
 std::vector<Words> WordsOf(std::string_view script) {
   const ParsedScript parsed = ParseJobScript(script);
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    ADD_FAILURE() << "refused at line " << error->line << ": " << error->message;
+  if (!parsed) {
+    ADD_FAILURE() << "refused at line " << parsed.Fault().line << ": " << parsed.Fault().message;
     return {};
   }
   std::vector<Words> words;
-  for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) words.push_back(command.words);
+  for (const ScriptCommand& command : *parsed) words.push_back(command.words);
   return words;
 }
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, KeepsTheLineOfEachCommand) {
-  const auto commands = std::get<std::vector<ScriptCommand>>(ParseJobScript("# head\n\npress a\n\nok\n"));
+  const auto commands = *ParseJobScript("# head\n\npress a\n\nok\n");
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].line, 3);
   EXPECT_EQ(commands[1].line, 5);
@@ -66,10 +66,10 @@ class JobScriptFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(JobScriptFault, IsRefusedWithItsLine) {
   const ParsedScript parsed = ParseJobScript(GetParam().script);
-  const auto* error = std::get_if<ScriptError>(&parsed);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->line, GetParam().line);
-  EXPECT_NE(error->message.find(GetParam().says), std::string::npos) << error->message;
+  ASSERT_FALSE(parsed);
+  const ScriptError& error = parsed.Fault();
+  EXPECT_EQ(error.line, GetParam().line);
+  EXPECT_NE(error.message.find(GetParam().says), std::string::npos) << error.message;
 }
 
 using namespace std::string_view_literals;
@@ -123,14 +123,14 @@ TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
 }
 
 TEST(JobScript, QuotesWhatNeedsIt) {
-  EXPECT_EQ(std::get<std::string>(QuoteWord("a\\b")), "a\\b");
-  EXPECT_EQ(std::get<std::string>(QuoteWord("a b")), "\"a b\"");
-  EXPECT_EQ(std::get<std::string>(QuoteWord("")), "\"\"");
-  EXPECT_EQ(std::get<std::string>(QuoteWord("#x")), "\"#x\"");
-  EXPECT_EQ(std::get<std::string>(QuoteWord("\xEF\xBB\xBFx")), "\"\xEF\xBB\xBFx\"");
-  EXPECT_STREQ(std::get<Unquotable>(QuoteWord("a\"b")).what, "a double quote");
-  EXPECT_STREQ(std::get<Unquotable>(QuoteWord("/a\nb/c")).what, "a line break");
-  EXPECT_STREQ(std::get<Unquotable>(QuoteWord(std::string_view("a\0b", 3))).what, "a NUL byte");
+  EXPECT_EQ(*QuoteWord("a\\b"), "a\\b");
+  EXPECT_EQ(*QuoteWord("a b"), "\"a b\"");
+  EXPECT_EQ(*QuoteWord(""), "\"\"");
+  EXPECT_EQ(*QuoteWord("#x"), "\"#x\"");
+  EXPECT_EQ(*QuoteWord("\xEF\xBB\xBFx"), "\"\xEF\xBB\xBFx\"");
+  EXPECT_STREQ(QuoteWord("a\"b").Fault().what, "a double quote");
+  EXPECT_STREQ(QuoteWord("/a\nb/c").Fault().what, "a line break");
+  EXPECT_STREQ(QuoteWord(std::string_view("a\0b", 3)).Fault().what, "a NUL byte");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +43,7 @@ TEST_F(PanelTest, FileAtTheRootIsTheFileTheParametersFileNames) {
       {"ok"},
       {"export"}};
   for (const auto& words : job)
-    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(runner.Run(words, work.Path()))) << words[0];
+    ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][1], velsim::Utf8OfPath(chosen.root_path())) << "the row's directory is the root itself";
 

@@ -40,7 +40,7 @@ struct Host {
     options.language = "en";
     options.trace = (folder / "trace.jsonl").string();
     auto started = StartHost(options, trace, ShowMessageBox);
-    if (auto* host = std::get_if<std::unique_ptr<HostSession>>(&started)) session = std::move(*host);
+    if (started) session = std::move(*started);
   }
 };
 
@@ -151,8 +151,8 @@ private slots:
       std::ostringstream out;
       JobRunner runner(host.session->Panel(), out, out, (Folder() / "scripted.json").string());
       auto script = ReadScript((Folder() / "job").string());
-      QVERIFY(std::holds_alternative<Script>(script));
-      QCOMPARE(RunScript(runner, std::get<Script>(script)), std::nullopt);
+      QVERIFY(static_cast<bool>(script));
+      QCOMPARE(RunScript(runner, *script), std::nullopt);
       scriptedJournal = Journal();
       QCOMPARE(scriptedJournal.back()["call"], "VELBatchFrame::FillParametersFile");
     }

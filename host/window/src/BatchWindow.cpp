@@ -106,13 +106,14 @@ void BatchWindow::Input(const std::vector<std::string>& words) {
 }
 
 bool BatchWindow::Perform(const std::vector<std::string>& words) {
-  auto outcome = _runner.Run(words, std::filesystem::current_path());
-  if (const auto* wrong = std::get_if<std::string>(&outcome)) {
-    _output->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + *wrong));
-    Tell(Text(*wrong));
+  const auto outcome = _runner.Run(words, std::filesystem::current_path());
+  if (!outcome) {
+    const std::string& wrong = outcome.Fault().message;
+    _output->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + wrong));
+    Tell(Text(wrong));
     return false;
   }
-  Ran(std::get<std::vector<std::string>>(outcome));
+  Ran(*outcome);
   return true;
 }
 
@@ -176,11 +177,11 @@ void BatchWindow::OpenJob() {
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   auto read = ReadScript(path.toStdString());
-  if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
-    QMessageBox::warning(this, "Open a job script", Text(refused->message));
+  if (!read) {
+    QMessageBox::warning(this, "Open a job script", Text(read.Fault().message));
     return;
   }
-  if (const auto stopped = RunJob(std::get<Script>(read))) QMessageBox::warning(this, "Open a job script", Text(*stopped));
+  if (const auto stopped = RunJob(*read)) QMessageBox::warning(this, "Open a job script", Text(*stopped));
 }
 
 void BatchWindow::SaveJob() {

@@ -21,9 +21,9 @@ struct WindowOptions {
   std::string screenshot;  // empty: the window stays open for the person
 };
 
-// The options, or the exit status when the command line was handled (help, version) or
-// refused (its message already printed).
-std::variant<WindowOptions, int> ParseWindowCommandLine(int argc, char** argv) {
+// The options; or, when the command line was handled (help, version: status 0, nothing
+// left to say) or refused (kBadScript), a failure.
+Result<WindowOptions> ParseWindowCommandLine(int argc, char** argv) {
   WindowOptions options;
   CLI::App app("velbatch-window: the batch host in a window. Loads a job's plug-in, shows its panel, runs a job "
                "script into it first if one is given, and lets you work the panel and run the batch.",
@@ -35,12 +35,9 @@ std::variant<WindowOptions, int> ParseWindowCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? 0 : kBadScript;
+    return Failure{"", app.exit(error) == 0 ? 0 : kBadScript};
   }
-  if (const auto refused = CompleteOptions(app, options.host)) {
-    std::cerr << "velbatch-window: " << *refused << "\n";
-    return kBadScript;
-  }
+  if (auto refused = CompleteOptions(app, options.host)) return Failure{std::move(*refused), kBadScript};
   return options;
 }
 
@@ -74,19 +71,16 @@ int Main(const WindowOptions& options) {
   std::optional<Script> script;
   if (options.host.script) {
     auto read = ReadScript(*options.host.script);
-    if (const auto* refused = std::get_if<ScriptRefusal>(&read)) {
-      std::cerr << (refused->unreadable ? "velbatch-window: " : "") << refused->message << "\n";
+    if (!read) {
+      std::cerr << (read.Fault().unreadable ? "velbatch-window: " : "") << read.Fault().message << "\n";
       return kBadScript;
     }
-    script = std::move(std::get<Script>(read));
+    script = std::move(*read);
   }
   Trace trace;
   auto started = StartHost(options.host, trace, ShowMessageBox);
-  if (const auto* failure = std::get_if<StartFailure>(&started)) {
-    std::cerr << "velbatch-window: " << failure->message << "\n";
-    return failure->status;
-  }
-  HostSession& host = *std::get<std::unique_ptr<HostSession>>(started);
+  if (!started) return Report(started.Fault(), std::cerr, "velbatch-window: ");
+  HostSession& host = **started;
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch-window: " << refused << "\n";
   BatchWindow window(host, ParametersFile(options.host), RunFiles(options.host));
   std::optional<std::string> stopped;
@@ -107,11 +101,11 @@ int main(int argc, char** argv) {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment
     // variables (QT_QPA_PLATFORM, DISPLAY, ...).
-    auto parsed = velbatch::ParseWindowCommandLine(argc, argv);
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const auto parsed = velbatch::ParseWindowCommandLine(argc, argv);
+    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, "velbatch-window: ");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    return velbatch::Main(std::get<velbatch::WindowOptions>(parsed));
+    return velbatch::Main(*parsed);
   } catch (const std::exception& error) {
     std::cerr << "velbatch-window: " << error.what() << "\n";
     return 1;
