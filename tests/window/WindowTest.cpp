@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <fstream>
+#include <optional>
 
 #include "BatchWindow.h"
 #include "MessageBox.h"
@@ -42,6 +43,20 @@ struct Host {
     auto started = StartHost(options, trace, ShowMessageBox);
     if (started) session = std::move(*started);
   }
+};
+
+// The host with its batch window shown, the parameters file in the job folder.
+struct ShownWindow {
+  Host host;
+  std::optional<BatchWindow> window;
+
+  ShownWindow(const fs::path& folder, const char* parameters) : host(folder) {
+    if (!host.session) return;
+    window.emplace(*host.session, (folder / parameters).string());
+    window->show();
+  }
+  // Whether the window came up and is on the screen.
+  bool Exposed() { return window && QTest::qWaitForWindowExposed(&*window); }
 };
 
 ordered_json Journal() {
@@ -156,11 +171,9 @@ private slots:
       scriptedJournal = Journal();
       QCOMPARE(scriptedJournal.back()["call"], "VELBatchFrame::FillParametersFile");
     }
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "clicked.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "clicked.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     ChooseTargetDirectory(window);
     PickLine(*Named<QComboBox>(window, "ComExtOutput"), "STEP");
     AddParts(window, "\"bracket.VELPart\" \"housing.VELPart\" \"shaft.VELPart\"");
@@ -181,11 +194,9 @@ private slots:
 
   void savedJobReplaysTheClicks() {
     {
-      Host host(Folder());
-      QVERIFY(host.session);
-      BatchWindow window(*host.session, (Folder() / "p.json").string());
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      ShownWindow shown(Folder(), "p.json");
+      QVERIFY(shown.Exposed());
+      BatchWindow& window = *shown.window;
       ChooseTargetDirectory(window);
       AddParts(window, "\"bracket.VELPart\" \"shaft.VELPart\"");
       CommandWithFile(window, "saveJob", Path("saved.job"));
@@ -196,22 +207,18 @@ private slots:
                                                "press _BtnBrowseTargetDir\nchoose " + out + "\nok\npress _BtnAddFile\n"
                                                "choose " + parts + "/bracket.VELPart " + parts + "/shaft.VELPart\nok\n");
     // Opened into a fresh window, the job gives the same rows.
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "p.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     CommandWithFile(window, "openJob", Path("saved.job"));
     QCOMPARE(Named<QTreeWidget>(window, "MtlFicTrans")->topLevelItemCount(), 2);
     QCOMPARE(Named<QLineEdit>(window, "EdtTargetDir")->text(), QString::fromStdString(out));
   }
 
   void messageBoxBlocksThePanelUntilClosed() {
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "p.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     bool seen = false;
     // Runs inside the message box's own loop: the panel shows it when files are added
     // before a target directory is chosen.
@@ -235,11 +242,9 @@ private slots:
   }
 
   void fileDialogShowsTheFilterAndDirectoryThePanelSet() {
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "p.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     ChooseTargetDirectory(window);
     PickLine(*Named<QComboBox>(window, "ComExtOutput"), "STEP");
     AddParts(window, "\"bracket.VELPart\"");
@@ -259,31 +264,27 @@ private slots:
   }
 
   void conversionOptionsOpenInAWindowOfTheirOwn() {
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "p.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     QTest::mouseClick(Named<QPushButton>(window, "Options"), Qt::LeftButton);
     auto* options = Named<QDialog>(window, "PanelOptions");
     QVERIFY(options);
     QVERIFY(options->isWindow() && options->isVisible());
     QCOMPARE(options->windowTitle(), QString("Conversion options"));
-    const velsim::WidgetView panel = velsim::Describe(host.session->Panel());
+    const velsim::WidgetView panel = velsim::Describe(shown.host.session->Panel());
     const auto& names = panel.children.back().settingsNames;
     QVERIFY(!names.empty());
-    bool shown = false;
+    bool listed = false;
     for (const QLabel* label : options->findChildren<QLabel*>())
-      shown = shown || label->text().contains(QString::fromStdString(names.front()));
-    QVERIFY(shown);
+      listed = listed || label->text().contains(QString::fromStdString(names.front()));
+    QVERIFY(listed);
   }
 
   void disabledButtonTakesNoClick() {
-    Host host(Folder());
-    QVERIFY(host.session);
-    BatchWindow window(*host.session, (Folder() / "p.json").string());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
     auto* remove = Named<QPushButton>(window, "_BtnRemoveFile");
     QVERIFY(!remove->isEnabled());
     const std::size_t calls = velsim::TheJournal().Entries().size();
