@@ -1,5 +1,5 @@
 // Fuzzes velbatch's job-script parser with any bytes: a script is read into commands or
-// refused at its first fault with the line and a reason, and every command read can be
+// refused at its first fault with the line and a reason, and every command read is
 // written back as a script line that reads as the same words; the reader that takes a
 // script as it arrives agrees with the parser whatever the pieces.
 #include <cstdint>
@@ -33,17 +33,6 @@ std::string_view Before(std::string_view content, int line) {
   return content.substr(0, end);
 }
 
-// The words as one script line, or none when a word cannot be written in a script.
-std::optional<std::string> AsLine(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) {
-    const auto quoted = velbatch::QuoteWord(word);
-    if (!quoted) return std::nullopt;
-    line += (line.empty() ? "" : " ") + *quoted;
-  }
-  return line;
-}
-
 void CheckCommands(std::string_view content, const std::vector<velbatch::ScriptCommand>& commands) {
   const int lines = LineCount(content);
   int previous = 0;
@@ -51,8 +40,8 @@ void CheckCommands(std::string_view content, const std::vector<velbatch::ScriptC
     Require(command.line > previous && command.line <= lines, "commands come in line order, one a line");
     Require(!command.words.empty(), "a command holds a word");
     previous = command.line;
-    const auto line = AsLine(command.words);
-    if (!line) continue;
+    const auto line = velbatch::ScriptLine(command.words);
+    Require(static_cast<bool>(line), "every command read can be written back");
     const velbatch::ParsedScript again = velbatch::ParseJobScript(*line);
     Require(again && again->size() == 1 && again->front().words == command.words,
             "a command written back as a line reads as the same words");
@@ -67,15 +56,12 @@ void CheckRefused(std::string_view content, const velbatch::ScriptError& error) 
           "the lines before a refused one read");
 }
 
-// A word that QuoteWord writes reads back as exactly that word.
+// Every word of UTF-8 text without a NUL byte is written, and reads back as exactly that word.
 void CheckQuoting(std::string_view word) {
   const auto quoted = velbatch::QuoteWord(word);
-  if (!quoted) {
-    Require(word.find_first_of(std::string_view("\"\n\r\0", 4)) != std::string_view::npos,
-            "only a word with a quote, a line break or a NUL byte cannot be written");
-    return;
-  }
-  if (!utf8::is_valid(word.begin(), word.end())) return;
+  const bool writable = word.find('\0') == std::string_view::npos && utf8::is_valid(word.begin(), word.end());
+  Require(static_cast<bool>(quoted) == writable, "only a word with a NUL byte or bytes that are not UTF-8 cannot be written");
+  if (!quoted) return;
   const velbatch::ParsedScript parsed = velbatch::ParseJobScript(*quoted);
   Require(parsed && parsed->size() == 1 && parsed->front().words == std::vector<std::string>{std::string(word)},
           "a quoted word reads back as itself");

@@ -4,12 +4,15 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace velbatch {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Opens an escaped part of a word, in which a backslash starts an escape.
+constexpr std::string_view kEscapedStart = "$'";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -26,6 +29,57 @@ std::string ByteFault(std::string_view line) {
   return {};
 }
 
+// The character that an escape inside $'...' stands for (the escape's letter at `at`),
+// or the reason it stands for none. `at` moves past the escape.
+Result<char> Unescaped(std::string_view line, std::size_t& at) {
+  const char letter = line[at++];
+  switch (letter) {
+    case '\\': case '\'': case '"': return letter;
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'x': break;
+    default:
+      return Failure{std::string("\\") + letter + " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t or \\xHH"};
+  }
+  const std::string_view digits = line.substr(at, 2);
+  unsigned code = 0;
+  if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, code, 16).ptr != digits.data() + 2)
+    return Failure{std::string("\\x takes two hexadecimal digits, as in \\x1b")};
+  at += 2;
+  if (code == 0) return Failure{std::string("\\x00 is a NUL byte, which no name can hold")};
+  if (code > 0x7F) return Failure{std::string("\\x escapes an ASCII character only; write other characters as they are")};
+  return static_cast<char>(code);
+}
+
+// Appends the escaped part that starts after the $' at `at` to the word; `at` moves past
+// its closing quote. On failure: why the part cannot be read.
+Status AppendEscaped(std::string_view line, std::size_t& at, std::string& word) {
+  while (at < line.size() && line[at] != '\'') {
+    if (line[at] != '\\') {
+      word += line[at++];
+      continue;
+    }
+    if (++at == line.size()) break;
+    auto character = Unescaped(line, at);
+    if (!character) return character.Fault();
+    word += *character;
+  }
+  if (at == line.size()) return Failure{"an escaped part $'...' is not closed on this line"};
+  ++at;
+  return {};
+}
+
+// Appends the quoted part that starts at the quote at `at` to the word; `at` moves past
+// its closing quote. On failure: why the part cannot be read.
+Status AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
+  const auto close = line.find('"', at + 1);
+  if (close == std::string_view::npos) return Failure{"a double quote is not closed on this line"};
+  word.append(line.substr(at + 1, close - at - 1));
+  at = close + 1;
+  return {};
+}
+
 // The words of one line, or the reason it cannot be read.
 Result<std::vector<std::string>> SplitWords(std::string_view line) {
   std::vector<std::string> words;
@@ -35,20 +89,44 @@ Result<std::vector<std::string>> SplitWords(std::string_view line) {
       ++i;
       continue;
     }
-    // A word runs to the next blank outside quotes; quoted parts join the word.
+    // A word runs to the next blank outside quotes; quoted and escaped parts join the word.
     std::string& word = words.emplace_back();
     while (i < line.size() && !IsBlank(line[i])) {
-      if (line[i] != '"') {
-        word += line[i++];
-        continue;
-      }
-      const auto close = line.find('"', i + 1);
-      if (close == std::string_view::npos) return Failure{"a double quote is not closed on this line"};
-      word.append(line.substr(i + 1, close - i - 1));
-      i = close + 1;
+      Status part;
+      if (line[i] == '"') part = AppendQuoted(line, i, word);
+      else if (line.substr(i).starts_with(kEscapedStart)) part = AppendEscaped(line, i += kEscapedStart.size(), word);
+      else word += line[i++];
+      if (!part) return part.Fault();
     }
   }
   return words;
+}
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// The word as an escaped part: $'...', with a backslash before each backslash and single
+// quote, and the control characters written as escapes.
+std::string EscapedPart(std::string_view word) {
+  std::string escaped(kEscapedStart);
+  for (const char c : word) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case '\'': escaped += "\\'"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      case '\t': escaped += "\\t"; break;
+      default:
+        if (!IsControl(c)) {
+          escaped += c;
+          break;
+        }
+        constexpr char digits[] = "0123456789abcdef";
+        escaped += "\\x";
+        escaped += digits[(c >> 4) & 0xF];
+        escaped += digits[c & 0xF];
+    }
+  }
+  return escaped + "'";
 }
 
 }  // namespace
@@ -109,15 +187,27 @@ ParsedScript ParseJobScript(std::string_view content) {
 }
 
 Result<std::string, Unquotable> QuoteWord(std::string_view word) {
-  if (word.find('"') != std::string_view::npos) return Unquotable{"a double quote"};
-  if (word.find_first_of("\n\r") != std::string_view::npos) return Unquotable{"a line break"};
   if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
+  if (!utf8::is_valid(word.begin(), word.end())) return Unquotable{"bytes that are not UTF-8"};
+  // A double quote or a control character (a line break, say) only an escaped part can
+  // hold; Windows names hold neither, so their backslashes stay as they are.
+  if (std::any_of(word.begin(), word.end(), [](char c) { return c == '"' || IsControl(c); })) return EscapedPart(word);
   // A leading '#' would make a comment, a leading byte-order mark would be skipped on the
-  // script's first line: quotes keep both.
+  // script's first line, a $' would open an escaped part: quotes keep all three.
   if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#' &&
-      !word.starts_with(kByteOrderMark))
+      !word.starts_with(kByteOrderMark) && word.find(kEscapedStart) == std::string_view::npos)
     return std::string(word);
   return "\"" + std::string(word) + "\"";
+}
+
+Result<std::string, Unquotable> ScriptLine(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    auto quoted = QuoteWord(word);
+    if (!quoted) return quoted.Fault();
+    line += (line.empty() ? "" : " ") + *quoted;
+  }
+  return line;
 }
 
 std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string>& words) {
@@ -130,9 +220,7 @@ std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string
 
 std::optional<std::string> JobRecord::Keep(const std::vector<std::string>& words) {
   if (auto fault = Unrecordable(words)) return fault;
-  std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + *QuoteWord(word);
-  _script += line + "\n";
+  _script += *ScriptLine(words) + "\n";
   return std::nullopt;
 }
 

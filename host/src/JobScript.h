@@ -1,5 +1,6 @@
 // The job-script parser of velbatch: one command a line, words split at blanks, double
-// quotes around a word that holds blanks, a backslash an ordinary character.
+// quotes around a word that holds blanks, a backslash an ordinary character, and $'...'
+// for a word that holds what no quotes can (a double quote, a line break).
 #pragma once
 
 #include <cstddef>
@@ -56,24 +57,31 @@ private:
 // Splits the whole script into commands, one per line that holds a word; blank lines and
 // lines whose first character (after blanks) is '#' give none. A trailing CR is dropped,
 // and so is a UTF-8 byte-order mark at the start.
-// The script is refused at its first fault: a NUL byte, bytes that are not UTF-8, or a
-// double quote left open at the end of a line.
+// A word is split at blanks outside quotes; a part in double quotes is taken as it
+// stands, and in an escaped part $'...' a backslash starts an escape (\\ \' \" \n \r \t
+// \xHH, HH an ASCII character other than NUL). The script is refused at its first fault:
+// a NUL byte, bytes that are not UTF-8, a quote or escaped part left open at the end of a
+// line, or an escape that stands for no character.
 ParsedScript ParseJobScript(std::string_view content);
 
-// What a word holds that no script can: "a double quote", "a line break", "a NUL byte".
+// What a word holds that no script can: "a NUL byte", "bytes that are not UTF-8".
 struct Unquotable {
   const char* what;
 };
 
-// The word as a script would have to write it: quoted when it is empty, holds a blank or
-// starts with '#' or a byte-order mark; or what it holds that no script can.
+// The word as a script writes it: as it is where it can be; in double quotes when it is
+// empty, holds a blank or a $', or starts with '#' or a byte-order mark; as an escaped
+// part $'...' when it holds a double quote or a control character (a line break, a tab);
+// or what it holds that no script can.
 Result<std::string, Unquotable> QuoteWord(std::string_view word);
+
+// The command as one line of a job script, each word written as QuoteWord writes it.
+Result<std::string, Unquotable> ScriptLine(const std::vector<std::string>& words);
 
 // The commands that ran, kept as a job script that replays them.
 class JobRecord {
 public:
-  // Why no script can hold the command, if so: "'WORD' holds a line break", say (a path
-  // made absolute from a directory whose name has one).
+  // Why no script can hold the command, if so: "'WORD' holds bytes that are not UTF-8".
   static std::optional<std::string> Unrecordable(const std::vector<std::string>& words);
   // Keeps the command as one line. When Unrecordable refuses it, keeps nothing and gives
   // the reason.

@@ -1,9 +1,10 @@
-// How a step of the host that makes a value gives its outcome: the value, or why there is
-// none. A Failure says why for the user and with which exit status a run it ends stops;
-// a step whose callers need more than that (the line of a script, say) names its own
-// error type instead.
+// How a step of the host gives its outcome: a Status (nothing, or why not) or a Result
+// (the value, or why there is none). A Failure says why for the user and with which exit
+// status a run it ends stops; a step whose callers need more than that (the line of a
+// script, say) names its own error type instead.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -41,6 +42,21 @@ public:
 
 private:
   std::variant<T, Error> _outcome;
+};
+
+// Nothing, or a Failure: the outcome of a step that gives no value. Dropping it does not
+// compile; test it as a Result (true when the step went through).
+class [[nodiscard]] Status {
+public:
+  Status() = default;
+  Status(Failure failure) : _failure(std::move(failure)) {}
+
+  explicit operator bool() const noexcept { return !_failure; }
+  // The failure; reading it of a step that went through is a fault of the caller.
+  const Failure& Fault() const { return *_failure; }
+
+private:
+  std::optional<Failure> _failure;
 };
 
 }  // namespace velbatch

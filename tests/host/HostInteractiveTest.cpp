@@ -166,24 +166,28 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
       << ReadFile(root / "job.rec");
 }
 
-// A command that no script could replay (here a path made absolute from a directory
-// whose name holds a line break) is refused before it runs, for the right reason.
-TEST_F(HostTest, ACommandTheRecordCannotHoldIsNotRun) {
-  const fs::path session = root / "new\nline";
+// Paths made absolute from a directory whose name holds a line break and double quotes:
+// the record writes them escaped, and its replay adds the same file.
+TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
+  const fs::path session = root / "new\nline \"quoted\"";
   fs::create_directories(session / "out");
-  Terminal terminal(session, {"--record", (root / "job.rec").string()});
+  Touch(session / "a\tb.VELPart");
+  Terminal terminal(session, {"--record", (root / "job.rec").string(), "--output", (root / "typed.json").string()});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "cancel", "quit"}) {
+  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                           "choose $'a\\tb.VELPart'", "ok", "export", "quit"}) {
     ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
     terminal.Type(line);
   }
-  ASSERT_EQ(terminal.Wait(), 0);
-  EXPECT_NE(terminal.Seen().find("error: the command cannot be recorded, as '" + root.string() +
-                                 "/new\\x0Aline/out' holds a line break, which a job script cannot hold; it was not run"),
-            std::string::npos)
-      << terminal.Seen();
-  EXPECT_EQ(ReadFile(root / "job.rec"),
-            "# A job recorded by velbatch; replay it with: velbatch FILE\npress _BtnBrowseTargetDir\ncancel\n");
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  const std::string record = ReadFile(root / "job.rec");
+  EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb.VELPart'\n"), std::string::npos)
+      << record;
+
+  const Outcome replay = Velbatch({"--output", "replayed.json", "job.rec"}, root);
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(InputPaths(Parameters(root / "replayed.json")), InputPaths(Parameters(root / "typed.json")));
+  EXPECT_EQ(InputPaths(Parameters(root / "replayed.json")).size(), 1u);
 }
 
 TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {

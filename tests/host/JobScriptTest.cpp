@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"CrLf", "press a\r\nok\r\n", {{"press", "a"}, {"ok"}}},
         Split{"NonAscii", "choose /t/Été/Ключ/図面.VELDrawing", {{"choose", "/t/Été/Ключ/図面.VELDrawing"}}},
         Split{"Empty", "", {}},
-        Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}}),
+        Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}},
+        Split{"EscapedPart", R"(choose $'/in/say "hi"\n.VELPart')", {{"choose", "/in/say \"hi\"\n.VELPart"}}},
+        Split{"EveryEscape", R"($'\\ \' \" \n \r \t \x1b \x7F')", {{"\\ ' \" \n \r \t \x1b \x7F"}}},
+        Split{"EscapedPartsJoin", R"(/in/$'a\tb'"c d"e)", {{"/in/a\tbc de"}}},
+        Split{"EscapedBlanksAtTheEdges", R"($' a ')", {{" a "}}},
+        Split{"DollarAloneIsOrdinary", R"(choose a$b $ c$)", {{"choose", "a$b", "$", "c$"}}},
+        Split{"EscapeStartInQuotesIsOrdinary", R"("$'x" y)", {{"$'x", "y"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, KeepsTheLineOfEachCommand) {
@@ -79,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"NulInComment", "# a\0b"sv, 1, "NUL"},
                       Fault{"InvalidUtf8", "press a\n\nchoose \xC3(\n", 3, "UTF-8"},
                       Fault{"OverlongUtf8", "choose \xC0\xAF", 1, "UTF-8"},
-                      Fault{"OpenQuote", "press a\nchoose \"a b\n\"\n", 2, "quote"}),
+                      Fault{"OpenQuote", "press a\nchoose \"a b\n\"\n", 2, "quote"},
+                      Fault{"OpenEscapedPart", "choose $'a b\n", 1, "not closed"},
+                      Fault{"BackslashAtTheEnd", "choose $'a\\", 1, "not closed"},
+                      Fault{"UnknownEscape", R"(choose $'\q')", 1, "\\q is no escape"},
+                      Fault{"ShortHexEscape", R"(choose $'\x4')", 1, "two hexadecimal digits"},
+                      Fault{"NulEscape", R"(choose $'a\x00')", 1, "NUL"},
+                      Fault{"NonAsciiEscape", R"(choose $'\xc3\xa9')", 1, "ASCII"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Arrival {
@@ -122,15 +134,47 @@ TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
   EXPECT_EQ(reader.Content(), "choose caf\xC3\xA9\n");
 }
 
-TEST(JobScript, QuotesWhatNeedsIt) {
-  EXPECT_EQ(*QuoteWord("a\\b"), "a\\b");
-  EXPECT_EQ(*QuoteWord("a b"), "\"a b\"");
-  EXPECT_EQ(*QuoteWord(""), "\"\"");
-  EXPECT_EQ(*QuoteWord("#x"), "\"#x\"");
-  EXPECT_EQ(*QuoteWord("\xEF\xBB\xBFx"), "\"\xEF\xBB\xBFx\"");
-  EXPECT_STREQ(QuoteWord("a\"b").Fault().what, "a double quote");
-  EXPECT_STREQ(QuoteWord("/a\nb/c").Fault().what, "a line break");
+struct Quoting {
+  const char* name;
+  std::string_view word;
+  std::string_view written;
+  friend void PrintTo(const Quoting& param, std::ostream* os) { *os << param.name; }
+};
+
+class JobScriptQuoting : public ::testing::TestWithParam<Quoting> {};
+
+// Each word is written as the script reads it back, and no more quoted than it needs.
+TEST_P(JobScriptQuoting, WritesTheWordAsTheScriptReadsIt) {
+  const auto written = QuoteWord(GetParam().word);
+  ASSERT_TRUE(written) << written.Fault().what;
+  EXPECT_EQ(*written, GetParam().written);
+  EXPECT_EQ(WordsOf(*written), std::vector<Words>{{std::string(GetParam().word)}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptQuoting,
+    ::testing::Values(Quoting{"Plain", "a/b.VELPart", "a/b.VELPart"},
+                      Quoting{"WindowsPathAsItIs", "C:\\parts\\a.VELPart", "C:\\parts\\a.VELPart"},
+                      Quoting{"Blank", "C:\\My Parts\\", "\"C:\\My Parts\\\""},
+                      Quoting{"Empty", "", "\"\""},
+                      Quoting{"LeadingHash", "#x", "\"#x\""},
+                      Quoting{"ByteOrderMark", "\xEF\xBB\xBFx", "\"\xEF\xBB\xBFx\""},
+                      Quoting{"EscapeStart", "a$'b", "\"a$'b\""},
+                      Quoting{"DoubleQuote", "/in/say \"hi\".VELPart", "$'/in/say \"hi\".VELPart'"},
+                      Quoting{"LineBreak", "/in/a\nb", "$'/in/a\\nb'"},
+                      Quoting{"BackslashBesideAQuote", "/in/a\\\"b", "$'/in/a\\\\\"b'"},
+                      Quoting{"SingleQuoteAndCr", "it's\r", "$'it\\'s\\r'"},
+                      Quoting{"Tab", "a\tb", "$'a\\tb'"},
+                      Quoting{"OtherControl", "a\x1b\x7f", "$'a\\x1b\\x7f'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JobScript, SaysWhatNoScriptCanHold) {
   EXPECT_STREQ(QuoteWord(std::string_view("a\0b", 3)).Fault().what, "a NUL byte");
+  EXPECT_STREQ(QuoteWord("caf\xC3").Fault().what, "bytes that are not UTF-8");
+}
+
+TEST(JobScript, WritesACommandAsOneLine) {
+  EXPECT_EQ(*ScriptLine({"choose", "/in/My Part.VELPart", "/in/a\"b"}), "choose \"/in/My Part.VELPart\" $'/in/a\"b'");
 }
 
 }  // namespace
