@@ -19,10 +19,12 @@ endif()
 
 # quondix_platform_library(NAME <lib> MACRO <export macro> SOURCES ... DEPENDS ...)
 # A shared library of the stand-in application. Its public headers are include/, the
-# application's own. records/, when present, holds the plain records and stateless
-# helpers that users of the control surface see (<lib>Records); standin/ holds the
-# stand-in's machinery, visible only to targets that link <lib>StandIn (the stand-in's
-# libraries and the control surface, never the panel, the tests or the host).
+# application's own, included bare. records/, when present, holds the plain records and
+# stateless helpers that users of the control surface see (<lib>Records, included as
+# velsim/records/X.h); standin/ holds the stand-in's machinery (velsim/standin/X.h),
+# visible only to targets that link <lib>StandIn (the stand-in's libraries and the
+# control surface, never the panel, the tests or the host). Each is an include root of
+# its own, so that a target given the records cannot name the machinery at all.
 function(quondix_platform_library)
   cmake_parse_arguments(ARG "" "NAME;MACRO" "SOURCES;DEPENDS" ${ARGN})
   add_library(${ARG_NAME} SHARED ${ARG_SOURCES})

@@ -1,7 +1,7 @@
 // The application frame: the busy cursor is a fact in the journal.
 #include "VELApplicationFrame.h"
 
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 void VELApplicationFrame::SetBusyCursor() {
   velsim::Runtime::Get().journal.Record({"VELApplicationFrame::SetBusyCursor", {}, nullptr});

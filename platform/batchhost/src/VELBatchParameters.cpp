@@ -1,9 +1,9 @@
 // The batch parameters: calls checked against the sections, kept in order.
 #include "VELBatchParameters.h"
 
-#include "BatchParametersAccess.h"
-#include "Runtime.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/standin/BatchParametersAccess.h"
+#include "velsim/standin/Runtime.h"
 
 struct VELBatchParameters::Store {
   enum class Section { None, Input, Output };

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "Runtime.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/standin/Runtime.h"
 
 #ifdef _WIN32
-#include "WindowsPaths.h"
+#include "velsim/records/WindowsPaths.h"
 #else
 #include <unistd.h>
 #endif

@@ -1,15 +1,15 @@
 // The stand-in's selection box: its dialog, its life, and its record.
-#include "SelectionBox.h"
+#include "velsim/standin/SelectionBox.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
-#include "Utf8Paths.h"
-#include "ResultCodes.h"
-#include "StringAccess.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VELIFmuDialogBox::~VELIFmuDialogBox() = default;
 

@@ -1,10 +1,10 @@
 // The file-menu service: makes selection boxes.
 #include "VELFileMenuMethods.h"
 
-#include "Runtime.h"
-#include "SelectionBox.h"
-#include "ResultCodes.h"
-#include "StringAccess.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace {
 

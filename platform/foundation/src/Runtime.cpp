@@ -1,10 +1,10 @@
 // The foundation's process-wide state: settings, journal, faults, catalogs and resources.
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace velsim {
 

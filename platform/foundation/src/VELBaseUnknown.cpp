@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "Runtime.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/standin/Runtime.h"
 
 void* VELBaseUnknown::operator new(std::size_t size) noexcept {
   if (velsim::Runtime::Get().allocations.NextShouldFail()) return nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "RealPathResolution.h"
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath, int mode) {
   HRESULT result = E_FAIL;

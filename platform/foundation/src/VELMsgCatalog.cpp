@@ -1,8 +1,8 @@
 // Message catalogs and their messages.
 #include "VELMsgCatalog.h"
 
-#include "Runtime.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
 
 VELUnicodeString VELMsg::BuildMessage(VELUnicodeString*) const { return _text; }
 

@@ -1,10 +1,10 @@
 // The conversion-options dialog: its construction and visibility are in the journal.
 #include "VELMigrOptionsDialog.h"
 
-#include "DialogAccess.h"
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VEL_DEFINE_META_OBJECT(VELMigrOptionsDialog, VELDlgDialog)
 

@@ -1,10 +1,10 @@
 // Observation of the stand-in and the faults it injects.
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
-#include "BatchParametersAccess.h"
-#include "EventLoop.h"
-#include "Runtime.h"
-#include "SelectionBox.h"
+#include "velsim/standin/BatchParametersAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace velsim {
 

@@ -1,9 +1,9 @@
 // Sessions: settings in, every library's state reset.
-#include "velsim/Session.h"
+#include "velsim/sim/Session.h"
 
-#include "EventLoop.h"
-#include "Runtime.h"
-#include "SelectionBox.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace velsim {
 

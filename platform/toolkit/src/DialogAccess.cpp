@@ -1,9 +1,9 @@
 // The control surface's view of dialog objects, and the user's low-level input.
-#include "DialogAccess.h"
+#include "velsim/standin/DialogAccess.h"
 
 #include <algorithm>
 
-#include "EventLoop.h"
+#include "velsim/standin/EventLoop.h"
 
 namespace velsim {
 

@@ -1,11 +1,11 @@
 // Delivery of notifications, delayed destruction and the modal message window.
-#include "EventLoop.h"
+#include "velsim/standin/EventLoop.h"
 
 #include <algorithm>
 
-#include "Runtime.h"
 #include "VELDlgNotify.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
 
 namespace velsim {
 

@@ -1,8 +1,8 @@
 // Commands: names, handler registration, delayed destruction, and quiet defaults.
 #include "VELCommand.h"
 
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELCommand, VELBaseUnknown)
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "DialogAccess.h"
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VEL_DEFINE_META_OBJECT(VELDialog, VELCommand)
 

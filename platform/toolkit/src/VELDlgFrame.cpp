@@ -1,9 +1,9 @@
 // Frames, and the tools-options frame with its inner frame.
 #include "VELDlgFrame.h"
 
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
 #include "VELDlgToolsOptionsFrame.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgFrame, VELDialog)
 

@@ -1,11 +1,11 @@
 // The simple widgets: labels, push buttons, dialog windows and message windows.
-#include "DialogAccess.h"
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
 #include "VELDlgDialog.h"
 #include "VELDlgLabel.h"
 #include "VELDlgNotify.h"
 #include "VELDlgPushButton.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgLabel, VELDialog)
 VELDlgLabel::VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style)

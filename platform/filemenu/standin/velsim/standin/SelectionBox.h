@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "BoxRecord.h"
-#include "Journal.h"
 #include "VELDlgDialog.h"
 #include "VELFileMenuExport.h"
 #include "VELIFmuDialogBox.h"
 #include "VELNotification.h"
+#include "velsim/records/BoxRecord.h"
+#include "velsim/records/Journal.h"
 
 namespace velsim {
 

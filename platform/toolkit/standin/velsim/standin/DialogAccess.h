@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "DialogRecords.h"
 #include "VELDialogExport.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
+#include "velsim/records/DialogRecords.h"
 
 namespace velsim {
 

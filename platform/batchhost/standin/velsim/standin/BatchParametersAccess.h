@@ -2,9 +2,9 @@
 // arguments and result, and the entries kept in each section.
 #pragma once
 
-#include "BatchRecords.h"
 #include "VELBatchHostExport.h"
 #include "VELBatchParameters.h"
+#include "velsim/records/BatchRecords.h"
 
 namespace velsim {
 

@@ -12,10 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AllocationFaults.h"
-#include "Journal.h"
-#include "ResourceFile.h"
 #include "VELFoundationExport.h"
+#include "velsim/records/AllocationFaults.h"
+#include "velsim/records/Journal.h"
+#include "velsim/records/ResourceFile.h"
 
 namespace velsim {
 

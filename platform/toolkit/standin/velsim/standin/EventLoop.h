@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DialogRecords.h"
 #include "VELCommand.h"
 #include "VELDialogExport.h"
+#include "velsim/records/DialogRecords.h"
 
 class VELDialog;
 class VELDlgNotify;
