@@ -4,5 +4,5 @@
 #include "velsim/standin/Runtime.h"
 
 void VELApplicationFrame::SetBusyCursor() {
-  velsim::Runtime::Get().journal.Record({"VELApplicationFrame::SetBusyCursor", {}, nullptr});
+  velsim::standin::Runtime::Get().journal.Record({"VELApplicationFrame::SetBusyCursor", {}, nullptr});
 }

@@ -46,7 +46,7 @@ int TestOnDisk(const char* text) {
 }  // namespace
 
 int VELDXFileServices::IsAValidDirectory(VELUnicodeString& directory) {
-  velsim::Runtime& runtime = velsim::Runtime::Get();
+  velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
   const std::string text = directory.ConvertToChar();
   const auto fixed = runtime.directoryTestAnswers.find(text);
   const int result = fixed != runtime.directoryTestAnswers.end() ? fixed->second : TestOnDisk(text.c_str());

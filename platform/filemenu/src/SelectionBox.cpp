@@ -13,9 +13,9 @@
 
 VELIFmuDialogBox::~VELIFmuDialogBox() = default;
 
-namespace velsim {
+bool velsim::BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
 
-bool BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
+namespace velsim::standin {
 
 BoxRegistry& BoxRegistry::Get() {
   static BoxRegistry registry;
@@ -168,4 +168,4 @@ void SelectionBox::Choose(std::string directory, std::vector<std::string> files)
   for (const std::string& path : _record.selection) _chosen.emplace_back(path.c_str());
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -8,7 +8,7 @@
 #include "velsim/standin/Runtime.h"
 
 void* VELBaseUnknown::operator new(std::size_t size) noexcept {
-  if (velsim::Runtime::Get().allocations.NextShouldFail()) return nullptr;
+  if (velsim::standin::Runtime::Get().allocations.NextShouldFail()) return nullptr;
   return ::operator new(size, std::nothrow);
 }
 

@@ -14,7 +14,7 @@ HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath
     *realPath = new (std::nothrow) VELUnicodeString(real.c_str());
     if (*realPath) result = S_OK;
   }
-  velsim::Journal& journal = velsim::Runtime::Get().journal;
+  velsim::Journal& journal = velsim::standin::Runtime::Get().journal;
   // The entry is built only for a journal that records: an export makes two per row.
   if (journal.Enabled())
     journal.Record({"VELGetRealPath", {std::string(path.ConvertToChar()), std::int64_t{mode}},

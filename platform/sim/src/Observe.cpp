@@ -8,6 +8,12 @@
 
 namespace velsim {
 
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BatchParametersAccess;
+using standin::BoxRegistry;
+using standin::EventLoop;
+using standin::Runtime;
+
 Journal& TheJournal() { return Runtime::Get().journal; }
 const std::vector<ShownMessage>& Messages() { return EventLoop::Get().Messages(); }
 void WhileMessageShown(std::function<void(const ShownMessage&)> user) { EventLoop::Get().SetModalHook(std::move(user)); }

@@ -7,6 +7,11 @@
 
 namespace velsim {
 
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BoxRegistry;
+using standin::EventLoop;
+using standin::Runtime;
+
 namespace {
 
 void ResetLoopAndBoxes() {

@@ -13,6 +13,11 @@
 
 namespace velsim {
 
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BoxRegistry;
+using standin::DialogAccess;
+using standin::EventLoop;
+
 Input Press(VELDlgPushButton& button) { return DialogAccess::Press(button); }
 Input ChooseLine(VELDlgCombo& combo, int position) { return DialogAccess::ChooseLine(combo, position); }
 Input SelectRows(VELDlgMultiList& list, const std::vector<int>& rows) { return DialogAccess::SelectRows(list, rows); }

@@ -13,6 +13,10 @@
 
 namespace velsim {
 
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::DialogAccess;
+using standin::MigrOptionsAccess;
+
 namespace {
 
 ListView DescribeList(const VELDlgMultiList& list) {

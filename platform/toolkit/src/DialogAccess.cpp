@@ -5,7 +5,7 @@
 
 #include "velsim/standin/EventLoop.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 namespace {
 
@@ -73,4 +73,4 @@ Input DialogAccess::Send(VELCommand& sender, VELNotification* notification) {
   return Input::Delivered;
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -7,7 +7,7 @@
 #include "velsim/records/StringAccess.h"
 #include "velsim/standin/Runtime.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 EventLoop& EventLoop::Get() {
   static EventLoop loop;
@@ -111,4 +111,4 @@ void EventLoop::Reset() {
   _messages.clear();
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -6,7 +6,7 @@
 #include "VELBatchParameters.h"
 #include "velsim/records/BatchRecords.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELBATCHHOST_API BatchParametersAccess {
 public:
@@ -16,4 +16,4 @@ public:
   static const BatchEntries& Output(const VELBatchParameters& parameters);
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -15,7 +15,7 @@
 #include "velsim/records/BoxRecord.h"
 #include "velsim/records/Journal.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELFILEMENU_API BoxRegistry {
 public:
@@ -76,4 +76,4 @@ private:
   VELNotification _cancel;
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -15,7 +15,7 @@
 #include "VELDlgPushButton.h"
 #include "velsim/records/DialogRecords.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELDIALOG_API DialogAccess {
 public:
@@ -57,4 +57,4 @@ public:
   static Input Send(VELCommand& sender, VELNotification* notification);
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin
