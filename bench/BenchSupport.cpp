@@ -9,9 +9,9 @@
 
 #include "VELDataExchangeBox.h"
 #include "VELDlgMultiList.h"
-#include "velsim/Observe.h"
-#include "velsim/User.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace quondix::bench {
 

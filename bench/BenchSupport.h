@@ -14,7 +14,7 @@
 #include "PanelWidgets.h"
 #include "VELBatchFrame.h"
 #include "VELUnicodeString.h"
-#include "velsim/Session.h"
+#include "velsim/sim/Session.h"
 
 namespace quondix::bench {
 

@@ -5,8 +5,8 @@
 
 #include "BenchSupport.h"
 #include "VELDlgMultiList.h"
-#include "velsim/User.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace quondix::bench {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
-#include "StringAccess.h"
 #include "VELDlgMultiList.h"
-#include "velsim/Widgets.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/sim/Widgets.h"
 
 namespace quondix::bench {
 namespace {

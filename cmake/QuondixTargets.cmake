@@ -17,12 +17,33 @@ if(QUONDIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# quondix_fuzz_coverage(<target> [SOURCES <source>...]): in the fuzz build (QUONDIX_FUZZ),
+# the target, or only those of its sources, is built with libFuzzer's coverage; in any
+# other build, nothing. Each folder gives coverage to its own code where a fuzzer is meant
+# to find paths; everything else keeps the sanitizers without it, so that the features
+# libFuzzer counts are those of the code under test and its callbacks cost nothing
+# elsewhere.
+function(quondix_fuzz_coverage target)
+  if(NOT QUONDIX_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  set(coverage -fsanitize=fuzzer-no-link)
+  if(ARG_SOURCES)
+    set_property(SOURCE ${ARG_SOURCES} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${coverage})
+  else()
+    target_compile_options(${target} PRIVATE ${coverage})
+  endif()
+endfunction()
+
 # quondix_platform_library(NAME <lib> MACRO <export macro> SOURCES ... DEPENDS ...)
 # A shared library of the stand-in application. Its public headers are include/, the
-# application's own. records/, when present, holds the plain records and stateless
-# helpers that users of the control surface see (<lib>Records); standin/ holds the
-# stand-in's machinery, visible only to targets that link <lib>StandIn (the stand-in's
-# libraries and the control surface, never the panel, the tests or the host).
+# application's own, included bare. records/, when present, holds the plain records and
+# stateless helpers that users of the control surface see (<lib>Records, included as
+# velsim/records/X.h); standin/ holds the stand-in's machinery (velsim/standin/X.h),
+# visible only to targets that link <lib>StandIn (the stand-in's libraries and the
+# control surface, never the panel, the tests or the host). Each is an include root of
+# its own, so that a target given the records cannot name the machinery at all.
 function(quondix_platform_library)
   cmake_parse_arguments(ARG "" "NAME;MACRO" "SOURCES;DEPENDS" ${ARGN})
   add_library(${ARG_NAME} SHARED ${ARG_SOURCES})

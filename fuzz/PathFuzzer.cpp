@@ -12,10 +12,10 @@
 #include <utf8.h>
 
 #include "Require.h"
-#include "SplitPathLimit.h"
-#include "StringAccess.h"
 #include "VELSplitPath.h"
 #include "VELUnicodeString.h"
+#include "velsim/records/SplitPathLimit.h"
+#include "velsim/records/StringAccess.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Require.h"
-#include "ResourceFile.h"
+#include "velsim/records/ResourceFile.h"
 
 namespace {
 

@@ -1,27 +1,23 @@
-# Fails when a test, fuzzer or benchmark includes a header of the stand-in's machinery
-# (platform/*/standin): they reach the stand-in through platform/sim alone.
-cmake_policy(SET CMP0057 NEW)
-file(GLOB_RECURSE machinery ${SOURCE_DIR}/platform/*/standin/*.h)
-set(forbidden "")
-foreach(header IN LISTS machinery)
-  get_filename_component(name ${header} NAME)
-  list(APPEND forbidden ${name})
-endforeach()
+# Fails when anything outside the platform (the host, the tests, the fuzzers, the
+# benchmarks, the shared support and the tools) includes a header of the stand-in's
+# machinery (velsim/standin/...): they reach the stand-in through the control surface
+# (velsim/sim/...) and its records (velsim/records/...) alone.
+# Usage: cmake -DSOURCE_DIR=<the project's sources> -P StandInRule.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeScan.cmake)
 set(faults "")
-foreach(folder IN ITEMS tests fuzz bench)
+foreach(folder IN ITEMS host tests fuzz bench support tools)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
-      get_filename_component(name ${included} NAME)
-      if(name IN_LIST forbidden)
-        string(APPEND faults "\n  ${source}: ${included}")
+    quondix_includes(included ${source})
+    foreach(path IN LISTS included)
+      quondix_include_layer(layer ${path})
+      if(layer STREQUAL "standin")
+        string(APPEND faults "\n  ${source}: ${path}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "a test, fuzzer or benchmark includes the stand-in's machinery; "
-    "use platform/sim (velsim/*.h) instead:${faults}")
+  message(FATAL_ERROR "these include the stand-in's machinery; "
+    "use the control surface (velsim/sim/...) instead:${faults}")
 endif()

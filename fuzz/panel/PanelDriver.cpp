@@ -15,8 +15,8 @@
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
-#include "velsim/User.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace quondix::fuzz {
 

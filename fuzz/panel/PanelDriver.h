@@ -10,8 +10,8 @@
 
 #include "PanelModel.h"
 #include "VELBatchFrame.h"
-#include "velsim/Observe.h"
-#include "velsim/Session.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/Session.h"
 
 class VELDlgCombo;
 class VELDlgEditor;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PanelDriver.h"
-#include "SplitPathLimit.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/SplitPathLimit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <utf8.h>
 
-#include "SplitPathLimit.h"
+#include "velsim/records/SplitPathLimit.h"
 
 namespace quondix::fuzz {
 

@@ -11,8 +11,8 @@
 #include "Result.h"
 #include "Trace.h"
 #include "VELDlgDialog.h"
-#include "velsim/Observe.h"
-#include "velsim/Session.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/Session.h"
 
 namespace velbatch {
 

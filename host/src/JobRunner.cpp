@@ -11,14 +11,14 @@
 #include "PanelText.h"
 #include "Shown.h"
 #include "StateJson.h"
-#include "Utf8Paths.h"
 #include "VELDlgCombo.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
-#include "velsim/Observe.h"
-#include "velsim/User.h"
-#include "velsim/Widgets.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 

@@ -13,7 +13,7 @@
 #include "OutputFile.h"
 #include "Result.h"
 #include "VELBatchFrame.h"
-#include "velsim/User.h"
+#include "velsim/sim/User.h"
 
 namespace velbatch {
 

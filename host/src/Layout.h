@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TextCells.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -2,7 +2,7 @@
 // closed at once (a script) or when the user presses Enter (an interactive session).
 #pragma once
 
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 

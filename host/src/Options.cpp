@@ -9,7 +9,7 @@
 #include "OutputFile.h"
 #include "Plugin.h"
 #include "Shown.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace velbatch {
 

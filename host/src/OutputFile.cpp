@@ -9,7 +9,7 @@
 #include <random>
 #include <system_error>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

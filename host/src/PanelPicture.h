@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "velsim/Widgets.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 

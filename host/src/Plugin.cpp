@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "LibraryFile.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "Shown.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace velbatch {
 

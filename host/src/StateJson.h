@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "VELBatchParameters.h"
-#include "velsim/Observe.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "OutputFile.h"
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 

@@ -6,13 +6,13 @@
 #include "ConsoleInput.h"
 #include "HostSession.h"
 #include "Interactive.h"
-#include "MessageWindows.h"
 #include "JobRunner.h"
+#include "MessageWindows.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "ScriptFile.h"
 #include "Shown.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -6,8 +6,8 @@
 
 #include "TempDirectory.h"
 #include "VELMsgCatalog.h"
-#include "velsim/Observe.h"
-#include "velsim/Session.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/Session.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "VELGetRealPath.h"
 #include "TempDirectory.h"
-#include "SplitPathLimit.h"
+#include "VELGetRealPath.h"
 #include "VELSplitPath.h"
-#include "velsim/Session.h"
+#include "velsim/records/SplitPathLimit.h"
+#include "velsim/sim/Session.h"
 
 namespace {
 

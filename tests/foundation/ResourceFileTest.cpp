@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "ResourceFile.h"
 #include "TempDirectory.h"
+#include "velsim/records/ResourceFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "StringAccess.h"
 #include "VELListValVELUnicodeString.h"
 #include "VELUnicodeString.h"
+#include "velsim/records/StringAccess.h"
 
 namespace {
 

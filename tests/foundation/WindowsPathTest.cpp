@@ -10,12 +10,12 @@
 #include <windows.h>
 #include <sddl.h>
 
-#include "ResourceFile.h"
 #include "TempDirectory.h"
 #include "VELDXFileServices.h"
 #include "VELGetRealPath.h"
-#include "WindowsPaths.h"
-#include "velsim/Session.h"
+#include "velsim/records/ResourceFile.h"
+#include "velsim/records/WindowsPaths.h"
+#include "velsim/sim/Session.h"
 
 namespace quondix::test {
 namespace {

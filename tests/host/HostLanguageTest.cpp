@@ -2,8 +2,8 @@
 // language, and the language taken from the command line or the environment.
 #include <algorithm>
 
-#include "ResourceFile.h"
 #include "VelbatchRun.h"
+#include "velsim/records/ResourceFile.h"
 
 namespace velbatch::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "JobRunner.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace quondix::test {
 namespace {

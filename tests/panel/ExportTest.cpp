@@ -8,7 +8,7 @@
 #include "CallText.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
 
 namespace quondix::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "PanelFixture.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
 
 namespace quondix::test {
 namespace {

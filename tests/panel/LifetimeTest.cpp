@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "PanelFixture.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
 
 namespace quondix::test {
 namespace {

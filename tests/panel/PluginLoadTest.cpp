@@ -12,9 +12,9 @@
 #endif
 
 #include "PanelFixture.h"
-#include "ResultCodes.h"
-#include "StringAccess.h"
 #include "VELBatchParameters.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/StringAccess.h"
 
 namespace quondix::test {
 namespace {

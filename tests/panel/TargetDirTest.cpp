@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "CallText.h"
 #include "BoxChecks.h"
+#include "CallText.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
 
 namespace quondix::test {
 namespace {

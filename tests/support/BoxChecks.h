@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "velsim/Observe.h"
-#include "velsim/User.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/User.h"
 
 namespace quondix::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "VELBatchParameters.h"
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace quondix::test {
 

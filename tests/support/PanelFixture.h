@@ -12,10 +12,10 @@
 #include "PanelWidgets.h"
 #include "VELBatchFrame.h"
 #include "VELDataExchangeBox.h"
-#include "velsim/Observe.h"
-#include "velsim/Session.h"
-#include "velsim/User.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/Session.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace quondix::test {
 

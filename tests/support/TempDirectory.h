@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace quondix::test {
 

@@ -15,9 +15,9 @@
 #include "BoxDialog.h"
 #include "OutputFile.h"
 #include "Shown.h"
-#include "Utf8Paths.h"
-#include "velsim/Observe.h"
-#include "velsim/User.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/User.h"
 
 namespace velbatch {
 

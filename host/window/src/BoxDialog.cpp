@@ -1,7 +1,7 @@
 // Making the file dialog of a selection box.
 #include "BoxDialog.h"
 
-#include "velsim/Widgets.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 

@@ -3,7 +3,7 @@
 
 #include <QFileDialog>
 
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 

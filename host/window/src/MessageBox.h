@@ -1,7 +1,7 @@
 // The user in front of a message window, in the window: a modal Qt message box.
 #pragma once
 
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 

@@ -17,7 +17,7 @@
 
 #include "VELDlgDialog.h"
 #include "VELDlgNotify.h"
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 

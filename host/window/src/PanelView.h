@@ -10,7 +10,7 @@
 
 #include "Layout.h"
 #include "VELDialog.h"
-#include "velsim/Widgets.h"
+#include "velsim/sim/Widgets.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,8 +1,8 @@
 // The application frame: the busy cursor is a fact in the journal.
 #include "VELApplicationFrame.h"
 
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 void VELApplicationFrame::SetBusyCursor() {
-  velsim::Runtime::Get().journal.Record({"VELApplicationFrame::SetBusyCursor", {}, nullptr});
+  velsim::standin::Runtime::Get().journal.Record({"VELApplicationFrame::SetBusyCursor", {}, nullptr});
 }

@@ -8,7 +8,7 @@
 #include "VELComFileType.h"
 #include "VELTypes.h"
 
-namespace velsim {
+namespace velsim::standin {
 class BatchParametersAccess;
 }
 
@@ -34,7 +34,7 @@ public:
   HRESULT EndOutput();
 
 private:
-  friend class velsim::BatchParametersAccess;
+  friend class velsim::standin::BatchParametersAccess;
   struct Store;
   std::unique_ptr<Store> _store;
 };

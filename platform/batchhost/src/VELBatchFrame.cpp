@@ -1,6 +1,6 @@
 // The batch host's panel base.
 #include "VELBatchFrame.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
 
 VELBatchFrame::VELBatchFrame(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDlgFrame(parent, name, style) {}

@@ -1,9 +1,9 @@
 // The batch parameters: calls checked against the sections, kept in order.
 #include "VELBatchParameters.h"
 
-#include "BatchParametersAccess.h"
-#include "Runtime.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/standin/BatchParametersAccess.h"
+#include "velsim/standin/Runtime.h"
 
 struct VELBatchParameters::Store {
   enum class Section { None, Input, Output };
@@ -14,7 +14,7 @@ struct VELBatchParameters::Store {
 
   // Records the call and answers the session's injected failure, if any, else `result`.
   HRESULT Answer(const char* operation, std::vector<velsim::JournalValue> args, HRESULT result) {
-    velsim::Runtime& runtime = velsim::Runtime::Get();
+    velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
     if (const auto failing = runtime.failingCalls.find(operation); failing != runtime.failingCalls.end())
       result = failing->second;
     // The entry and the call are kept only while the journal records: a large job makes
@@ -96,7 +96,7 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
   return result;
 }
 
-namespace velsim {
+namespace velsim::standin {
 
 const BatchCalls& BatchParametersAccess::Calls(const VELBatchParameters& parameters) {
   return parameters._store->calls;
@@ -108,4 +108,4 @@ const BatchEntries& BatchParametersAccess::Output(const VELBatchParameters& para
   return parameters._store->output;
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

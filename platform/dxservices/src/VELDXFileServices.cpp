@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "Runtime.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/standin/Runtime.h"
 
 #ifdef _WIN32
-#include "WindowsPaths.h"
+#include "velsim/records/WindowsPaths.h"
 #else
 #include <unistd.h>
 #endif
@@ -46,7 +46,7 @@ int TestOnDisk(const char* text) {
 }  // namespace
 
 int VELDXFileServices::IsAValidDirectory(VELUnicodeString& directory) {
-  velsim::Runtime& runtime = velsim::Runtime::Get();
+  velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
   const std::string text = directory.ConvertToChar();
   const auto fixed = runtime.directoryTestAnswers.find(text);
   const int result = fixed != runtime.directoryTestAnswers.end() ? fixed->second : TestOnDisk(text.c_str());

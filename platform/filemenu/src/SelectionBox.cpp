@@ -1,21 +1,21 @@
 // The stand-in's selection box: its dialog, its life, and its record.
-#include "SelectionBox.h"
+#include "velsim/standin/SelectionBox.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
-#include "Utf8Paths.h"
-#include "ResultCodes.h"
-#include "StringAccess.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VELIFmuDialogBox::~VELIFmuDialogBox() = default;
 
-namespace velsim {
+bool velsim::BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
 
-bool BoxRecord::IsDirectoryBox() const { return (style & kDirectoryBoxStyle) != 0; }
+namespace velsim::standin {
 
 BoxRegistry& BoxRegistry::Get() {
   static BoxRegistry registry;
@@ -168,4 +168,4 @@ void SelectionBox::Choose(std::string directory, std::vector<std::string> files)
   for (const std::string& path : _record.selection) _chosen.emplace_back(path.c_str());
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

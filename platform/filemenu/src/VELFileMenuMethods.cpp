@@ -1,23 +1,23 @@
 // The file-menu service: makes selection boxes.
 #include "VELFileMenuMethods.h"
 
-#include "Runtime.h"
-#include "SelectionBox.h"
-#include "ResultCodes.h"
-#include "StringAccess.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace {
 
 HRESULT Create(VELDialog* parent, const VELString& name, std::uint32_t style, VELIFmuDialogBox*& box) {
   box = nullptr;
-  velsim::BoxRegistry& registry = velsim::BoxRegistry::Get();
+  velsim::standin::BoxRegistry& registry = velsim::standin::BoxRegistry::Get();
   if (registry.refusal) return *registry.refusal;
   velsim::BoxRecord record;
   record.name = velsim::TextOf(name);
   record.style = style;
   record.parent = parent ? velsim::TextOf(parent->GetName()) : "";
   velsim::BoxRecord& kept = registry.Add(std::move(record));
-  auto* made = new velsim::SelectionBox(parent, kept);
+  auto* made = new velsim::standin::SelectionBox(parent, kept);
   if (!made) {
     kept.destroyed = true;
     return E_OUTOFMEMORY;
@@ -36,7 +36,7 @@ HRESULT VELFileMenuMethods::CreateCurrentDocEnvDialogBox(VELDialog* parent, cons
                                                          std::uint32_t style, VELIFmuDialogBox*& box,
                                                          VELDocument* document) {
   const HRESULT result = Create(parent, name, style, box);
-  velsim::Runtime::Get().journal.Record(
+  velsim::standin::Runtime::Get().journal.Record(
       {"VELFileMenuMethods::CreateCurrentDocEnvDialogBox",
        {parent ? std::string(velsim::TextOf(parent->GetName())) : velsim::JournalValue(nullptr),
         std::string(velsim::TextOf(name)), std::int64_t{style},

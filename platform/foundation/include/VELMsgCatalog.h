@@ -7,7 +7,7 @@
 #include "VELMsg.h"
 #include "VELString.h"
 
-namespace velsim {
+namespace velsim::standin {
 class CatalogTexts;
 }
 
@@ -29,5 +29,5 @@ public:
   static int UnloadMsgCatalog(const VELString& name);
 
 private:
-  std::shared_ptr<const velsim::CatalogTexts> _texts;
+  std::shared_ptr<const velsim::standin::CatalogTexts> _texts;
 };

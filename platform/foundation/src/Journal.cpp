@@ -1,5 +1,5 @@
 // The journal of host-visible calls.
-#include "Journal.h"
+#include "velsim/records/Journal.h"
 
 namespace velsim {
 

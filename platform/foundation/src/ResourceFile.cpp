@@ -1,5 +1,5 @@
 // The resource-file reader: "key = text" lines, comments, escapes; strict, all or nothing.
-#include "ResourceFile.h"
+#include "velsim/records/ResourceFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include <utf8.h>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace velsim {
 

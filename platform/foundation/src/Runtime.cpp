@@ -1,17 +1,12 @@
 // The foundation's process-wide state: settings, journal, faults, catalogs and resources.
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace velsim {
-
-const std::string* CatalogTexts::Find(std::string_view key) const {
-  const auto found = _texts->find(key);
-  return found == _texts->end() ? nullptr : &found->second;
-}
 
 void AllocationFaults::Arm(std::uint64_t k, Mode mode) noexcept {
   _count = 0;
@@ -27,6 +22,15 @@ bool AllocationFaults::NextShouldFail() noexcept {
   if (_mode == Mode::Once && _count > _target) return false;
   _reached = true;
   return true;
+}
+
+}  // namespace velsim
+
+namespace velsim::standin {
+
+const std::string* CatalogTexts::Find(std::string_view key) const {
+  const auto found = _texts->find(key);
+  return found == _texts->end() ? nullptr : &found->second;
 }
 
 Runtime& Runtime::Get() {
@@ -131,4 +135,4 @@ const ResourceTexts* Runtime::ResourceFile(std::string_view baseName) {
   return found->second;
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "Runtime.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
+#include "velsim/standin/Runtime.h"
 
 void* VELBaseUnknown::operator new(std::size_t size) noexcept {
-  if (velsim::Runtime::Get().allocations.NextShouldFail()) return nullptr;
+  if (velsim::standin::Runtime::Get().allocations.NextShouldFail()) return nullptr;
   return ::operator new(size, std::nothrow);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "RealPathResolution.h"
-#include "Runtime.h"
+#include "velsim/standin/Runtime.h"
 
 HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath, int mode) {
   HRESULT result = E_FAIL;
@@ -14,7 +14,7 @@ HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath
     *realPath = new (std::nothrow) VELUnicodeString(real.c_str());
     if (*realPath) result = S_OK;
   }
-  velsim::Journal& journal = velsim::Runtime::Get().journal;
+  velsim::Journal& journal = velsim::standin::Runtime::Get().journal;
   // The entry is built only for a journal that records: an export makes two per row.
   if (journal.Enabled())
     journal.Record({"VELGetRealPath", {std::string(path.ConvertToChar()), std::int64_t{mode}},

@@ -4,7 +4,7 @@
 
 #include "RealPathResolution.h"
 #include "WindowsHandle.h"
-#include "WindowsPaths.h"
+#include "velsim/records/WindowsPaths.h"
 
 namespace velsim {
 namespace {

@@ -1,8 +1,8 @@
 // Message catalogs and their messages.
 #include "VELMsgCatalog.h"
 
-#include "Runtime.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
 
 VELUnicodeString VELMsg::BuildMessage(VELUnicodeString*) const { return _text; }
 
@@ -10,7 +10,7 @@ VELMsgCatalog::VELMsgCatalog() = default;
 VELMsgCatalog::~VELMsgCatalog() = default;
 
 int VELMsgCatalog::LoadMsgCatalog(const VELString& name, const char*) {
-  _texts = velsim::Runtime::Get().LoadCatalog(velsim::TextOf(name));
+  _texts = velsim::standin::Runtime::Get().LoadCatalog(velsim::TextOf(name));
   return _texts ? 1 : 0;
 }
 
@@ -20,5 +20,5 @@ VELMsg VELMsgCatalog::GetCatalogMsg(const VELString& key) const {
 }
 
 int VELMsgCatalog::UnloadMsgCatalog(const VELString& name) {
-  return velsim::Runtime::Get().UnloadCatalog(velsim::TextOf(name)) ? 1 : 0;
+  return velsim::standin::Runtime::Get().UnloadCatalog(velsim::TextOf(name)) ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "SplitPathLimit.h"
+#include "velsim/records/SplitPathLimit.h"
 
 namespace {
 

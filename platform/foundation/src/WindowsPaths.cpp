@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 for the system's calls, and whether a directory may be written.
-#include "WindowsPaths.h"
+#include "velsim/records/WindowsPaths.h"
 
 #include <iterator>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "VELListValVELString.h"
 #include "VELMigrOptionsExport.h"
 
-namespace velsim {
+namespace velsim::standin {
 class MigrOptionsAccess;
 }
 
@@ -22,6 +22,6 @@ public:
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
-  friend class velsim::MigrOptionsAccess;
+  friend class velsim::standin::MigrOptionsAccess;
   VELListValVELString _settingsNames;
 };

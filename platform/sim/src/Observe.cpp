@@ -1,12 +1,18 @@
 // Observation of the stand-in and the faults it injects.
-#include "velsim/Observe.h"
+#include "velsim/sim/Observe.h"
 
-#include "BatchParametersAccess.h"
-#include "EventLoop.h"
-#include "Runtime.h"
-#include "SelectionBox.h"
+#include "velsim/standin/BatchParametersAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace velsim {
+
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BatchParametersAccess;
+using standin::BoxRegistry;
+using standin::EventLoop;
+using standin::Runtime;
 
 Journal& TheJournal() { return Runtime::Get().journal; }
 const std::vector<ShownMessage>& Messages() { return EventLoop::Get().Messages(); }

@@ -1,11 +1,16 @@
 // Sessions: settings in, every library's state reset.
-#include "velsim/Session.h"
+#include "velsim/sim/Session.h"
 
-#include "EventLoop.h"
-#include "Runtime.h"
-#include "SelectionBox.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/Runtime.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace velsim {
+
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BoxRegistry;
+using standin::EventLoop;
+using standin::Runtime;
 
 namespace {
 

@@ -1,17 +1,22 @@
 // The user's actions on named widgets and in the open selection box.
-#include "velsim/User.h"
+#include "velsim/sim/User.h"
 
-#include "DialogAccess.h"
-#include "EventLoop.h"
-#include "SelectionBox.h"
-#include "StringAccess.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
-#include "velsim/Widgets.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/sim/Widgets.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/SelectionBox.h"
 
 namespace velsim {
+
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::BoxRegistry;
+using standin::DialogAccess;
+using standin::EventLoop;
 
 Input Press(VELDlgPushButton& button) { return DialogAccess::Press(button); }
 Input ChooseLine(VELDlgCombo& combo, int position) { return DialogAccess::ChooseLine(combo, position); }

@@ -1,17 +1,21 @@
 // Describing the widget tree and finding widgets by name.
-#include "velsim/Widgets.h"
+#include "velsim/sim/Widgets.h"
 
 #include <stdexcept>
 
-#include "DialogAccess.h"
-#include "MigrOptionsAccess.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELMigrOptionsDialog.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/MigrOptionsAccess.h"
 
 namespace velsim {
+
+// The stand-in's machinery, which the control surface alone reaches.
+using standin::DialogAccess;
+using standin::MigrOptionsAccess;
 
 namespace {
 

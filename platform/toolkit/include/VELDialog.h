@@ -9,7 +9,7 @@
 #include "VELCommand.h"
 #include "VELDialogExport.h"
 
-namespace velsim {
+namespace velsim::standin {
 class DialogAccess;
 }
 
@@ -47,7 +47,7 @@ public:
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
-  friend class velsim::DialogAccess;
+  friend class velsim::standin::DialogAccess;
 
   struct GridCell {
     short row, column, columns, rows;

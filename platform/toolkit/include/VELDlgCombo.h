@@ -25,7 +25,7 @@ public:
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
-  friend class velsim::DialogAccess;
+  friend class velsim::standin::DialogAccess;
   std::vector<VELUnicodeString> _lines;
   int _selected = -1;
   int _visibleWidth = 0;

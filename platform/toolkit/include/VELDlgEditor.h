@@ -21,7 +21,7 @@ public:
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
-  friend class velsim::DialogAccess;
+  friend class velsim::standin::DialogAccess;
   VELUnicodeString _text;
   int _selectionFrom = 0;
   int _selectionTo = 0;

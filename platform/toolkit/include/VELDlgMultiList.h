@@ -40,7 +40,7 @@ public:
   static const VELMetaObject& ClassMetaObject() noexcept;
 
 private:
-  friend class velsim::DialogAccess;
+  friend class velsim::standin::DialogAccess;
   struct Column {
     VELUnicodeString title;
     int width = 0;

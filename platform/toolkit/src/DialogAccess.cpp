@@ -1,11 +1,11 @@
 // The control surface's view of dialog objects, and the user's low-level input.
-#include "DialogAccess.h"
+#include "velsim/standin/DialogAccess.h"
 
 #include <algorithm>
 
-#include "EventLoop.h"
+#include "velsim/standin/EventLoop.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 namespace {
 
@@ -73,4 +73,4 @@ Input DialogAccess::Send(VELCommand& sender, VELNotification* notification) {
   return Input::Delivered;
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

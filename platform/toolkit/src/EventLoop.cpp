@@ -1,13 +1,13 @@
 // Delivery of notifications, delayed destruction and the modal message window.
-#include "EventLoop.h"
+#include "velsim/standin/EventLoop.h"
 
 #include <algorithm>
 
-#include "Runtime.h"
 #include "VELDlgNotify.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/Runtime.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 EventLoop& EventLoop::Get() {
   static EventLoop loop;
@@ -111,4 +111,4 @@ void EventLoop::Reset() {
   _messages.clear();
 }
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -1,15 +1,15 @@
 // Commands: names, handler registration, delayed destruction, and quiet defaults.
 #include "VELCommand.h"
 
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELCommand, VELBaseUnknown)
 
 VELCommand::VELCommand(const VELString& name) : _name(name) {}
 
 VELCommand::~VELCommand() {
-  velsim::EventLoop& loop = velsim::EventLoop::Get();
+  velsim::standin::EventLoop& loop = velsim::standin::EventLoop::Get();
   loop.DropRegistrations(this);
   loop.ForgetDestruction(this);
 }
@@ -18,10 +18,10 @@ VELCallbackManager* VELCommand::GetCallbackManager(int) { return nullptr; }
 
 VELCallback VELCommand::AddAnalyseNotificationCB(VELCommand* sender, VELNotification* notification,
                                                  VELCommandMethod method, void* data) {
-  return velsim::EventLoop::Get().Register(sender, notification, this, method, data);
+  return velsim::standin::EventLoop::Get().Register(sender, notification, this, method, data);
 }
 
-void VELCommand::RequestDelayedDestruction() { velsim::EventLoop::Get().RequestDestruction(this); }
+void VELCommand::RequestDelayedDestruction() { velsim::standin::EventLoop::Get().RequestDestruction(this); }
 void VELCommand::LogicalDeath() {}
 const VELString& VELCommand::GetName() const { return _name; }
 void VELCommand::SetName(const VELString& name) { _name = name; }

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "DialogAccess.h"
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
-#include "StringAccess.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VEL_DEFINE_META_OBJECT(VELDialog, VELCommand)
 
@@ -18,8 +18,8 @@ namespace {
 // holds one: each ancestor in turn, nearest first, each through its class chain.
 VELUnicodeString ResolveTitle(const VELDialog* parent, const VELString& name) {
   const std::string key = std::string(velsim::TextOf(name)) + ".Title";
-  velsim::Runtime& runtime = velsim::Runtime::Get();
-  for (const VELDialog* ancestor = parent; ancestor; ancestor = velsim::DialogAccess::Parent(*ancestor)) {
+  velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
+  for (const VELDialog* ancestor = parent; ancestor; ancestor = velsim::standin::DialogAccess::Parent(*ancestor)) {
     for (int level = 0;; ++level) {
       const char* file = ancestor->GetResourceFilename(level);
       if (!file) break;
@@ -36,11 +36,11 @@ VELUnicodeString ResolveTitle(const VELDialog* parent, const VELString& name) {
 VELDialog::VELDialog(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELCommand(name), _parent(parent), _style(style), _title(ResolveTitle(parent, name)) {
   if (_parent) _parent->_children.push_back(this);
-  velsim::EventLoop::Get().Born(this);
+  velsim::standin::EventLoop::Get().Born(this);
 }
 
 VELDialog::~VELDialog() {
-  velsim::EventLoop& loop = velsim::EventLoop::Get();
+  velsim::standin::EventLoop& loop = velsim::standin::EventLoop::Get();
   loop.DropRegistrations(this);
   loop.ForgetDestruction(this);
   // Each child leaves this list in its own destructor.
@@ -49,7 +49,7 @@ VELDialog::~VELDialog() {
   loop.Died(this);
 }
 
-void VELDialog::RequestDelayedDestruction() { velsim::EventLoop::Get().RequestDestruction(this); }
+void VELDialog::RequestDelayedDestruction() { velsim::standin::EventLoop::Get().RequestDestruction(this); }
 const VELString& VELDialog::GetName() const { return VELCommand::GetName(); }
 HRESULT VELDialog::Activate(VELCommand*, VELNotification*) { return S_OK; }
 HRESULT VELDialog::Desactivate(VELCommand*, VELNotification*) { return S_OK; }
@@ -78,7 +78,7 @@ void VELDialog::SetTitle(const VELUnicodeString& title) { _title = title; }
 void VELDialog::SetVisibility(unsigned long visibility) {
   _visibility = visibility;
   if (_traceVisibility)
-    velsim::Runtime::Get().journal.Record({std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
+    velsim::standin::Runtime::Get().journal.Record({std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
                                            {std::string(velsim::TextOf(GetName())), static_cast<std::int64_t>(visibility)},
                                            nullptr});
 }

@@ -1,7 +1,7 @@
 // The combo.
 #include "VELDlgCombo.h"
 
-#include "MetaObjectDefinition.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgCombo, VELDialog)
 

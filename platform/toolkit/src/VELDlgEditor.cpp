@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "MetaObjectDefinition.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgEditor, VELDialog)
 

@@ -1,9 +1,9 @@
 // Frames, and the tools-options frame with its inner frame.
 #include "VELDlgFrame.h"
 
-#include "MetaObjectDefinition.h"
-#include "Runtime.h"
 #include "VELDlgToolsOptionsFrame.h"
+#include "velsim/standin/MetaObjectDefinition.h"
+#include "velsim/standin/Runtime.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgFrame, VELDialog)
 
@@ -21,7 +21,7 @@ VEL_DEFINE_META_OBJECT(VELDlgToolsOptionsFrame, VELDlgFrame)
 VELDlgToolsOptionsFrame::VELDlgToolsOptionsFrame(VELDialog* parent, const VELString& name,
                                                  const VELString& secondName, std::uint64_t style)
     : VELDlgFrame(parent, name, style), _secondName(secondName) {
-  if (!velsim::Runtime::Get().toolsFramesWithoutInnerFrame)
+  if (!velsim::standin::Runtime::Get().toolsFramesWithoutInnerFrame)
     _innerFrame = new VELDlgFrame(this, "OptionsFrame", 0);
 }
 

@@ -1,6 +1,6 @@
 // The general publish and subscribe operations, which this toolkit does not offer.
 #include "VELEventSubscriber.h"
-#include "ResultCodes.h"
+#include "velsim/records/ResultCodes.h"
 
 VELEventSubscriber::~VELEventSubscriber() = default;
 

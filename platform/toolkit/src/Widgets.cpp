@@ -1,11 +1,11 @@
 // The simple widgets: labels, push buttons, dialog windows and message windows.
-#include "DialogAccess.h"
-#include "EventLoop.h"
-#include "MetaObjectDefinition.h"
 #include "VELDlgDialog.h"
 #include "VELDlgLabel.h"
 #include "VELDlgNotify.h"
 #include "VELDlgPushButton.h"
+#include "velsim/standin/DialogAccess.h"
+#include "velsim/standin/EventLoop.h"
+#include "velsim/standin/MetaObjectDefinition.h"
 
 VEL_DEFINE_META_OBJECT(VELDlgLabel, VELDialog)
 VELDlgLabel::VELDlgLabel(VELDialog* parent, const VELString& name, std::uint64_t style)
@@ -21,21 +21,21 @@ VELNotification* VELDlgPushButton::GetPushBActivateNotification() const { return
 VEL_DEFINE_META_OBJECT(VELDlgDialog, VELDialog)
 VELDlgDialog::VELDlgDialog(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDialog(parent, name, style) {
-  velsim::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
+  velsim::standin::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
 }
 VELDlgDialog::~VELDlgDialog() = default;
 
 VEL_DEFINE_META_OBJECT(VELDlgNotify, VELDialog)
 VELDlgNotify::VELDlgNotify(VELDialog* parent, const VELString& name, std::uint64_t style)
     : VELDialog(parent, name, style) {
-  velsim::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
+  velsim::standin::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
 }
 VELDlgNotify::~VELDlgNotify() = default;
-VELUnicodeString VELDlgNotify::GetText() const { return velsim::DialogAccess::Title(*this); }
+VELUnicodeString VELDlgNotify::GetText() const { return velsim::standin::DialogAccess::Title(*this); }
 
 int VELDlgNotify::DisplayBlocked(const VELUnicodeString& message, const VELUnicodeString& title) {
-  velsim::DialogAccess::SetInitialVisibility(*this, velsim::kShown);
-  const int result = velsim::EventLoop::Get().ShowModal(*this, message, title);
-  velsim::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
+  velsim::standin::DialogAccess::SetInitialVisibility(*this, velsim::kShown);
+  const int result = velsim::standin::EventLoop::Get().ShowModal(*this, message, title);
+  velsim::standin::DialogAccess::SetInitialVisibility(*this, velsim::kHidden);
   return result;
 }

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "DialogRecords.h"
 #include "VELDialogExport.h"
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
+#include "velsim/records/DialogRecords.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELDIALOG_API DialogAccess {
 public:
@@ -57,4 +57,4 @@ public:
   static Input Send(VELCommand& sender, VELNotification* notification);
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BoxRecord.h"
-#include "DialogRecords.h"
 #include "VELDialog.h"
-#include "VELSimExport.h"
+#include "velsim/records/BoxRecord.h"
+#include "velsim/records/DialogRecords.h"
+#include "velsim/sim/VELSimExport.h"
 
 class VELDlgCombo;
 class VELDlgMultiList;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "ResourceFile.h"
-#include "Utf8Paths.h"
+#include "velsim/records/ResourceFile.h"
+#include "velsim/records/Utf8Paths.h"
 
 namespace quondix::resources {
 

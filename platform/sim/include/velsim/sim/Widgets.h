@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DialogRecords.h"
 #include "VELDialog.h"
-#include "VELSimExport.h"
+#include "velsim/records/DialogRecords.h"
+#include "velsim/sim/VELSimExport.h"
 
 class VELDlgMultiList;
 

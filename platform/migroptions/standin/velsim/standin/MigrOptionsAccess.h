@@ -4,7 +4,7 @@
 
 #include "VELMigrOptionsDialog.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class MigrOptionsAccess {
 public:
@@ -12,4 +12,4 @@ public:
   static const VELListValVELString& SettingsNames(const VELMigrOptionsDialog& dialog) { return dialog._settingsNames; }
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "AllocationFaults.h"
-#include "BatchRecords.h"
-#include "BoxRecord.h"
-#include "DialogRecords.h"
-#include "Journal.h"
-#include "ResourceFile.h"
 #include "VELBatchParameters.h"
 #include "VELCommand.h"
 #include "VELDialog.h"
-#include "VELSimExport.h"
+#include "velsim/records/AllocationFaults.h"
+#include "velsim/records/BatchRecords.h"
+#include "velsim/records/BoxRecord.h"
+#include "velsim/records/DialogRecords.h"
+#include "velsim/records/Journal.h"
+#include "velsim/records/ResourceFile.h"
+#include "velsim/sim/VELSimExport.h"
 
 namespace velsim {
 

@@ -1,6 +1,6 @@
 // The stand-in's process-wide state of the foundation services: the session settings,
 // the journal, the injected faults, the loaded catalogs and resource files. One object,
-// reached through velsim::Runtime::Get(); platform/sim resets it for every session.
+// reached through velsim::standin::Runtime::Get(); platform/sim resets it for every session.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AllocationFaults.h"
-#include "Journal.h"
-#include "ResourceFile.h"
 #include "VELFoundationExport.h"
+#include "velsim/records/AllocationFaults.h"
+#include "velsim/records/Journal.h"
+#include "velsim/records/ResourceFile.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELFOUNDATION_API CatalogTexts {
 public:
@@ -99,4 +99,4 @@ private:
   std::vector<ResourceError> _refused;
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

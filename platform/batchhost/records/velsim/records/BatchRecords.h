@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Journal.h"
+#include "velsim/records/Journal.h"
 
 namespace velsim {
 

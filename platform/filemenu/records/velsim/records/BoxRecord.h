@@ -9,9 +9,11 @@
 
 #include "VELFileMenuExport.h"
 
-namespace velsim {
-
+namespace velsim::standin {
 class SelectionBox;
+}
+
+namespace velsim {
 
 // The style bit of a directory box; without it the box selects files.
 inline constexpr std::uint32_t kDirectoryBoxStyle = 0x10000000u;
@@ -39,7 +41,7 @@ struct VELFILEMENU_API BoxRecord {
   int released = 0;
   int held = 0;  // references taken with AddRef and not yet given back
   bool destroyed = false;
-  SelectionBox* box = nullptr;  // null once destroyed
+  standin::SelectionBox* box = nullptr;  // null once destroyed
 
   bool IsDirectoryBox() const;
   // Open: made, shown, neither dismissed nor destroyed.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "VELSimExport.h"
+#include "velsim/sim/VELSimExport.h"
 
 namespace velsim {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "BoxRecord.h"
-#include "Journal.h"
 #include "VELDlgDialog.h"
 #include "VELFileMenuExport.h"
 #include "VELIFmuDialogBox.h"
 #include "VELNotification.h"
+#include "velsim/records/BoxRecord.h"
+#include "velsim/records/Journal.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELFILEMENU_API BoxRegistry {
 public:
@@ -76,4 +76,4 @@ private:
   VELNotification _cancel;
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

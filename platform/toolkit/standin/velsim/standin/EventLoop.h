@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "DialogRecords.h"
 #include "VELCommand.h"
 #include "VELDialogExport.h"
+#include "velsim/records/DialogRecords.h"
 
 class VELDialog;
 class VELDlgNotify;
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELDIALOG_API EventLoop {
 public:
@@ -86,4 +86,4 @@ private:
   std::size_t _liveDialogs = 0;
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

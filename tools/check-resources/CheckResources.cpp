@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ResourceCheck.h"
-#include "Utf8Paths.h"
+#include "velsim/records/Utf8Paths.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

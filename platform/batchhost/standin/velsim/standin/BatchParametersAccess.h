@@ -2,11 +2,11 @@
 // arguments and result, and the entries kept in each section.
 #pragma once
 
-#include "BatchRecords.h"
 #include "VELBatchHostExport.h"
 #include "VELBatchParameters.h"
+#include "velsim/records/BatchRecords.h"
 
-namespace velsim {
+namespace velsim::standin {
 
 class VELBATCHHOST_API BatchParametersAccess {
 public:
@@ -16,4 +16,4 @@ public:
   static const BatchEntries& Output(const VELBatchParameters& parameters);
 };
 
-}  // namespace velsim
+}  // namespace velsim::standin

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "VELBatchFrame.h"
-#include "velsim/User.h"
+#include "velsim/sim/User.h"
 
 namespace quondix::test {
 
