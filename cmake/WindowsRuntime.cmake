@@ -1,32 +1,85 @@
-# The runtime of the Windows build in the Microsoft C++ ABI, built in the build tree with
-# the project and reused by every later build of that tree: libc++'s compiled part (from
-# the sources the toolchain file names), the start-up code of programs and DLLs, and the
-# few pieces of the ABI that no Wine DLL exports. Every program and DLL links them and
-# Wine's import libraries, and nothing else by default.
+# The runtime of the Windows build in the Microsoft C++ ABI where no Microsoft runtime is
+# at hand, built in the build tree with the project and reused by every later build of
+# that tree: libc++, headers and compiled part, from its sources; the start-up code of
+# programs and DLLs; and the few pieces of the ABI that no Wine DLL exports. Every
+# program and DLL links them and Wine's import libraries, and nothing else by default.
 set(QUONDIX_RUNTIME_DIR ${PROJECT_BINARY_DIR}/windows-runtime)
 set(support_dir ${QUONDIX_WINDOWS_SUPPORT})
 
-# libc++: the files that the project, GoogleTest and the header-only libraries link to,
-# and those of the exceptions that its headers throw (bad_optional_access, …).
-set(libcxx_sources
-  charconv.cpp chrono.cpp condition_variable.cpp exception.cpp functional.cpp future.cpp
-  hash.cpp ios.cpp ios.instantiations.cpp iostream.cpp locale.cpp memory.cpp mutex.cpp
-  new.cpp optional.cpp random.cpp stdexcept.cpp string.cpp system_error.cpp thread.cpp
-  typeinfo.cpp variant.cpp vector.cpp
-  filesystem/directory_iterator.cpp filesystem/operations.cpp
-  support/win32/locale_win32.cpp support/win32/support.cpp support/win32/thread_win32.cpp)
-list(TRANSFORM libcxx_sources PREPEND ${QUONDIX_LIBCXX}/src/)
+# Three options as the driver spells them: cl's way (clang-cl), or clang's own.
+if(MSVC)
+  set(no_warnings /w)
+  set(include_first /FI)
+  set(no_rtti /GR-)
+else()
+  set(no_warnings -w)
+  set(include_first "-include ")
+  set(no_rtti -fno-rtti)
+endif()
+
+# libc++ 13 from its sources, which Debian ships in the emscripten package. The files of
+# cmake/windows and the options below are written for that version: another is refused
+# here rather than failing later in its headers.
+set(libcxx_version 13)
+set(QUONDIX_LIBCXX /usr/share/emscripten/system/lib/libcxx CACHE PATH "libc++ ${libcxx_version}'s include and src")
+set(libcxx_remedy "install the Debian package emscripten, which ships libc++ ${libcxx_version}'s sources in \
+/usr/share/emscripten/system/lib/libcxx, or set QUONDIX_LIBCXX to a libc++ ${libcxx_version} tree")
+set(libcxx_config ${QUONDIX_LIBCXX}/include/__config)
+if(NOT EXISTS ${libcxx_config} OR NOT IS_DIRECTORY ${QUONDIX_LIBCXX}/src)
+  message(FATAL_ERROR "No libc++ headers and sources in ${QUONDIX_LIBCXX} (QUONDIX_LIBCXX): ${libcxx_remedy}")
+endif()
+# _LIBCPP_VERSION is XXYZZ up to libc++ 15, XXYYZZ from 16 on (XX the major version).
+file(STRINGS ${libcxx_config} found REGEX "^#[ \t]*define[ \t]+_LIBCPP_VERSION[ \t]+[0-9]+")
+string(REGEX MATCH "[0-9]+$" found "${found}")
+if(NOT found)
+  message(FATAL_ERROR "${libcxx_config} defines no _LIBCPP_VERSION: ${libcxx_remedy}")
+endif()
+if(found LESS 100000)
+  math(EXPR found_major "${found} / 1000")
+else()
+  math(EXPR found_major "${found} / 10000")
+endif()
+if(NOT found_major EQUAL libcxx_version)
+  message(FATAL_ERROR "${QUONDIX_LIBCXX} holds libc++ ${found_major} (_LIBCPP_VERSION ${found}), and the Windows "
+    "build is written for libc++ ${libcxx_version}: ${libcxx_remedy}")
+endif()
+
+# Its headers come before the C runtime's, which they wrap. It stands alone here: its own
+# exception classes over the C runtime's, no dllimport of its own symbols, every template
+# instantiated where it is used, and no 128-bit integers (as with Microsoft's compiler,
+# and none of the runtime's helpers for them).
+include_directories(SYSTEM ${QUONDIX_LIBCXX}/include)
+add_compile_definitions(_LIBCPP_NO_VCRUNTIME _LIBCPP_DISABLE_EXTERN_TEMPLATE
+                        _LIBCPP_DISABLE_VISIBILITY_ANNOTATIONS _LIBCPP_HAS_NO_INT128)
+# Function-local statics are initialised without the runtime's thread guards, and
+# functions go without the buffer-security check's cookie: both are parts of Microsoft's
+# static runtime, which Wine does not export. (clang's own driver has no such check by
+# default.)
+if(MSVC)
+  add_compile_options(/Zc:threadSafeInit- /GS-)
+else()
+  add_compile_options(-fno-threadsafe-statics)
+endif()
+
+# Its compiled part, whole, so that a part of the standard library that the project starts
+# to use links as the rest does. Left out: the files of other systems' support.
+file(GLOB_RECURSE libcxx_sources ${QUONDIX_LIBCXX}/src/*.cpp)
+list(FILTER libcxx_sources EXCLUDE REGEX "/src/support/ibm/")      # z/OS
+list(FILTER libcxx_sources EXCLUDE REGEX "/src/support/solaris/")  # Solaris
 add_library(QuondixCxx STATIC ${libcxx_sources})
 target_include_directories(QuondixCxx PRIVATE ${QUONDIX_LIBCXX}/src ${QUONDIX_LIBCXX}/src/include)
 target_compile_definitions(QuondixCxx PRIVATE _LIBCPP_BUILDING_LIBRARY NOMINMAX _CRT_SECURE_NO_WARNINGS)
 # Not this project's code: its warnings are not ours to fix.
-target_compile_options(QuondixCxx PRIVATE -w -include ${support_dir}/LibcxxBuild.h)
+target_compile_options(QuondixCxx PRIVATE ${no_warnings} "SHELL:${include_first}${support_dir}/LibcxxBuild.h")
 
 # type_info's table is built without run-time type information (see the file).
 add_library(QuondixCxxSupport STATIC ${support_dir}/CxxSupport.cpp ${support_dir}/ModuleStartup.cpp)
-set_source_files_properties(${support_dir}/CxxSupport.cpp PROPERTIES COMPILE_OPTIONS -fno-rtti)
+set_source_files_properties(${support_dir}/CxxSupport.cpp PROPERTIES COMPILE_OPTIONS ${no_rtti})
+# The start-up library of each kind of module gives it its entry.
 add_library(QuondixExeStartup STATIC ${support_dir}/ExeStartup.cpp)
+target_link_options(QuondixExeStartup INTERFACE LINKER:/entry:mainCRTStartup)
 add_library(QuondixDllStartup STATIC ${support_dir}/DllStartup.cpp)
+target_link_options(QuondixDllStartup INTERFACE LINKER:/entry:_DllMainCRTStartup)
 foreach(target IN ITEMS QuondixCxxSupport QuondixExeStartup QuondixDllStartup)
   quondix_warnings(${target})
 endforeach()
@@ -57,15 +110,29 @@ add_custom_command(OUTPUT ${exception_ptr_lib}
 add_custom_target(QuondixImportLibraries DEPENDS ${exception_ptr_lib})
 add_dependencies(QuondixCxx QuondixImportLibraries)
 
-# lld-link, none of the libraries that the objects ask for by default, and the entry of
-# each kind of module from its start-up library. The compile flags reach the link line
-# too, where the driver would call the header options unused.
-set(link_flags "-Wno-unused-command-line-argument -fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/libpath:${import_dir}")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " ${link_flags} -Wl,/entry:mainCRTStartup")
-string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${link_flags} -Wl,/entry:_DllMainCRTStartup")
-set(CMAKE_CXX_STANDARD_LIBRARIES "-lmsvcp140_exception_ptr -lucrtbase -lvcruntime140 -lkernel32 -lntdll")
+# None of the libraries that the objects ask for by default, but the start-up library of
+# each kind of module, this runtime and the DLLs below it. clang's own driver passes its
+# compile options to the link too, where it would call the header options unused.
+add_link_options(LINKER:/nodefaultlib LINKER:/libpath:${import_dir})
+if(NOT MSVC)
+  add_link_options(-Wno-unused-command-line-argument)
+endif()
 set(module_type "$<TARGET_PROPERTY:TYPE>")
 link_libraries(
   "$<$<STREQUAL:${module_type},EXECUTABLE>:QuondixExeStartup>"
   "$<$<STREQUAL:${module_type},SHARED_LIBRARY>:QuondixDllStartup>"
   QuondixCxxSupport QuondixCxx)
+# The DLLs' import libraries come last on the line: Wine's for ucrtbase also holds a main
+# (which calls WinMain), and the program's own must be found first.
+set(runtime_dlls msvcp140_exception_ptr ucrtbase vcruntime140 kernel32 ntdll)
+list(TRANSFORM runtime_dlls REPLACE "(.+)" "${CMAKE_LINK_LIBRARY_FLAG}\\1${CMAKE_LINK_LIBRARY_SUFFIX}")
+list(JOIN runtime_dlls " " CMAKE_CXX_STANDARD_LIBRARIES)
+
+# Every part of libc++ links against this runtime and the DLLs that Wine serves, and its
+# static objects are made and destroyed under Wine: a program that takes in the whole
+# library, not only what it calls, is built and run.
+if(BUILD_TESTING)
+  add_executable(QuondixCxxWhole ${support_dir}/CxxWhole.cpp)
+  target_link_options(QuondixCxxWhole PRIVATE LINKER:/wholearchive:$<TARGET_FILE:QuondixCxx>)
+  add_test(NAME QuondixCxxWhole COMMAND QuondixCxxWhole)
+endif()

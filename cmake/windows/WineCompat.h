@@ -14,6 +14,9 @@
 extern "C" {
 #endif
 
+// stddef.h: the most strictly aligned scalar type, double on this target.
+typedef double max_align_t;
+
 #ifndef _TIMESPEC_DEFINED
 #define _TIMESPEC_DEFINED
 struct timespec {
