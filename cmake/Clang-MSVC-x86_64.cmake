@@ -46,6 +46,11 @@ list(JOIN QUONDIX_WINDOWS_FLAGS " " QUONDIX_WINDOWS_FLAGS)
 set(CMAKE_C_FLAGS_INIT "-isystem ${QUONDIX_WINE_INCLUDE}/msvcrt -isystem ${QUONDIX_WINE_INCLUDE}/windows -DWINE_UNICODE_NATIVE")
 set(CMAKE_CXX_FLAGS_INIT "${QUONDIX_WINDOWS_FLAGS}")
 
+# Resource scripts (the plug-in's version resource) are compiled by llvm-rc, with Wine's
+# winver.h for the names of the version resource's values.
+set(CMAKE_RC_COMPILER llvm-rc-14)
+set(CMAKE_RC_FLAGS_INIT "-I ${QUONDIX_WINE_INCLUDE}/windows")
+
 # Libraries, headers and packages come from the target's root only (the project adds a
 # root of its own for header-only libraries), programs from the build machine.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
