@@ -4,6 +4,7 @@
 # Usage: cmake -DARCHIVE=<archive> -DLIBRARY=<the library's file name> -DRESOURCES=<Quondix/resources>
 #              -P PluginArchive.cmake
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CompareNames.cmake)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ARCHIVE} OUTPUT_VARIABLE listing ERROR_VARIABLE error
   RESULT_VARIABLE result)
@@ -23,22 +24,11 @@ foreach(resource IN LISTS resources)
   list(APPEND expected ${top}/bin/resources/${resource})
 endforeach()
 
+# The folders do not count: what matters is the files in them.
+set(files ${entries})
+list(FILTER files EXCLUDE REGEX "/$")
 set(faults)
-set(files)
-foreach(entry IN LISTS entries)
-  if(entry MATCHES "/$")
-    continue()  # a folder: what matters is the files in it
-  endif()
-  list(APPEND files "${entry}")
-  if(NOT entry IN_LIST expected)
-    list(APPEND faults "not the plug-in's: ${entry}")
-  endif()
-endforeach()
-foreach(entry IN LISTS expected)
-  if(NOT entry IN_LIST files)
-    list(APPEND faults "missing: ${entry}")
-  endif()
-endforeach()
+quondix_compare_names(faults expected files "not the plug-in's")
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "${ARCHIVE} holds more or less than the plug-in:\n  ${text}")

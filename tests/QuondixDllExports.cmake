@@ -4,6 +4,7 @@
 # table is laid out as Microsoft's linker lays it out.
 # Usage: cmake -DREADOBJ=<llvm-readobj> -DDLL=<Quondix.dll> -P QuondixDllExports.cmake
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CompareNames.cmake)
 
 set(handler_arguments "AEAAXPEAVVELCommand@@PEAVVELNotification@@PEAX@Z")
 set(expected
@@ -57,16 +58,7 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-foreach(name IN LISTS expected)
-  if(NOT name IN_LIST exported)
-    list(APPEND faults "missing: ${name}")
-  endif()
-endforeach()
-foreach(name IN LISTS exported)
-  if(NOT name IN_LIST expected)
-    list(APPEND faults "exported besides the panel's names: ${name}")
-  endif()
-endforeach()
+quondix_compare_names(faults expected exported "exported besides the panel's names")
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "The exports of ${DLL} are wrong:\n  ${text}")
