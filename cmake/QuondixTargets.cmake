@@ -66,5 +66,7 @@ function(quondix_platform_library)
     target_link_libraries(${ARG_NAME}Records INTERFACE ${dep}Records)
     target_link_libraries(${ARG_NAME}StandIn INTERFACE ${dep}StandIn)
   endforeach()
-  install(TARGETS ${ARG_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The application's own libraries: a real host has its own, so only the kit ships these.
+  install(TARGETS ${ARG_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kit
+                              LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kit)
 endfunction()

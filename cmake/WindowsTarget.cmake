@@ -33,6 +33,11 @@ function(quondix_windows_flags variable include_option prelude_option define_opt
   set(${variable} "${includes} ${prelude_option}${QUONDIX_WINDOWS_SUPPORT}/WineCompat.h ${definitions}" PARENT_SCOPE)
 endfunction()
 
+# Resource scripts (the plug-in's version resource) are compiled by llvm-rc, with Wine's
+# winver.h for the names of the version resource's values.
+set(CMAKE_RC_COMPILER llvm-rc-14 CACHE FILEPATH "")
+set(CMAKE_RC_FLAGS_INIT "-I ${QUONDIX_WINE_INCLUDE}/windows")
+
 # Libraries, headers and packages come from the target's root only (the project adds a
 # root of its own for header-only libraries), programs from the build machine.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

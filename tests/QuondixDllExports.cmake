@@ -1,8 +1,10 @@
 # Fails unless Quondix.dll exports exactly the host's two plain functions under their
 # plain names and the members of the panel class under their Microsoft C++ names, and
-# nothing else: every name below is there, and no name besides.
+# nothing else: every name below is there, and no name besides; and unless its export
+# table is laid out as Microsoft's linker lays it out.
 # Usage: cmake -DREADOBJ=<llvm-readobj> -DDLL=<Quondix.dll> -P QuondixDllExports.cmake
-cmake_policy(SET CMP0057 NEW)
+cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CompareNames.cmake)
 
 set(handler_arguments "AEAAXPEAVVELCommand@@PEAVVELNotification@@PEAX@Z")
 set(expected
@@ -31,29 +33,32 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${READOBJ} could not read ${DLL}: ${error}")
 endif()
 
-# The export table's names, one "Name: <name>" line each (an entry without a name
-# exports nothing by name).
-string(REGEX MATCHALL "Name: [^\n]+" entries "${dump}")
+# The export table's entries, one "Ordinal: <n>" and "Name: <name>" each, numbered from the
+# table's ordinal base. Microsoft's linker writes base 1 and a name for every entry; a base
+# of 0 shows as an empty entry 0, and an entry without a name exports nothing by name.
+string(REGEX MATCHALL "Ordinal: [0-9]+\n *Name: [^\n]*" entries "${dump}")
 if(NOT entries)
   message(FATAL_ERROR "${DLL} has no export table: the host could not find GetBatchFrame in it")
 endif()
+set(faults)
+list(GET entries 0 first)
+string(REGEX MATCH "[0-9]+" base "${first}")
+if(NOT base EQUAL 1)
+  list(APPEND faults "the export table's ordinal base is ${base}, not 1")
+endif()
 set(exported)
 foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^Name: " "" name "${entry}")
-  list(APPEND exported "${name}")
+  string(REGEX REPLACE "^Ordinal: ([0-9]+)\n *Name: (.*)$" "\\1;\\2" fields "${entry}")
+  list(GET fields 0 ordinal)
+  list(GET fields 1 name)
+  if(name STREQUAL "")
+    list(APPEND faults "the export table's entry ${ordinal} is empty")
+  else()
+    list(APPEND exported "${name}")
+  endif()
 endforeach()
 
-set(faults)
-foreach(name IN LISTS expected)
-  if(NOT name IN_LIST exported)
-    list(APPEND faults "missing: ${name}")
-  endif()
-endforeach()
-foreach(name IN LISTS exported)
-  if(NOT name IN_LIST expected)
-    list(APPEND faults "exported besides the panel's names: ${name}")
-  endif()
-endforeach()
+quondix_compare_names(faults expected exported "exported besides the panel's names")
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "The exports of ${DLL} are wrong:\n  ${text}")
