@@ -3,15 +3,15 @@
 #include "FileIdentity.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "Utf8Paths.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "WindowsHandle.h"
 #else
 #include <sys/stat.h>
 #endif
@@ -29,16 +29,12 @@ struct Identity {
   bool operator==(const Identity&) const = default;
 };
 
-struct HandleCloser {
-  void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-};
-
 // Asks for no access at all, so that a file open elsewhere or a directory can be looked at.
 std::optional<Identity> IdentityOf(const fs::path& path) {
   const HANDLE opened = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser> handle(opened);
+  const velsim::UniqueHandle handle(opened);
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(handle.get(), &information)) return std::nullopt;
   return Identity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
