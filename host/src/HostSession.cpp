@@ -34,8 +34,14 @@ Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& tr
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
   if (auto error = trace.Open(options.trace)) return Failure{std::move(*error), kCannotWrite};
-  return HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
-                            {trace.Sink(), std::move(messages)});
+  auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
+                                 {trace.Sink(), std::move(messages)});
+  if (!host) return host;
+  // The panel's resource files are known once the session has looked for them.
+  const RunFiles files = FilesOf(options);
+  for (const RunFile& resource : SessionResourceFiles())
+    if (auto clash = Clash(resource, files)) return Failure{std::move(*clash), kBadScript};
+  return host;
 }
 
 std::vector<std::string> RefusedResourceMessages() {

@@ -42,8 +42,9 @@ private:
 };
 
 // Loads the plug-in that the options name, opens the trace and starts the session, the
-// user in front of each message window as given. On failure: why the host could not
-// start (printed after the program's name), with the exit status.
+// user in front of each message window as given; refuses then, with kBadScript, an output
+// that names one of the panel's resource files. On failure: why the host could not start
+// (printed after the program's name), with the exit status.
 Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
                                                std::function<void(const velsim::ShownMessage&)> messages);
 

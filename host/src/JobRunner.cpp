@@ -114,9 +114,12 @@ std::vector<std::string> JobRunner::ButtonNames() const {
 }
 
 JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
-                     std::vector<std::string> runFiles)
-    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _runFiles(std::move(runFiles)) {
-  _runFiles.insert(_runFiles.begin(), _parametersFile);
+                     RunFiles files)
+    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _files(std::move(files)) {}
+
+std::optional<std::string> JobRunner::Clash(const RunFile& file) const {
+  if (auto clash = velbatch::Clash(file, _files)) return clash;
+  return velbatch::Clash(file, SessionResourceFiles());
 }
 
 Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base,
@@ -269,9 +272,7 @@ JobRunner::Outcome JobRunner::Dump(Words&) {
 
 JobRunner::Outcome JobRunner::Snapshot(Words& words) {
   if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
-  if (std::any_of(_runFiles.begin(), _runFiles.end(), [&](const std::string& file) { return SameFile(file, words[1]); }))
-    return "the snapshot " + words[1] + " would take the place of the parameters file, the trace or the recorded job; "
-           "name a file of its own";
+  if (auto clash = Clash({words[1], "the snapshot " + words[1]})) return clash;
   Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
   return {};
 }

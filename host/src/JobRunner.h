@@ -12,6 +12,7 @@
 
 #include "OutputFile.h"
 #include "Result.h"
+#include "RunFiles.h"
 #include "VELBatchFrame.h"
 #include "velsim/sim/User.h"
 
@@ -20,10 +21,11 @@ namespace velbatch {
 class JobRunner {
 public:
   // Commands act on the panel and print to `out` (files they cannot write: to `err`);
-  // export writes to `parametersFile`. A snapshot takes the place of neither that file
-  // nor any of `runFiles` (the trace, the recorded job).
+  // export writes to `parametersFile`. A snapshot takes the place of none of `files`
+  // (the run's other files, FilesOf: the parameters file among them) and of none of the
+  // panel's resource files.
   JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
-            std::vector<std::string> runFiles = {});
+            RunFiles files = {});
 
   // What may refuse a command just before it runs, given its words as a script would
   // replay it: the reason, or none.
@@ -39,6 +41,12 @@ public:
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
   // Notes a file of the host's own that could not be written.
   void WriteFailed() { _writeFailed = true; }
+
+  // The refusal of a file that the job is about to write or read when it names the same
+  // file as another file of the run or one of the panel's resource files (see Clash).
+  std::optional<std::string> Clash(const RunFile& file) const;
+  // Adds a file of the run that later commands may not take the place of.
+  void AddRunFile(RunFile file) { _files.push_back(std::move(file)); }
 
   // The names of the panel's push buttons, which press takes.
   std::vector<std::string> ButtonNames() const;
@@ -79,7 +87,7 @@ private:
   std::ostream& _out;
   std::ostream& _err;
   std::string _parametersFile;
-  std::vector<std::string> _runFiles;  // the parameters file first
+  RunFiles _files;
   bool _lastExportFailed = false;
   bool _writeFailed = false;
 };

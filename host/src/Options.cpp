@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "Language.h"
-#include "OutputFile.h"
 #include "Plugin.h"
 #include "Shown.h"
 #include "velsim/records/Utf8Paths.h"
@@ -15,16 +14,12 @@ namespace velbatch {
 
 namespace {
 
-// The option that names the same file as an earlier one, as "--a and --b", if any.
-std::optional<std::string> SharedOutput(const Options& options) {
-  const std::pair<const char*, const std::string*> outputs[] = {
-      {"--output", &options.output}, {"--trace", &options.trace}, {"--record", &options.record}};
-  for (std::size_t i = 0; i < std::size(outputs); ++i)
-    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-      const std::string &one = *outputs[i].second, &other = *outputs[j].second;
-      if (one.empty() || other.empty() || one == "-" || other == "-") continue;
-      if (SameFile(one, other)) return std::string(outputs[i].first) + " and " + outputs[j].first;
-    }
+// The option given "-" where it names no stream, if any: "-" is standard output for the
+// parameters file and the trace, which are text written as the run goes, and never the
+// name of a file.
+std::optional<std::string> DashOption(const Options& options) {
+  for (const auto& [name, value] : {std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
+    if (*value == "-") return std::string(name);
   return std::nullopt;
 }
 
@@ -36,7 +31,7 @@ std::optional<std::string> NonUtf8Option(const Options& options) {
       {"the job script", &script},          {"--plugin", &options.plugin},
       {"--plugin-dir", &options.pluginDirectory}, {"--resources", &options.resourceDirectory},
       {"--output", &options.output},        {"--trace", &options.trace},
-      {"--record", &options.record}};
+      {"--record", &options.record},        {"--screenshot", &options.screenshot}};
   for (const auto& [name, value] : values)
     if (!IsUtf8(*value)) return std::string(name) + " " + Escaped(*value);
   return std::nullopt;
@@ -44,9 +39,9 @@ std::optional<std::string> NonUtf8Option(const Options& options) {
 
 // The option given an empty value, if any: an empty path names nothing (an empty plug-in
 // directory would have the system search its own library path).
-// A front end may lack one of them (the window has no --record).
+// A front end may lack one of them (the window has no --record, velbatch no --screenshot).
 std::optional<std::string> EmptyOption(const CLI::App& app) {
-  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record"}) {
+  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record", "--screenshot"}) {
     const CLI::Option* option = app.get_option_no_throw(name);
     if (option && option->count() > 0 && option->as<std::string>().empty()) return std::string(name);
   }
@@ -81,20 +76,29 @@ std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options
     return "--language " + Escaped(WithWordsCut(options.language, {options.language})) +
            " is no language name; give one such as en or fr (letters, digits, - and _)";
   options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
-  if (const auto shared = SharedOutput(options)) return *shared + " name the same file; give each output a file of its own";
-  return std::nullopt;
+  if (const auto dash = DashOption(options))
+    return *dash + " -: - names standard output only for --output and --trace; give " + *dash +
+           " a file (./- for a file named -)";
+  return FirstClash(FilesOf(options));
 }
 
 std::string ParametersFile(const Options& options) {
+  if (options.output == "-") return options.output;
   std::error_code gone;
   const std::filesystem::path output = std::filesystem::absolute(velsim::PathFromUtf8(options.output), gone);
   return gone ? options.output : velsim::Utf8OfPath(output);
 }
 
-std::vector<std::string> RunFiles(const Options& options) {
-  std::vector<std::string> files;
-  for (const std::string* file : {&options.trace, &options.record})
-    if (!file->empty() && *file != "-") files.push_back(*file);
+RunFiles FilesOf(const Options& options) {
+  RunFiles files;
+  for (const auto& [name, value] : {std::pair{"--output", &options.output}, std::pair{"--trace", &options.trace},
+                                    std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
+    if (!value->empty() && *value != "-") files.push_back({*value, name});
+  if (options.script && *options.script != "-")
+    files.push_back({*options.script, "the job script " + *options.script, false});
+  const std::string plugin = Plugin::FileName(options.pluginDirectory, options.plugin);
+  files.push_back({plugin, "the plug-in " + plugin, false});
+  for (RunFile& stream : StandardStreams()) files.push_back(std::move(stream));
   return files;
 }
 

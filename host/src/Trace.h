@@ -1,5 +1,6 @@
-// The trace of host-visible calls: nowhere, standard output (a stream, each call as it is
-// made), or a file of its own, which takes the old file's place only once the run is over.
+// The trace of host-visible calls: nowhere, a stream (standard output, a device or a pipe:
+// each call as it is made), or a file of its own, which takes the old file's place only
+// once the run is over.
 #pragma once
 
 #include <optional>
@@ -26,7 +27,7 @@ public:
   // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
   // Ends the trace: a file is put in place when the run went through to its end, and
-  // dropped (the old file kept) when it stopped at a line.
+  // dropped (the old file kept) when it stopped at a line; a stream is ended either way.
   std::optional<Notice> Finish(bool runCompleted);
 
 private:

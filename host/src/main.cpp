@@ -87,7 +87,7 @@ int Main(const Options& options) {
   if (!started) return Report(started.Fault(), std::cerr, "velbatch: ");
   HostSession& host = **started;
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
-  JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), RunFiles(options));
+  JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
   int status = 0;
   if (script) {
     const auto error = RunScript(runner, *script);
@@ -107,7 +107,7 @@ int Main(const Options& options) {
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::RemoveTemporariesOnInterrupt();
+  velbatch::PrepareFileWrites();
 #ifndef _WIN32
   // A closed pipe on standard output is a failed write to report, not the end of the run.
   std::signal(SIGPIPE, SIG_IGN);

@@ -164,6 +164,8 @@ class UnwritableOutputs : public Failure, public ::testing::WithParamInterface<U
 
 TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("missing.json", root / "dangling.json");
+  fs::create_directory_symlink("out", root / "out-link");
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", GetParam().output});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("velbatch: cannot write the parameters file "), std::string::npos) << run.err;
@@ -172,6 +174,9 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   for (const auto& entry : fs::recursive_directory_iterator(root))
     EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
+  EXPECT_FALSE(fs::exists(root / "missing.json")) << "no file where the dangling link points";
+  for (const char* link : {"dangling.json", "out-link"})
+    EXPECT_TRUE(fs::is_symlink(root / link)) << link << " was replaced";
   EXPECT_TRUE(fs::is_fifo(root / "pipe")) << "nothing took the pipe's place";
 }
 
@@ -182,8 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
                                                       "/a.VELPart: Not a directory"},
                                            Unwritable{"InProc", "/proc/parameters.json",
                                                       ": cannot create the temporary file /proc/.velbatch-"},
-                                           Unwritable{"IsADirectory", "out", ": it exists and is not a regular file"},
-                                           Unwritable{"IsAPipe", "pipe", ": it exists and is not a regular file"}),
+                                           Unwritable{"IsADirectory", "out", ": it names a directory, not a file"},
+                                           Unwritable{"LinkToADirectory", "out-link", ": it names a directory, not a file"},
+                                           Unwritable{"DanglingLink", "dangling.json",
+                                                      ": it is a link to missing.json, which does not exist, and "
+                                                      "velbatch makes no file where a link points"},
+                                           Unwritable{"AFullDevice", "/dev/full", ": No space left on device"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {

@@ -190,6 +190,20 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   EXPECT_EQ(InputPaths(Parameters(root / "replayed.json")).size(), 1u);
 }
 
+TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
+  Terminal terminal(root, {"--record", "job.svg"});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* line : {"show", "snapshot job.svg", "quit"}) {
+    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    terminal.Type(line);
+  }
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_NE(terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
+            std::string::npos)
+      << terminal.Seen();
+  EXPECT_EQ(ReadFile(root / "job.svg"), "# A job recorded by velbatch; replay it with: velbatch FILE\nshow\n");
+}
+
 TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
   WriteFile(root / "trace.jsonl", "old\n");
   for (const int signal : {SIGINT, SIGTERM}) {

@@ -1,7 +1,11 @@
 // The files velbatch writes under faults: the trace and every other output replace the
-// old file only when whole, never write through a link, keep the old permission bits,
-// leave no temporary file, and name what could not be written.
+// old file only when whole, never write through a link to a file, keep the old permission
+// bits, leave no temporary file, and name what could not be written; streams (standard
+// output, devices, pipes) are written through; no output takes the place of another file
+// of the run.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "VelbatchRun.h"
 
@@ -53,19 +57,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnfinishedTrace{"StoppedAtLine2", "show\npress _BtnNothing\n", {}, 2,
                         "the trace trace.jsonl was not written, as the run stopped"},
-        // A file-size limit stands in for a full disk: writes past it fail with EFBIG.
-        UnfinishedTrace{"DiskFull", std::string(kOneRow), {"trap '' XFSZ; ulimit -f 1;", ""}, 1,
+        // A file-size limit stands in for a full disk: writes past it fail with EFBIG, and
+        // the signal that the system sends with it ends nothing.
+        UnfinishedTrace{"DiskFull", std::string(kOneRow), {"ulimit -f 1;", ""}, 1,
                         "cannot write the trace trace.jsonl: File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
+  const Outcome run = RunScript("snapshot p.svg\npress _BtnRemoveFile\n", {}, {"ulimit -f 1;", ""});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("velbatch: cannot write the picture " + (root / "p.svg").string() + ": File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("press _BtnRemoveFile: the button is disabled"), std::string::npos)
+      << "the job goes on after the failed write";
+  EXPECT_FALSE(fs::exists(root / "p.svg"));
+  ExpectNoTemporaryFile();
+}
+
+// Bits apart from the owner's, so that a mask of the owner's bits alone shows; none of
+// them the mode that a new file gets.
 TEST_F(Output, AReplacedFileKeepsItsPermissionBits) {
-  WriteFile(root / "batch-parameters.json", "{}");
-  fs::permissions(root / "batch-parameters.json", fs::perms::owner_read | fs::perms::owner_write);
-  const Outcome run = RunScript(std::string(kOneRow) + "export\n");
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0705)}) {
+    WriteFile(root / "batch-parameters.json", "{}");
+    fs::permissions(root / "batch-parameters.json", mode);
+    const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {"umask 022;", ""});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, mode);
+    EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
+  }
+}
+
+TEST_F(Output, ANewFileTakesTheUmaskFromReadAndWriteForAll) {
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {"umask 027;", ""});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
+  EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, fs::perms(0640));
 }
 
 // A finished file must survive a crash right after velbatch names it: the file reaches
@@ -107,6 +133,57 @@ TEST_P(FullStandardOutput, GivesStatus1AndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Cases, FullStandardOutput, ::testing::Values("show", "dump", "export"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(Output, DashIsStandardOutputForTheParametersFileAndTheTrace) {
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", "-", "--trace", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"format\": \"velbatch-parameters\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("{\"call\":\"VELBatchFrame::FillParametersFile\""), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(root / "-"));
+}
+
+struct Stream {
+  const char* name;
+  std::vector<std::string> options;
+  std::string output;  // where the shell sends standard output; empty: the usual file
+  friend void PrintTo(const Stream& param, std::ostream* os) { *os << param.name; }
+};
+
+class Streams : public Output, public ::testing::WithParamInterface<Stream> {};
+
+// Run as root, too: a device or a system link replaced by a file would break the machine.
+TEST_P(Streams, AreWrittenThroughAndNeverReplaced) {
+  fs::create_symlink("/dev/null", root / "null-link");
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", GetParam().options, {"", GetParam().output});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+  EXPECT_TRUE(fs::is_symlink(root / "null-link"));
+  ExpectNoTemporaryFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Streams,
+    ::testing::Values(Stream{"DevNull", {"--output", "/dev/null", "--trace", "/dev/null"}, ""},
+                      Stream{"ALinkToADevice", {"--output", "null-link", "--trace", "null-link"}, ""},
+                      Stream{"StandardOutputOnADevice", {"--output", "/dev/stdout", "--trace", "/dev/stdout"}, "/dev/null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Output, APipeIsWrittenThrough) {
+  ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+  // The test reads the pipe: open before velbatch, which then finds a reader.
+  const int reader = open((root / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", "pipe"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string received(1 << 16, '\0');
+  const ssize_t got = read(reader, received.data(), received.size());
+  close(reader);
+  ASSERT_GT(got, 0);
+  received.resize(static_cast<std::size_t>(got));
+  EXPECT_NE(received.find("\"format\": \"velbatch-parameters\""), std::string::npos) << received;
+  EXPECT_TRUE(fs::is_fifo(root / "pipe"));
+}
+
 struct SharedOutput {
   const char* name;
   std::vector<std::string> options;
@@ -115,15 +192,34 @@ struct SharedOutput {
   friend void PrintTo(const SharedOutput& param, std::ostream* os) { *os << param.name; }
 };
 
-class SharedOutputs : public Output, public ::testing::WithParamInterface<SharedOutput> {};
+class SharedOutputs : public Output, public ::testing::WithParamInterface<SharedOutput> {
+protected:
+  static fs::path Programs() { return fs::path(VELBATCH_FILE).parent_path(); }
+};
 
+// Files of the run already there: a file with a hard link and a symbolic link to it, a
+// copy of the resources with a link to its catalog, and a link to the job script.
 TEST_P(SharedOutputs, AreRefusedWithStatus2BeforeAnythingIsWritten) {
   fs::create_directory_symlink(".", root / "here");
+  WriteFile(root / "existing.json", "old");
+  fs::create_hard_link(root / "existing.json", root / "hard.json");
+  fs::create_symlink("existing.json", root / "soft.json");
+  fs::copy(Programs() / "resources", root / "res", fs::copy_options::recursive);
+  const fs::path catalog = root / "res" / "en" / "VELDataExchangeBox.catalog";
+  fs::create_symlink(catalog, root / "catalog.svg");
+  fs::create_symlink("job", root / "job.svg");
+  const std::string catalogText = ReadFile(catalog);
+
   const Outcome run = RunScript(GetParam().script, GetParam().options);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
-  for (const char* file : {"same.json", "batch-parameters.json", "p.svg", "t.svg"})
+  for (const char* file : {"same.json", "batch-parameters.json", "p.svg", "t.svg", "-"})
     EXPECT_FALSE(fs::exists(root / file)) << file;
+  EXPECT_EQ(ReadFile(root / "existing.json"), "old");
+  EXPECT_EQ(ReadFile(root / "job"), GetParam().script);
+  EXPECT_EQ(ReadFile(catalog), catalogText);
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+  ExpectNoTemporaryFile();
 }
 
 constexpr const char* kSameFile = "name the same file; give each output a file of its own";
@@ -137,10 +233,30 @@ INSTANTIATE_TEST_SUITE_P(
         SharedOutput{"TraceAndTheDefaultOutput", {"--trace", "batch-parameters.json"}, "", kSameFile},
         SharedOutput{"OutputAndRecord", {"--output", "same.json", "--record", "./same.json"}, "",
                      "velbatch: --output and --record name the same file"},
+        SharedOutput{"AnExistingFileSpelledApart", {"--output", "existing.json", "--trace", "out/../existing.json"}, "",
+                     "--output and --trace name the same file"},
+        SharedOutput{"HardLinksOfOneFile", {"--output", "existing.json", "--trace", "hard.json"}, "",
+                     "--output and --trace name the same file"},
+        SharedOutput{"ALinkAndItsFile", {"--output", "soft.json", "--trace", "existing.json"}, "",
+                     "--output and --trace name the same file"},
+        SharedOutput{"OutputOverTheScript", {"--output", "job"}, "", "velbatch: --output and the job script job name the same file"},
+        SharedOutput{"TraceOverTheScript", {"--trace", "./job"}, "show\n", "--trace and the job script job name the same file"},
+        SharedOutput{"OutputOverThePlugin", {"--output", (fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").string()},
+                     "", "--output and the plug-in "},
+        SharedOutput{"OutputOverAResourceFile", {"--resources", "res", "--output", "res/en/VELDataExchangeBox.catalog"},
+                     "", "velbatch: --output and the panel's resource file "},
+        SharedOutput{"OutputOverTheStandardOutput", {"--output", "/dev/stdout"}, "",
+                     "velbatch: --output and the standard output (- for --output and --trace) name the same file"},
+        SharedOutput{"TraceOverTheRedirectedStandardOutput", {"--trace", ".streams/out"}, "",
+                     "velbatch: --trace and the standard output (- for --output and --trace) name the same file"},
+        SharedOutput{"DashForTheRecord", {"--output", "-", "--record", "-"}, "",
+                     "velbatch: --record -: - names standard output only for --output and --trace"},
         SharedOutput{"SnapshotOverTheOutput", {"--output", "p.svg"}, std::string(kOneRow) + "snapshot here/p.svg\nexport\n",
-                     "job:7: the snapshot "},
-        SharedOutput{"SnapshotOverTheTrace", {"--trace", "t.svg"}, "snapshot t.svg\n",
-                     "would take the place of the parameters file, the trace or the recorded job"}),
+                     "job:7: --output and the snapshot "},
+        SharedOutput{"SnapshotOverTheTrace", {"--trace", "t.svg"}, "snapshot t.svg\n", "job:1: --trace and the snapshot "},
+        SharedOutput{"SnapshotOverTheScript", {}, "snapshot job.svg\n", "job:1: the job script job and the snapshot "},
+        SharedOutput{"SnapshotOverAResourceFile", {"--resources", "res"}, "snapshot catalog.svg\n",
+                     "job:1: the panel's resource file "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

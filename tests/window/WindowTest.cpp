@@ -50,9 +50,9 @@ struct ShownWindow {
   Host host;
   std::optional<BatchWindow> window;
 
-  ShownWindow(const fs::path& folder, const char* parameters) : host(folder) {
+  ShownWindow(const fs::path& folder, const char* parameters, RunFiles files = {}) : host(folder) {
     if (!host.session) return;
-    window.emplace(*host.session, (folder / parameters).string());
+    window.emplace(*host.session, (folder / parameters).string(), std::move(files));
     window->show();
   }
   // Whether the window came up and is on the screen.
@@ -213,6 +213,29 @@ private slots:
     CommandWithFile(window, "openJob", Path("saved.job"));
     QCOMPARE(Named<QTreeWidget>(window, "MtlFicTrans")->topLevelItemCount(), 2);
     QCOMPARE(Named<QLineEdit>(window, "EdtTargetDir")->text(), QString::fromStdString(out));
+  }
+
+  void savedJobTakesThePlaceOfNoFileOfTheRun() {
+    const std::string trace = (Folder() / "trace.jsonl").string();
+    ShownWindow shown(Folder(), "p.json", {{trace, "--trace"}});
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    // The warning comes in a message box of its own once the file dialog is closed.
+    QString warning;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!message) return;
+      warning = message->text();
+      message->button(QMessageBox::Ok)->click();
+      watch.stop();
+    });
+    watch.start(10);
+    CommandWithFile(window, "saveJob", QString::fromStdString(trace));
+    watch.stop();
+    QVERIFY2(warning.startsWith("--trace and the saved job " + QString::fromStdString(trace) + " name the same file"),
+             qPrintable(warning));
+    QVERIFY(!fs::exists(trace));
   }
 
   void messageBoxBlocksThePanelUntilClosed() {

@@ -46,9 +46,9 @@ bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormat
 
 }  // namespace
 
-BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles)
+BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles files)
     : _host(host),
-      _runner(host.Panel(), _out, _err, parametersFile, std::move(runFiles)),
+      _runner(host.Panel(), _out, _err, parametersFile, std::move(files)),
       _parametersFile(std::move(parametersFile)),
       _output(AddPane(*this, "Output", "output")),
       _parameters(AddPane(*this, "Parameters file", "parameters")),
@@ -141,6 +141,10 @@ void BatchWindow::ShowParametersFile() {
     _parameters->setPlainText("No parameters file was written: the status line and the output say why.");
     return;
   }
+  if (_parametersFile == "-") {
+    _parameters->setPlainText("The parameters file went to standard output (--output -).");
+    return;
+  }
   std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
   _parameters->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
 }
@@ -176,11 +180,17 @@ void BatchWindow::OpenJob() {
   const QString path = QFileDialog::getOpenFileName(this, "Open a job script", QString(), "Job scripts (*.job);;All files (*)",
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  auto read = ReadScript(path.toStdString());
+  RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
+  if (const auto clash = _runner.Clash(script)) {
+    QMessageBox::warning(this, "Open a job script", Text(*clash));
+    return;
+  }
+  auto read = ReadScript(script.path);
   if (!read) {
     QMessageBox::warning(this, "Open a job script", Text(read.Fault().message));
     return;
   }
+  _runner.AddRunFile(std::move(script));
   if (const auto stopped = RunJob(*read)) QMessageBox::warning(this, "Open a job script", Text(*stopped));
 }
 
@@ -188,6 +198,10 @@ void BatchWindow::SaveJob() {
   const QString path = QFileDialog::getSaveFileName(this, "Save the job", QString(), "Job scripts (*.job)", nullptr,
                                                     QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
+  if (const auto clash = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()})) {
+    QMessageBox::warning(this, "Save the job", Text(*clash));
+    return;
+  }
   if (const auto error = WriteWhole(path.toStdString(), _record.Script())) {
     QMessageBox::warning(this, "Save the job",
                          Text("cannot write the job " + path.toStdString() + ": " + *error +

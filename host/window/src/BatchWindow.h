@@ -23,9 +23,10 @@ namespace velbatch {
 
 class BatchWindow : public QMainWindow {
 public:
-  // The window over the host's panel; running the batch writes `parametersFile`, and a
-  // snapshot takes the place of none of `runFiles` (the trace).
-  BatchWindow(HostSession& host, std::string parametersFile, std::vector<std::string> runFiles = {});
+  // The window over the host's panel; running the batch writes `parametersFile`, and
+  // neither a snapshot nor a saved job takes the place of any of `files` (the run's
+  // files, FilesOf) or of the panel's resource files.
+  BatchWindow(HostSession& host, std::string parametersFile, RunFiles files = {});
 
   // Runs the job script into the panel (its commands are spent); they join the job that
   // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".

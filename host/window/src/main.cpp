@@ -16,28 +16,23 @@
 namespace velbatch {
 namespace {
 
-struct WindowOptions {
-  Options host;
-  std::string screenshot;  // empty: the window stays open for the person
-};
-
 // The options; or, when the command line was handled (help, version: status 0, nothing
 // left to say) or refused (kBadScript), a failure.
-Result<WindowOptions> ParseWindowCommandLine(int argc, char** argv) {
-  WindowOptions options;
+Result<Options> ParseWindowCommandLine(int argc, char** argv) {
+  Options options;
   CLI::App app("velbatch-window: the batch host in a window. Loads a job's plug-in, shows its panel, runs a job "
                "script into it first if one is given, and lets you work the panel and run the batch.",
                "velbatch-window");
   app.set_version_flag("--version", std::string("velbatch-window ") + VELBATCH_VERSION);
-  app.add_option("SCRIPT", options.host.script, "a job script to run into the panel first; - reads it from standard input");
-  AddHostOptions(app, options.host);
+  app.add_option("SCRIPT", options.script, "a job script to run into the panel first; - reads it from standard input");
+  AddHostOptions(app, options);
   app.add_option("--screenshot", options.screenshot, "after the job script, save the window as a PNG picture and quit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return Failure{"", app.exit(error) == 0 ? 0 : kBadScript};
   }
-  if (auto refused = CompleteOptions(app, options.host)) return Failure{std::move(*refused), kBadScript};
+  if (auto refused = CompleteOptions(app, options)) return Failure{std::move(*refused), kBadScript};
   return options;
 }
 
@@ -67,10 +62,10 @@ int Present(BatchWindow& window, const std::string& screenshot) {
   return window.ExitStatus();
 }
 
-int Main(const WindowOptions& options) {
+int Main(const Options& options) {
   std::optional<Script> script;
-  if (options.host.script) {
-    auto read = ReadScript(*options.host.script);
+  if (options.script) {
+    auto read = ReadScript(*options.script);
     if (!read) {
       std::cerr << (read.Fault().unreadable ? "velbatch-window: " : "") << read.Fault().message << "\n";
       return kBadScript;
@@ -78,11 +73,11 @@ int Main(const WindowOptions& options) {
     script = std::move(*read);
   }
   Trace trace;
-  auto started = StartHost(options.host, trace, ShowMessageBox);
+  auto started = StartHost(options, trace, ShowMessageBox);
   if (!started) return Report(started.Fault(), std::cerr, "velbatch-window: ");
   HostSession& host = **started;
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch-window: " << refused << "\n";
-  BatchWindow window(host, ParametersFile(options.host), RunFiles(options.host));
+  BatchWindow window(host, ParametersFile(options), FilesOf(options));
   std::optional<std::string> stopped;
   if (script && (stopped = window.RunJob(*script))) std::cerr << *stopped << "\n";
   // A picture of a job that did not run whole would show the wrong panel.
@@ -96,7 +91,7 @@ int Main(const WindowOptions& options) {
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::RemoveTemporariesOnInterrupt();
+  velbatch::PrepareFileWrites();
   try {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment

@@ -83,21 +83,32 @@ const Runtime::FileRead& Runtime::ReadLocalized(std::string_view fileName, bool 
 Runtime::FileRead Runtime::ReadChain(std::string_view fileName, bool required) const {
   namespace fs = std::filesystem;
   const fs::path base = PathFromUtf8(settings.resourceDirectory);
+  FileRead read;
   std::optional<ResourceTexts> texts;
   for (const std::string& language : LanguageChain(settings.language)) {
     const fs::path path = base / PathFromUtf8(language) / PathFromUtf8(fileName);
+    read.paths.push_back(Utf8OfPath(path));
     // A file that is there but cannot be looked at is read, and so refused, rather than
     // passed over for a less specific language.
     std::error_code error;
     if (!fs::exists(path, error) && !error) continue;
-    ResourceParse parse = ReadResourceFile(Utf8OfPath(path));
-    if (!parse.texts) return {nullptr, std::move(parse.error)};
+    ResourceParse parse = ReadResourceFile(read.paths.back());
+    if (!parse.texts) {
+      read.refusal = std::move(parse.error);
+      return read;
+    }
     if (!texts) texts.emplace();
     texts->merge(*parse.texts);  // keeps the more specific language's text of a key
   }
-  if (texts) return {std::make_shared<const ResourceTexts>(std::move(*texts)), std::nullopt};
-  if (!required) return {};
-  return {nullptr, ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))).error};
+  if (texts) read.texts = std::make_shared<const ResourceTexts>(std::move(*texts));
+  else if (required) read.refusal = ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))).error;
+  return read;
+}
+
+std::vector<std::string> Runtime::ResourcePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [name, read] : _filesRead) paths.insert(paths.end(), read.paths.begin(), read.paths.end());
+  return paths;
 }
 
 std::shared_ptr<const CatalogTexts> Runtime::LoadCatalog(const std::string& name) {

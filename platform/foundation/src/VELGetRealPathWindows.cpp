@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "RealPathResolution.h"
-#include "WindowsHandle.h"
+#include "velsim/records/WindowsHandle.h"
 #include "velsim/records/WindowsPaths.h"
 
 namespace velsim {

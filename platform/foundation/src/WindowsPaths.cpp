@@ -6,7 +6,7 @@
 
 #include <utf8.h>
 
-#include "WindowsHandle.h"
+#include "velsim/records/WindowsHandle.h"
 
 namespace velsim {
 

@@ -26,6 +26,7 @@ std::size_t PendingDestructions() { return EventLoop::Get().PendingDestructions(
 bool ModalShown() { return EventLoop::Get().ModalShown(); }
 int CatalogLoads(const std::string& name) { return Runtime::Get().CatalogLoads(name); }
 const std::vector<ResourceError>& RefusedResourceFiles() { return Runtime::Get().RefusedFiles(); }
+std::vector<std::string> ResourceFilePaths() { return Runtime::Get().ResourcePaths(); }
 
 const BatchCalls& BatchCallsOf(const VELBatchParameters& parameters) {
   return BatchParametersAccess::Calls(parameters);

@@ -56,6 +56,9 @@ public:
   const ResourceTexts* ResourceFile(std::string_view baseName);
   // Every file refused since the last Reset, in order.
   const std::vector<ResourceError>& RefusedFiles() const noexcept { return _refused; }
+  // Every path where a resource file was looked for since the last Reset, whether a file
+  // was there or not, as UTF-8.
+  std::vector<std::string> ResourcePaths() const;
 
   // Answers that the directory test gives for given paths instead of asking the disk.
   std::map<std::string, int> directoryTestAnswers;
@@ -67,10 +70,12 @@ public:
 private:
   Runtime() = default;
 
-  // A file as the language chain gave it: its texts or none, and its refusal, if any.
+  // A file as the language chain gave it: its texts or none, its refusal, if any, and
+  // the paths looked at.
   struct FileRead {
     std::shared_ptr<const ResourceTexts> texts;
     std::optional<ResourceError> refusal;
+    std::vector<std::string> paths;
   };
   // The file of that name as read from every language of the chain that has it, a key's
   // text from the most specific one; the refusal, if any, kept. Read once, then shared.

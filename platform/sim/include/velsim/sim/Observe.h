@@ -38,6 +38,9 @@ VELSIM_API std::size_t PendingDestructions();
 VELSIM_API bool ModalShown();
 VELSIM_API int CatalogLoads(const std::string& name);
 VELSIM_API const std::vector<ResourceError>& RefusedResourceFiles();
+// Every path where the session has looked for a resource file, whether a file was there
+// or not: the files it reads, and where a file would be read if one were made there.
+VELSIM_API std::vector<std::string> ResourceFilePaths();
 // What a job's batch parameters received: every call, in order, and the entries kept in
 // the input and the output sections.
 VELSIM_API const BatchCalls& BatchCallsOf(const VELBatchParameters& parameters);

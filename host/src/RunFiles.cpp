@@ -1,0 +1,48 @@
+// The one-file rule between the files of a run.
+#include "RunFiles.h"
+
+#include "FileIdentity.h"
+#include "Shown.h"
+#include "velsim/sim/Observe.h"
+
+namespace velbatch {
+
+namespace {
+
+// An output that a write would put a new file in the place of: not a device or a pipe,
+// which are written through as they are.
+bool Replaced(const RunFile& file) { return file.output && !IsStream(file.path); }
+
+}  // namespace
+
+std::optional<std::string> Clash(const RunFile& file, std::span<const RunFile> files) {
+  for (const RunFile& other : files)
+    if ((Replaced(file) || Replaced(other)) && SameFile(file.path, other.path))
+      return Escaped(WithWordsCut(other.role + " and " + file.role + " name the same file; give each output a file of its own",
+                                  {other.path, file.path}));
+  return std::nullopt;
+}
+
+std::optional<std::string> FirstClash(std::span<const RunFile> files) {
+  for (std::size_t i = 1; i < files.size(); ++i)
+    if (auto clash = Clash(files[i], files.first(i))) return clash;
+  return std::nullopt;
+}
+
+RunFiles SessionResourceFiles() {
+  RunFiles files;
+  for (std::string& path : velsim::ResourceFilePaths()) files.push_back({path, "the panel's resource file " + path, false});
+  return files;
+}
+
+RunFiles StandardStreams() {
+#ifdef _WIN32
+  return {};
+#else
+  return {{"/dev/stdin", "the standard input", false},
+          {"/dev/stdout", "the standard output (- for --output and --trace)", false},
+          {"/dev/stderr", "the standard error", false}};
+#endif
+}
+
+}  // namespace velbatch
