@@ -36,13 +36,13 @@ const char* InputText(velsim::Input input) {
 ::testing::AssertionResult ChooseTarget(VELDialog& panel, const std::string& directory, int testResult) {
   velsim::FixDirectoryTest(directory, testResult);
   QUONDIX_RETURN_IF_FAILED(Delivered(PanelUser(panel).Press(kBrowseButton), "the press of Browse"));
-  if (!velsim::User::ChooseDirectory(directory)) return ::testing::AssertionFailure() << "no directory box opened";
+  if (!velsim::User::ChooseDirectory(directory)) return ::testing::AssertionFailure() << "the press of Browse opened no directory box";
   return Delivered(velsim::User::Confirm(), "OK in the directory box");
 }
 
 ::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
   QUONDIX_RETURN_IF_FAILED(Delivered(PanelUser(panel).Press(kAddButton), "the press of Add"));
-  if (!velsim::User::ChooseFiles(paths)) return ::testing::AssertionFailure() << "no file box opened";
+  if (!velsim::User::ChooseFiles(paths)) return ::testing::AssertionFailure() << "the press of Add opened no file box";
   return Delivered(velsim::User::Confirm(), "OK in the file box");
 }
 
