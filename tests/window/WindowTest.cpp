@@ -97,7 +97,7 @@ Object* Named(const QObject& root, const char* name) {
 }
 
 // What a failed look-up says: QVERIFY2(widget, Missing(name)).
-QByteArray Missing(const char* name) { return QByteArray("nothing of the kind looked for is named ") + name; }
+QByteArray Missing(const char* name) { return QByteArray("no object of the kind looked for is named ") + name; }
 
 // Clicks the push button of that name in the window.
 void Click(const QWidget& window, const char* button) {
