@@ -119,6 +119,7 @@ Check MakePanelWithRows(Trial& trial) {
 }
 
 Check Press(Trial& trial, const char* button) {
+  if (!trial.panel) return ::testing::AssertionFailure() << "no panel to press " << button << " on";
   return Delivered(trial.User().Press(button), std::string("the press of ") + button);
 }
 Check Confirm(Trial&) { return Delivered(velsim::User::Confirm(), "OK in the box"); }
@@ -162,7 +163,7 @@ const FaultCase kCases[] = {
      Confirm, [](Trial& t, const Injected&) { return NextBoxStarts(t.User(), kBrowseButton, "/fz/other"); }},
     {"DirectoryBoxCancelled",
      [](Trial& t) {
-       MakePanel(t);
+       QUONDIX_RETURN_IF_FAILED(MakePanel(t));
        return Press(t, kBrowseButton);
      },
      Cancel, [](Trial&, const Injected&) { return NoBoxOpen(); }},
@@ -170,7 +171,7 @@ const FaultCase kCases[] = {
      [](Trial&, const Injected& fault) { return BoxUnlessFailed(false, fault.reached); }},
     {"FilesConfirmedWithoutTarget",
      [](Trial& t) {
-       MakePanel(t);
+       QUONDIX_RETURN_IF_FAILED(MakePanel(t));
        return ChooseFilesInBox(t, {kInputFile});
      },
      Confirm,
@@ -213,7 +214,7 @@ const FaultCase kCases[] = {
      1},
     {"FileBoxCancelled",
      [](Trial& t) {
-       MakePanel(t);
+       QUONDIX_RETURN_IF_FAILED(MakePanel(t));
        return Press(t, kAddButton);
      },
      Cancel, [](Trial&, const Injected&) { return NoBoxOpen(); }},
@@ -240,7 +241,7 @@ const FaultCase kCases[] = {
     {"Export", MakePanelWithRows, ExportsTheRows, NothingMore},
     {"DestroyedWithBoxesOpen",
      [](Trial& t) {
-       MakePanel(t);
+       QUONDIX_RETURN_IF_FAILED(MakePanel(t));
        QUONDIX_RETURN_IF_FAILED(Press(t, kBrowseButton));
        return Press(t, kAddButton);
      },

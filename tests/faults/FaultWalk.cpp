@@ -131,7 +131,8 @@ Check ExportsTheRows(Trial& trial) {
   const HRESULT expected = rows == 0 ? E_FAIL : S_OK;
   if (result != expected)
     return ::testing::AssertionFailure() << "the export of " << rows << " rows gave " << result << ", not " << expected;
-  const std::size_t inputs = velsim::BatchInputOf(parameters).size(), outputs = velsim::BatchOutputOf(parameters).size();
+  const std::size_t inputs = velsim::BatchInputOf(parameters).size();
+  const std::size_t outputs = velsim::BatchOutputOf(parameters).size();
   if (rows == 0 && !velsim::BatchCallsOf(parameters).empty())
     return ::testing::AssertionFailure() << "the export of no row called the batch parameters";
   if (inputs != rows || outputs != 2 * rows)

@@ -181,7 +181,8 @@ TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
 // OK handler, once the message returns, must leave the box alone.
 TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
   std::vector<Input> cancels;
-  velsim::WhileMessageShown([&](const velsim::ShownMessage&) { cancels.push_back(velsim::User::CancelPastTheMessage()); });
+  velsim::WhileMessageShown(
+      [&](const velsim::ShownMessage&) { cancels.push_back(velsim::User::CancelPastTheMessage()); });
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   EXPECT_TRUE(Closed(LastBox()));
   ASSERT_TRUE(ChooseTarget("/out"));

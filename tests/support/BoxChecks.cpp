@@ -65,7 +65,8 @@ const velsim::BoxRecord& LastBox() { return *velsim::Boxes().back(); }
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult NextBoxStarts(velsim::User user, const char* button, const std::optional<std::string>& start) {
+::testing::AssertionResult NextBoxStarts(velsim::User user, const char* button,
+                                         const std::optional<std::string>& start) {
   QUONDIX_RETURN_IF_FAILED(Delivered(user.Press(button), std::string("the press of ") + button));
   const velsim::BoxRecord* box = velsim::User::OpenBox();
   if (!box) return ::testing::AssertionFailure() << "the press of " << button << " opened no box";

@@ -30,6 +30,7 @@ const velsim::BoxRecord& LastBox();
 
 // The press of that button opens a box that starts in `start` (nullopt: the box was given
 // no directory); the box is then cancelled.
-::testing::AssertionResult NextBoxStarts(velsim::User user, const char* button, const std::optional<std::string>& start);
+::testing::AssertionResult NextBoxStarts(velsim::User user, const char* button,
+                                         const std::optional<std::string>& start);
 
 }  // namespace quondix::test

@@ -21,7 +21,8 @@ const char* InputText(velsim::Input input) {
 }  // namespace
 
 ::testing::AssertionResult NothingLeftAlive() {
-  if (velsim::PendingDestructions() != 0) return ::testing::AssertionFailure() << "a delayed destruction is still pending";
+  if (velsim::PendingDestructions() != 0)
+    return ::testing::AssertionFailure() << "a delayed destruction is still pending";
   if (velsim::ModalShown()) return ::testing::AssertionFailure() << "a message window is still shown";
   if (velsim::LiveDialogs() != 0)
     return ::testing::AssertionFailure() << velsim::LiveDialogs() << " widgets outlived their panel";
@@ -36,13 +37,15 @@ const char* InputText(velsim::Input input) {
 ::testing::AssertionResult ChooseTarget(VELDialog& panel, const std::string& directory, int testResult) {
   velsim::FixDirectoryTest(directory, testResult);
   QUONDIX_RETURN_IF_FAILED(Delivered(PanelUser(panel).Press(kBrowseButton), "the press of Browse"));
-  if (!velsim::User::ChooseDirectory(directory)) return ::testing::AssertionFailure() << "the press of Browse opened no directory box";
+  if (!velsim::User::ChooseDirectory(directory))
+    return ::testing::AssertionFailure() << "the press of Browse opened no directory box";
   return Delivered(velsim::User::Confirm(), "OK in the directory box");
 }
 
 ::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
   QUONDIX_RETURN_IF_FAILED(Delivered(PanelUser(panel).Press(kAddButton), "the press of Add"));
-  if (!velsim::User::ChooseFiles(paths)) return ::testing::AssertionFailure() << "the press of Add opened no file box";
+  if (!velsim::User::ChooseFiles(paths))
+    return ::testing::AssertionFailure() << "the press of Add opened no file box";
   return Delivered(velsim::User::Confirm(), "OK in the file box");
 }
 
