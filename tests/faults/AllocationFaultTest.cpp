@@ -57,7 +57,7 @@ Check PartialTree(Trial& trial, const Injected& fault) {
   }
   const auto failed = std::find(missing.begin(), missing.end(), true);
   const auto count = std::count(missing.begin(), missing.end(), true);
-  const auto expected = !reached || fault.mode == Mode::Once ? (reached ? 1 : 0) : missing.end() - failed;
+  const std::ptrdiff_t expected = reached && fault.mode == Mode::FromThenOn ? missing.end() - failed : (reached ? 1 : 0);
   if (count != expected)
     return ::testing::AssertionFailure() << count << " widgets missing, not " << expected
                                          << " (a widget made after one that failed counts as missing)";
@@ -99,7 +99,9 @@ Check MessageUnlessFailed(const char* window, bool reached) {
 Check OkLeftTheBoxOpen(const Trial& trial) {
   QUONDIX_RETURN_IF_FAILED(HasRows(trial, 0));
   if (!velsim::Messages().empty()) return ::testing::AssertionFailure() << "a message was shown";
-  return BoxUnlessFailed(false, false);
+  const velsim::BoxRecord* open = velsim::User::OpenBox();
+  if (!open || open->IsDirectoryBox()) return ::testing::AssertionFailure() << "the OK closed the file box";
+  return ::testing::AssertionSuccess();
 }
 
 Check MakePanel(Trial& trial) {
