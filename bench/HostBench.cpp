@@ -23,8 +23,8 @@ namespace {
 
 // The job: target, format, one file box with every file, export.
 std::string JobScript(const JobDirectories& job, const std::vector<std::string>& files) {
-  std::string script = "press _BtnBrowseTargetDir\nchoose " + job.Target() + "\nok\nformat " + kFormatLabel +
-                       "\npress _BtnAddFile\nchoose";
+  std::string script = std::string("press ") + test::kBrowseButton + "\nchoose " + job.Target() + "\nok\nformat " +
+                       kFormatLabel + "\npress " + test::kAddButton + "\nchoose";
   for (const std::string& file : files) script += " " + file;
   return script + "\nok\nexport\n";
 }

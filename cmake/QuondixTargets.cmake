@@ -22,13 +22,16 @@ endif()
 # other build, nothing. Each folder gives coverage to its own code where a fuzzer is meant
 # to find paths; everything else keeps the sanitizers without it, so that the features
 # libFuzzer counts are those of the code under test and its callbacks cost nothing
-# elsewhere.
+# elsewhere. The covered code goes without UBSan's check of virtual calls: the check
+# looks each call up in a cache whose hits and misses follow where the objects happen to
+# lie in memory, and its branches, counted as coverage, would make the same inputs give
+# other figures from run to run. The sanitizer build still checks those calls.
 function(quondix_fuzz_coverage target)
   if(NOT QUONDIX_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  set(coverage -fsanitize=fuzzer-no-link)
+  set(coverage -fsanitize=fuzzer-no-link -fno-sanitize=vptr)
   if(ARG_SOURCES)
     set_property(SOURCE ${ARG_SOURCES} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${coverage})
   else()

@@ -189,7 +189,7 @@ void PanelDriver::ConfirmDirectory() {
     Require(shown.selectionFrom == 0 && shown.selectionTo == Characters(_model.editor),
             "a refused directory selects the editor's whole text");
   }
-  ExpectMessage(answer != 0 && !failed, "notif1");
+  ExpectMessage(answer != 0 && !failed, test::kTargetRefusedMessage);
   Closed(_dirBox, true);
 }
 
@@ -197,7 +197,7 @@ void PanelDriver::ConfirmFiles() {
   const velsim::BoxRecord& record = *_fileBox.record;
   const bool failed = WithFault([] { Delivered(velsim::User::Confirm()); });
   if (!_model.target) {
-    ExpectMessage(!failed, "notif2");
+    ExpectMessage(!failed, test::kNoTargetMessage);
     Closed(_fileBox, false);
     return;
   }
@@ -210,7 +210,7 @@ void PanelDriver::ConfirmFiles() {
       refused += (refused.empty() ? "" : "\n") + path;
   }
   _model.lastInputDir = TextOrNone(AsUnicode(record.directory));
-  ExpectMessage(!refused.empty() && !failed, "notif3");
+  ExpectMessage(!refused.empty() && !failed, test::kPathsRefusedMessage);
   if (!refused.empty() && !failed) {
     const std::string& text = velsim::Messages().back().text;
     Require(text.size() > refused.size() && text.compare(text.size() - refused.size(), refused.size(), refused) == 0,
@@ -425,7 +425,7 @@ void PanelDriver::CheckParts(unsigned reached) const {
           "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   if (reached & kDialogs)
-    Require(velsim::CountNamed(*_panel, "PanelOptions") == _model.optionsDialogs,
+    Require(velsim::CountNamed(*_panel, test::kOptionsDialog) == _model.optionsDialogs,
             "each press of Options makes one dialog");
   const OpenBox* latest = Latest();
   Require(velsim::User::OpenBox() == (latest ? latest->record : nullptr), "the user acts in the box opened last");

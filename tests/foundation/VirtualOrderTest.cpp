@@ -6,6 +6,7 @@
 #ifndef _WIN32
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,20 +15,21 @@
 
 namespace {
 
-// The byte offset in the virtual table that a pointer to a virtual member holds.
+// The byte offset in the virtual table that a pointer to a virtual member holds; none
+// for a member that is not virtual.
 template <class Member>
-std::ptrdiff_t SlotOf(Member member) {
+std::optional<std::ptrdiff_t> SlotOf(Member member) {
   static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t));
   std::ptrdiff_t words[2];
   std::memcpy(words, &member, sizeof words);
-  EXPECT_EQ(words[0] & 1, 1) << "not a virtual member";
+  if ((words[0] & 1) == 0) return std::nullopt;
   return words[0] - 1;
 }
 
 using Box = VELDataExchangeBox;
 
 TEST(VirtualOrder, BaseChainDeclaresTheOperationsInTheHostsOrder) {
-  const std::vector<std::ptrdiff_t> slots = {
+  const std::vector<std::optional<std::ptrdiff_t>> slots = {
       SlotOf(static_cast<HRESULT (Box::*)(const VELInterfaceId&, void**)>(&Box::QueryInterface)),
       SlotOf(&Box::AddRef),
       SlotOf(&Box::Release),
@@ -81,11 +83,12 @@ TEST(VirtualOrder, BaseChainDeclaresTheOperationsInTheHostsOrder) {
       SlotOf(&Box::GetResourceFilename),
       SlotOf(&Box::FillParametersFile),
   };
+  for (std::size_t i = 0; i < slots.size(); ++i) ASSERT_TRUE(slots[i]) << "operation " << i << " is not virtual";
   constexpr std::ptrdiff_t entry = sizeof(void*);
-  EXPECT_EQ(slots.front(), 0);
+  EXPECT_EQ(*slots.front(), 0);
   for (std::size_t i = 1; i < slots.size(); ++i) {
     const std::ptrdiff_t step = i == 8 ? 3 * entry : entry;  // the destructor's two entries
-    EXPECT_EQ(slots[i] - slots[i - 1], step) << "operation " << i;
+    EXPECT_EQ(*slots[i] - *slots[i - 1], step) << "operation " << i;
   }
 }
 

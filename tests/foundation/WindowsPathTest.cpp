@@ -76,19 +76,22 @@ TEST_F(WindowsPaths, RealPathOfWhatDoesNotExistIsNone) {
 }
 
 // Leaves everyone the right to read and to pass through the directory, and no other.
-void OnlyReadable(const std::filesystem::path& directory) {
+::testing::AssertionResult OnlyReadable(const std::filesystem::path& directory) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   // A protected access list of one entry: everyone (WD) may read (FR) and pass (FX).
   const wchar_t* onlyRead = L"D:P(A;;FRFX;;;WD)";
-  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(onlyRead, SDDL_REVISION_1, &descriptor, nullptr));
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(onlyRead, SDDL_REVISION_1, &descriptor, nullptr))
+    return ::testing::AssertionFailure() << "the access list could not be made: error " << GetLastError();
   const BOOL set = SetFileSecurityW(directory.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+  const DWORD error = GetLastError();
   LocalFree(descriptor);
-  ASSERT_TRUE(set);
+  if (!set) return ::testing::AssertionFailure() << "the access list could not be set: error " << error;
+  return ::testing::AssertionSuccess();
 }
 
 TEST_F(WindowsPaths, DirectoryTestOnTheDisk) {
   std::filesystem::create_directory(temp.Path() / "readonly");
-  OnlyReadable(temp.Path() / "readonly");
+  ASSERT_TRUE(OnlyReadable(temp.Path() / "readonly"));
   struct Case {
     std::string path;
     int result;

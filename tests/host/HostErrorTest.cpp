@@ -219,24 +219,24 @@ struct UnusablePlugin {
 
 class UnusablePlugins : public Failure, public ::testing::WithParamInterface<UnusablePlugin> {
 protected:
-  void MakeBadPlugin() const {
+  ::testing::AssertionResult MakeBadPlugin() const {
     const fs::path bad = root / "plugins" / "libBad.so";
     fs::create_directories(bad.parent_path());
     const std::string kind = GetParam().kind;
-    if (kind == "pipe") {
-      ASSERT_EQ(mkfifo(bad.c_str(), 0600), 0);
-    }
+    if (kind == "pipe" && mkfifo(bad.c_str(), 0600) != 0)
+      return ::testing::AssertionFailure() << "no pipe could be made at " << bad;
     if (kind == "directory") fs::create_directory(bad);
     if (kind == "text") WriteFile(bad, "INPUT(libQuondix.so)\n");
-    if (GetParam().bytes == 0) return;
+    if (GetParam().bytes == 0) return ::testing::AssertionSuccess();
     std::string library = ReadFile(fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").substr(0, GetParam().bytes);
     if (GetParam().withoutSections) library[60] = library[61] = '\0';  // e_shnum of a 64-bit ELF header
     WriteFile(bad, library);
+    return ::testing::AssertionSuccess();
   }
 };
 
 TEST_P(UnusablePlugins, AreRefusedBeforeTheLoaderIsAsked) {
-  MakeBadPlugin();
+  ASSERT_TRUE(MakeBadPlugin());
   std::vector<std::string> options = GetParam().options;
   if (options.empty()) options = {"--plugin-dir", (root / "plugins").string(), "--plugin", "Bad"};
   const Outcome run = RunScript("show\n", options);

@@ -51,18 +51,20 @@ public:
   }
   // Types the line and Enter, reading what velbatch echoes meanwhile: a long line would
   // otherwise fill the terminal's buffers both ways.
-  void Type(const std::string& line) {
+  ::testing::AssertionResult Type(const std::string& line) {
     const std::string all = line + "\n";
     std::string_view typed = all;
     while (!typed.empty()) {
       pollfd ready{_master, POLLIN | POLLOUT, 0};
-      ASSERT_GT(poll(&ready, 1, 10'000), 0) << "velbatch took no input for ten seconds";
+      if (poll(&ready, 1, 10'000) <= 0)
+        return ::testing::AssertionFailure() << "velbatch took no input for ten seconds, typing " << line;
       if (ready.revents & POLLIN) ReadSome();
       if (!(ready.revents & POLLOUT)) continue;
       const ssize_t written = write(_master, typed.data(), std::min<std::size_t>(typed.size(), 1024));
-      ASSERT_GT(written, 0);
+      if (written <= 0) return ::testing::AssertionFailure() << "the terminal took nothing of " << line;
       typed.remove_prefix(static_cast<std::size_t>(written));
     }
+    return ::testing::AssertionSuccess();
   }
   void Signal(int signal) { kill(_child, signal); }
   // The exit status; -1 when a signal ended the program.
@@ -105,8 +107,9 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
       {prompt, "export"}, {"export: result 0 (0x00000000)", ""}, {prompt, "quit"}};
   for (const auto& [shown, line] : conversation) {
     ASSERT_TRUE(terminal.WaitFor(shown)) << "waiting for " << shown << " in:\n" << terminal.Seen();
-    if (line == "\n") terminal.Type("");
-    else if (!line.empty()) terminal.Type(line);
+    if (!line.empty()) {
+      ASSERT_TRUE(terminal.Type(line == "\n" ? "" : line));
+    }
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
 
@@ -141,10 +144,10 @@ TEST_F(HostTest, ALongLineIsReadWhole) {
   for (const std::string& line : {std::string("press _BtnBrowseTargetDir"), std::string("choose out"), std::string("ok"),
                                   std::string("press _BtnAddFile"), choose, std::string("ok"), std::string("export")}) {
     ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    terminal.Type(line);
+    ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_TRUE(terminal.WaitFor("export: result 0")) << terminal.Seen();
-  terminal.Type("quit");
+  ASSERT_TRUE(terminal.Type("quit"));
   ASSERT_EQ(terminal.Wait(), 0);
   EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")).size(), 300u);
   const std::string record = ReadFile(root / "job.rec");
@@ -157,7 +160,7 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
   ASSERT_TRUE(terminal.Started());
   for (const char* line : {"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}) {
     ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    terminal.Type(line);
+    ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(ReadFile(root / "job.rec").find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() +
@@ -177,7 +180,7 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
                            "choose $'a\\tb.VELPart'", "ok", "export", "quit"}) {
     ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    terminal.Type(line);
+    ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   const std::string record = ReadFile(root / "job.rec");
@@ -210,7 +213,7 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
     ASSERT_TRUE(terminal.WaitFor("velbatch> "));
-    terminal.Type("press _BtnAddFile");
+    ASSERT_TRUE(terminal.Type("press _BtnAddFile"));
     ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
     terminal.Signal(signal);
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";

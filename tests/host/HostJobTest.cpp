@@ -16,26 +16,34 @@ protected:
   DemoJob() { fs::copy(EXAMPLES_DIR, root / "examples", fs::copy_options::recursive); }
   fs::path Examples() const { return root / "examples"; }
 
-  void ExpectTheDemoJob(const Outcome& run, const fs::path& parameters) const {
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("| bracket.VELDrawing"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("+- Conversion options"), std::string::npos) << "the options dialog is shown";
-    EXPECT_NE(run.out.find("export: result 0 (0x00000000)"), std::string::npos);
+  // The run prepared the demo job, showed it and its options dialog, and exported it
+  // into the parameters file.
+  ::testing::AssertionResult PreparedTheDemoJob(const Outcome& run, const fs::path& parameters) const {
+    if (run.status != 0) return ::testing::AssertionFailure() << "status " << run.status << ": " << run.err;
+    if (!run.err.empty()) return ::testing::AssertionFailure() << "it printed errors: " << run.err;
+    for (const char* shown : {"| bracket.VELDrawing", "+- Conversion options", "export: result 0 (0x00000000)"})
+      if (run.out.find(shown) == std::string::npos)
+        return ::testing::AssertionFailure() << "it did not print " << shown << ":\n" << run.out;
     const std::string models = (Examples() / "models").string(), drawings = (Examples() / "drawings").string();
+    const std::vector<std::string> inputs = {models + "/bracket.VELPart", models + "/shaft.VELPart",
+                                             drawings + "/site-plan.VELDrawing", drawings + "/bracket.VELDrawing"};
+    const std::vector<std::string> extensions = {"stp", "stp", "dxf", "dxf"};
     const json written = Parameters(parameters);
-    EXPECT_EQ(InputPaths(written),
-              (std::vector<std::string>{models + "/bracket.VELPart", models + "/shaft.VELPart",
-                                        drawings + "/site-plan.VELDrawing", drawings + "/bracket.VELDrawing"}));
-    EXPECT_EQ(Extensions(written), (std::vector<std::string>{"stp", "stp", "dxf", "dxf"}));
-    EXPECT_EQ(written["output"][0]["path"], (Examples() / "converted").string());
-    EXPECT_TRUE(ReadFile(Examples() / "panel.svg").starts_with("<svg ")) << "the picture is written";
+    if (InputPaths(written) != inputs)
+      return ::testing::AssertionFailure() << "the input files are " << ::testing::PrintToString(InputPaths(written));
+    if (Extensions(written) != extensions)
+      return ::testing::AssertionFailure() << "the extensions are " << ::testing::PrintToString(Extensions(written));
+    if (written["output"][0]["path"] != (Examples() / "converted").string())
+      return ::testing::AssertionFailure() << "the output folder is " << written["output"][0]["path"];
+    if (!ReadFile(Examples() / "panel.svg").starts_with("<svg "))
+      return ::testing::AssertionFailure() << "the picture was not written";
+    return ::testing::AssertionSuccess();
   }
 };
 
 TEST_F(DemoJob, PreparesAndExportsTheJob) {
   const Outcome run = Velbatch({"--output", "job.json", "examples/demo.job"}, root);
-  ExpectTheDemoJob(run, root / "job.json");
+  ASSERT_TRUE(PreparedTheDemoJob(run, root / "job.json"));
   EXPECT_NE(run.out.find("[ Remove ] (disabled)"), std::string::npos) << "the row was removed, the button disabled";
   EXPECT_EQ(run.out.find("housing"), std::string::npos) << "the removed row is gone";
 }
@@ -46,7 +54,7 @@ TEST_F(DemoJob, RunsFromTheInstalledTreeWithNoOption) {
       "'" CMAKE_COMMAND "' --install '" PROJECT_BINARY_DIR "' --prefix '" + prefix.string() + "' >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0);
   const Outcome run = Velbatch({"examples/demo.job"}, root, "", prefix / "bin" / "velbatch");
-  ExpectTheDemoJob(run, root / "batch-parameters.json");
+  EXPECT_TRUE(PreparedTheDemoJob(run, root / "batch-parameters.json"));
 }
 
 // The road of one job: a target directory, STEP, three part files, the export.

@@ -38,29 +38,43 @@ constexpr const char* kShownKeys[] = {
     "FrameButtons.Options.Title", "GlobalFrame.MultList.Name", "GlobalFrame.MultList.Input",
     "GlobalFrame.MultList.Output", "GlobalFrame.MultList.Ext", "GlobalFrame.NoOutputDir"};
 
-// The shown texts in the language's files as built.
-std::vector<std::string> ShownTexts(const std::string& language) {
+// The panel's languages: a folder each among its resources.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> languages;
+  for (const fs::directory_entry& entry : fs::directory_iterator(QUONDIX_RESOURCE_SOURCES))
+    if (entry.is_directory()) languages.push_back(entry.path().filename().string());
+  std::sort(languages.begin(), languages.end());
+  return languages;
+}
+
+// The shown texts in the language's files as built, into `shown`.
+::testing::AssertionResult ReadShownTexts(const std::string& language, std::vector<std::string>& shown) {
   const fs::path folder = fs::path(PROJECT_BINARY_DIR) / "bin" / "resources" / language;
   velsim::ResourceTexts texts;
   for (const char* file : {"VELDataExchangeBox.catalog", "VELDataExchangeBox.resources"}) {
     velsim::ResourceParse parse = velsim::ReadResourceFile((folder / file).string());
-    EXPECT_TRUE(parse.texts) << parse.error.Describe();
-    if (parse.texts) texts.merge(*parse.texts);
+    if (!parse.texts)
+      return ::testing::AssertionFailure() << parse.error.Describe() << " (a language added since the last build "
+                                           << "reaches the build's resources once the build is run again)";
+    texts.merge(*parse.texts);
   }
-  std::vector<std::string> shown;
   for (const char* key : kShownKeys) {
-    EXPECT_TRUE(texts.contains(key)) << language << ": " << key;
-    if (texts.contains(key)) shown.push_back(texts.at(key));
+    if (!texts.contains(key)) return ::testing::AssertionFailure() << language << " has no text for " << key;
+    shown.push_back(texts.at(key));
   }
-  return shown;
+  return ::testing::AssertionSuccess();
 }
 
 TEST_F(Languages, ShowEveryTitleAndMessageInTheLanguage) {
-  const std::vector<std::string> english = ShownTexts("en");
-  for (const char* language : {"en", "de", "fr", "it", "ja", "zh_CN"}) {
+  std::vector<std::string> english;
+  ASSERT_TRUE(ReadShownTexts("en", english));
+  for (const std::string& language : ShippedLanguages()) {
+    std::vector<std::string> texts;
+    const ::testing::AssertionResult read = ReadShownTexts(language, texts);
+    EXPECT_TRUE(read);
+    if (!read) continue;
     const Outcome run = Run({}, {"--language", language});
     EXPECT_EQ(run.status, 0) << language << ": " << run.err;
-    const std::vector<std::string> texts = ShownTexts(language);
     for (const std::string& text : texts) EXPECT_NE(run.out.find(text), std::string::npos) << language << ": " << text;
     // No English left where the language has its own text (unless the English text is
     // part of one of the language's own, as "Format" is of "Formato").

@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 
 class Output : public JobFolder {
 protected:
-  void ExpectNoTemporaryFile() const {
+  ::testing::AssertionResult NoTemporaryFile() const {
     for (const auto& entry : fs::recursive_directory_iterator(root))
-      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+      if (entry.path().extension() == ".tmp")
+        return ::testing::AssertionFailure() << "a temporary file was left: " << entry.path();
+    return ::testing::AssertionSuccess();
   }
 };
 
@@ -49,7 +51,7 @@ TEST_P(UnfinishedTraces, LeaveTheOldTraceUnchanged) {
   EXPECT_EQ(run.status, GetParam().status) << run.err;
   EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
   EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
-  ExpectNoTemporaryFile();
+  EXPECT_TRUE(NoTemporaryFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +120,7 @@ TEST_F(Output, ATargetNameAsLongAsTheSystemAllowsIsWritten) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", name});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(InputPaths(Parameters(root / name)).size(), 1u);
-  ExpectNoTemporaryFile();
+  EXPECT_TRUE(NoTemporaryFile());
 }
 
 class FullStandardOutput : public Output, public ::testing::WithParamInterface<const char*> {};

@@ -8,15 +8,15 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-std::vector<Words> WordsOf(std::string_view script) {
+// The script is read as these words, line by line.
+::testing::AssertionResult SplitsInto(std::string_view script, const std::vector<Words>& expected) {
   const ParsedScript parsed = ParseJobScript(script);
-  if (!parsed) {
-    ADD_FAILURE() << "refused at line " << parsed.Fault().line << ": " << parsed.Fault().message;
-    return {};
-  }
+  if (!parsed)
+    return ::testing::AssertionFailure() << "refused at line " << parsed.Fault().line << ": " << parsed.Fault().message;
   std::vector<Words> words;
   for (const ScriptCommand& command : *parsed) words.push_back(command.words);
-  return words;
+  if (words == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "read as " << ::testing::PrintToString(words);
 }
 
 struct Split {
@@ -28,7 +28,7 @@ struct Split {
 
 class JobScriptSplit : public ::testing::TestWithParam<Split> {};
 
-TEST_P(JobScriptSplit, GivesTheWordsOfEachLine) { EXPECT_EQ(WordsOf(GetParam().script), GetParam().expected); }
+TEST_P(JobScriptSplit, GivesTheWordsOfEachLine) { EXPECT_TRUE(SplitsInto(GetParam().script, GetParam().expected)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobScriptSplit,
@@ -148,7 +148,7 @@ TEST_P(JobScriptQuoting, WritesTheWordAsTheScriptReadsIt) {
   const auto written = QuoteWord(GetParam().word);
   ASSERT_TRUE(written) << written.Fault().what;
   EXPECT_EQ(*written, GetParam().written);
-  EXPECT_EQ(WordsOf(*written), std::vector<Words>{{std::string(GetParam().word)}});
+  EXPECT_TRUE(SplitsInto(*written, {{std::string(GetParam().word)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,10 +37,8 @@ TEST_F(PanelTest, FileAtTheRootIsTheFileTheParametersFileNames) {
   std::ostringstream out, err;
   velbatch::JobRunner runner(*panel, out, err, work.Text("parameters.json"));
   const std::vector<std::vector<std::string>> job = {
-      {"press", "_BtnBrowseTargetDir"}, {"choose", work.Text()},
-      {"ok"},
-      {"press", "_BtnAddFile"},         {"choose", velsim::Utf8OfPath(chosen)},
-      {"ok"},
+      {"press", kBrowseButton}, {"choose", work.Text()}, {"ok"},
+      {"press", kAddButton},    {"choose", velsim::Utf8OfPath(chosen)}, {"ok"},
       {"export"}};
   for (const auto& words : job)
     ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];

@@ -1,5 +1,6 @@
 // The job's batch parameters as the host receives them from the file-list rows: every
 // call in order, the resolved directories, the numbered extensions, and the results.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,24 +17,36 @@ namespace {
 using velsim::Input;
 using Calls = std::vector<std::string>;
 
+// A result code as the host prints it: 0x80004005.
+std::string Hex(HRESULT result) {
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+  return text;
+}
+
 class ExportTest : public PanelTest {
 protected:
-  // The host's call; the status and the data pointer are the host's and stay untouched.
-  HRESULT Export(VELBatchParameters& parameters) {
+  // The host's call gives `expected`; the status and the data pointer are the host's and
+  // stay untouched.
+  ::testing::AssertionResult Exports(VELBatchParameters& parameters, HRESULT expected) {
     int status = 7;
     const HRESULT result = panel->FillParametersFile(parameters, status, nullptr);
-    EXPECT_EQ(status, 7);
-    return result;
+    if (status != 7) return ::testing::AssertionFailure() << "the export changed the host's status to " << status;
+    if (result != expected)
+      return ::testing::AssertionFailure() << "the export gave " << Hex(result) << ", not " << Hex(expected);
+    return ::testing::AssertionSuccess();
   }
-  void AddUnder(const std::string& target, const char* format, const std::vector<std::string>& files) {
-    ASSERT_TRUE(ChooseTarget(target));
-    ASSERT_EQ(User().ChooseFormat(format), Input::Delivered);
-    ASSERT_TRUE(AddFiles(files));
+  // Chooses the target and the format, then adds the files as rows.
+  ::testing::AssertionResult AddUnder(const std::string& target, const char* format,
+                                      const std::vector<std::string>& files) {
+    QUONDIX_RETURN_IF_FAILED(ChooseTarget(target));
+    QUONDIX_RETURN_IF_FAILED(Delivered(User().ChooseFormat(format), std::string("the choice of ") + format));
+    return AddFiles(files);
   }
   // The two rows of the worked example: no directory of theirs resolves to another.
-  void AddTheExampleRows() {
-    AddUnder(R"(D:\converted)", "STEP", {R"(C:\models\bracket.VELPart)"});
-    AddUnder(R"(D:\converted\dxf)", "DXF", {R"(C:\drawings\site\plan.VELDrawing)"});
+  ::testing::AssertionResult AddTheExampleRows() {
+    QUONDIX_RETURN_IF_FAILED(AddUnder(R"(D:\converted)", "STEP", {R"(C:\models\bracket.VELPart)"}));
+    return AddUnder(R"(D:\converted\dxf)", "DXF", {R"(C:\drawings\site\plan.VELDrawing)"});
   }
 };
 
@@ -51,9 +64,9 @@ const Calls kExampleCalls = {
 };
 
 TEST_F(ExportTest, WorkedExampleCallForCall) {
-  AddTheExampleRows();
+  ASSERT_TRUE(AddTheExampleRows());
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   EXPECT_EQ(BatchCallTexts(parameters), kExampleCalls);
   EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELGetRealPath"),
             (Calls{R"((C:\models, 0))", R"((D:\converted, 0))", R"((C:\drawings\site, 0))", R"((D:\converted\dxf, 0))"}))
@@ -61,9 +74,9 @@ TEST_F(ExportTest, WorkedExampleCallForCall) {
 }
 
 TEST_F(ExportTest, OneRow) {
-  AddUnder("/out", "KORAX", {"/in/a.igs"});
+  ASSERT_TRUE(AddUnder("/out", "KORAX", {"/in/a.igs"}));
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   EXPECT_EQ(BatchCallTexts(parameters),
             (Calls{"BeginInput()", R"(InsertFile(FileToProcess, /in\a.igs, , 1))", "EndInput()", "BeginOutput()",
                    "InsertFolder(OutputFolder, /out, /out, 1, *)", "InsertSimpleArg(OutputExtension1, korax)",
@@ -93,7 +106,7 @@ TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
       "InsertSimpleArg(OutputExtension12, stpx)",
   };
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   Calls arguments;
   for (const std::string& call : BatchCallTexts(parameters))
     if (call.starts_with("InsertSimpleArg")) arguments.push_back(call);
@@ -102,10 +115,10 @@ TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
 }
 
 TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput) {
-  AddUnder(R"(D:\out\)", "STEP", {R"(C:\models\\bracket.VELPart)"});
+  ASSERT_TRUE(AddUnder(R"(D:\out\)", "STEP", {R"(C:\models\\bracket.VELPart)"}));
   ASSERT_EQ(Rows()[0][1], R"(C:\models\)");
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   const Calls calls = BatchCallTexts(parameters);
   ASSERT_EQ(calls.size(), 7u);
   EXPECT_EQ(calls[1], R"(InsertFile(FileToProcess, C:\models\\bracket.VELPart, , 1))");
@@ -113,9 +126,9 @@ TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput
 }
 
 TEST_F(ExportTest, TextsOutsideAsciiReachTheHostWhole) {
-  AddUnder("/sortie/été", "DWG", {"/données/pièce €.dwg"});
+  ASSERT_TRUE(AddUnder("/sortie/été", "DWG", {"/données/pièce €.dwg"}));
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   const Calls calls = BatchCallTexts(parameters);
   ASSERT_EQ(calls.size(), 7u);
   EXPECT_EQ(calls[1], R"(InsertFile(FileToProcess, /données\pièce €.dwg, , 1))");
@@ -133,10 +146,10 @@ TEST_F(ExportTest, BothDirectoriesAreResolvedAndTheFileNameNever) {
   std::ofstream(temp.Path() / "models" / "bracket.VELPart") << "part";
   fs::create_symlink(temp.Path() / "models" / "bracket.VELPart", temp.Path() / "models" / "alias.VELPart");
 
-  AddUnder(temp.Text("converted-link"), "STEP", {temp.Text("models-link/alias.VELPart")});
+  ASSERT_TRUE(AddUnder(temp.Text("converted-link"), "STEP", {temp.Text("models-link/alias.VELPart")}));
   ASSERT_EQ(velsim::Messages().size(), 0u) << "the linked directory passes the directory test";
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), S_OK);
+  EXPECT_TRUE(Exports(parameters, S_OK));
   const std::string real = velsim::Utf8OfPath(fs::canonical(temp.Path()));
   const Calls calls = BatchCallTexts(parameters);
   ASSERT_EQ(calls.size(), 7u);
@@ -148,14 +161,14 @@ TEST_F(ExportTest, BothDirectoriesAreResolvedAndTheFileNameNever) {
 
 TEST_F(ExportTest, NoRowGivesFailAndTouchesNothing) {
   VELBatchParameters empty;
-  EXPECT_EQ(Export(empty), E_FAIL);
+  EXPECT_TRUE(Exports(empty, E_FAIL));
   EXPECT_TRUE(velsim::BatchCallsOf(empty).empty());
 
-  AddUnder("/out", "STEP", {"/in/a.VELPart", "/in/b.VELPart"});
+  ASSERT_TRUE(AddUnder("/out", "STEP", {"/in/a.VELPart", "/in/b.VELPart"}));
   ASSERT_EQ(User().SelectRows({0, 1}), Input::Delivered);
-  ASSERT_EQ(User().Press("_BtnRemoveFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kRemoveButton), Input::Delivered);
   VELBatchParameters emptied;
-  EXPECT_EQ(Export(emptied), E_FAIL);
+  EXPECT_TRUE(Exports(emptied, E_FAIL));
   EXPECT_TRUE(velsim::BatchCallsOf(emptied).empty());
 }
 
@@ -163,7 +176,7 @@ TEST_F(ExportTest, NoListGivesFailAndTouchesNothing) {
   velsim::Allocations().Arm(11, velsim::AllocationFaults::Mode::Once);  // the file list's
   PanelPtr withoutList = MakePanel("WithoutList");
   ASSERT_NE(withoutList, nullptr);
-  ASSERT_EQ(velsim::CountNamed(*withoutList, "MtlFicTrans"), 0u);
+  ASSERT_EQ(velsim::CountNamed(*withoutList, kFileList), 0u);
   VELBatchParameters parameters;
   int status = 0;
   EXPECT_EQ(withoutList->FillParametersFile(parameters, status, nullptr), E_FAIL);
@@ -171,18 +184,18 @@ TEST_F(ExportTest, NoListGivesFailAndTouchesNothing) {
 }
 
 TEST_F(ExportTest, TwoExportsMakeTheSameCallsAndChangeNothingInThePanel) {
-  AddTheExampleRows();
+  ASSERT_TRUE(AddTheExampleRows());
   const auto rows = Rows();
-  const std::string target = View("EdtTargetDir").editor->text;
-  const int format = View("ComExtOutput").combo->selected;
+  const std::string target = View(kTargetEditor).editor->text;
+  const int format = View(kFormatCombo).combo->selected;
   VELBatchParameters first, second;
-  EXPECT_EQ(Export(first), S_OK);
-  EXPECT_EQ(Export(second), S_OK);
+  EXPECT_TRUE(Exports(first, S_OK));
+  EXPECT_TRUE(Exports(second, S_OK));
   EXPECT_EQ(BatchCallTexts(first), kExampleCalls);
   EXPECT_EQ(BatchCallTexts(second), kExampleCalls);
   EXPECT_EQ(Rows(), rows);
-  EXPECT_EQ(View("EdtTargetDir").editor->text, target);
-  EXPECT_EQ(View("ComExtOutput").combo->selected, format);
+  EXPECT_EQ(View(kTargetEditor).editor->text, target);
+  EXPECT_EQ(View(kFormatCombo).combo->selected, format);
 }
 
 // The operations of the export without their arguments, in order.
@@ -202,11 +215,11 @@ class FailingHostCall : public ExportTest, public ::testing::WithParamInterface<
 // The host's sections stay whole: every call is made all the same, and the export
 // returns the failure rather than a success.
 TEST_P(FailingHostCall, IsReturnedAfterEveryCallWasMade) {
-  AddTheExampleRows();
+  ASSERT_TRUE(AddTheExampleRows());
   const HRESULT code = static_cast<HRESULT>(0x80070020);
   velsim::FailBatchCall(GetParam(), code);
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), code);
+  EXPECT_TRUE(Exports(parameters, code));
   EXPECT_EQ(Operations(parameters), kExampleOperations);
 }
 
@@ -216,20 +229,20 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, FailingHostCall,
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(ExportTest, FailingInsertFileStillWritesTheOutputSection) {
-  AddTheExampleRows();
+  ASSERT_TRUE(AddTheExampleRows());
   velsim::FailBatchCall("InsertFile", E_OUTOFMEMORY);
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), E_OUTOFMEMORY);
+  EXPECT_TRUE(Exports(parameters, E_OUTOFMEMORY));
   EXPECT_TRUE(velsim::BatchInputOf(parameters).empty());
   EXPECT_EQ(velsim::BatchOutputOf(parameters).size(), 4u) << "two folders, two extensions";
 }
 
 TEST_F(ExportTest, TheFirstFailureIsReturnedWhenSeveralCallsFail) {
-  AddTheExampleRows();
+  ASSERT_TRUE(AddTheExampleRows());
   velsim::FailBatchCall("InsertFolder", static_cast<HRESULT>(0x80070021));
   velsim::FailBatchCall("EndOutput", static_cast<HRESULT>(0x80070022));
   VELBatchParameters parameters;
-  EXPECT_EQ(Export(parameters), static_cast<HRESULT>(0x80070021));
+  EXPECT_TRUE(Exports(parameters, static_cast<HRESULT>(0x80070021)));
 }
 
 }  // namespace

@@ -19,23 +19,14 @@ std::string FilterOf(const velsim::BoxRecord& box) {
   return box.filters[0].pattern + "|" + box.filters[0].description;
 }
 
-// The file box was dismissed and released exactly once, without being hidden, and is gone.
-void ExpectFileBoxClosed(const velsim::BoxRecord& box) {
-  EXPECT_EQ(box.hidden, 0);
-  EXPECT_EQ(box.dismissed, 1);
-  EXPECT_EQ(box.released, 1);
-  EXPECT_EQ(box.held, 0);
-  EXPECT_TRUE(box.destroyed);
-}
-
 TEST_F(PanelTest, FileBoxIsMadeAndShownWithTheOneFilterOfTheFormat) {
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   ASSERT_EQ(velsim::Boxes().size(), 1u);
   const velsim::BoxRecord& box = LastBox();
-  EXPECT_EQ(box.name, "_BrowseFile");
+  EXPECT_EQ(box.name, kFileBox);
   EXPECT_EQ(box.style, 0x2000200u);
-  EXPECT_EQ(box.parent, "OptionsFrame");
+  EXPECT_EQ(box.parent, kInnerFrame);
   EXPECT_EQ(FilterOf(box), kNative3D);
   EXPECT_FALSE(box.startDirectory);
   EXPECT_TRUE(box.visible);
@@ -49,7 +40,7 @@ TEST_F(PanelTest, FilterFollowsTheFormatSelectedAtThePress) {
   for (const auto& [position, filter] : cases) {
     SCOPED_TRACE(position);
     ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
-    ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+    ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
     EXPECT_EQ(FilterOf(LastBox()), filter);
     ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
   }
@@ -63,8 +54,8 @@ TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
   EXPECT_EQ(Rows(), (RowTexts{{"bracket.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
                            {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
                            {"lid.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"}}));
-  ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), R"(C:\parts)");
+  EXPECT_TRUE(Closed(LastBox()));
+  EXPECT_TRUE(NextBoxStarts(User(), kAddButton, R"(C:\parts)"));
 }
 
 TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
@@ -83,7 +74,7 @@ TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
 TEST_F(PanelTest, LabelIsTheFormatAtTheOkAndTheFilterTheFormatAtThePress) {
   ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().ChooseFormat("STEP"), Input::Delivered);
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
@@ -102,46 +93,46 @@ TEST_F(PanelTest, NoSelectedLineGivesTheDrawingFilterAndAnEmptyLabel) {
 TEST_F(PanelTest, OkWithoutTargetIsRefusedWithOneMessage) {
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   ASSERT_EQ(velsim::Messages().size(), 1u);
-  EXPECT_EQ(velsim::Messages()[0].window, "notif2");
+  EXPECT_EQ(velsim::Messages()[0].window, kNoTargetMessage);
   EXPECT_EQ(velsim::Messages()[0].title, "No target directory");
   EXPECT_EQ(velsim::Messages()[0].text,
             "No target directory is set. Choose one with the browse button, then add the files again.");
   EXPECT_TRUE(Rows().empty());
-  ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), std::nullopt) << "the last input directory is kept";
+  EXPECT_TRUE(Closed(LastBox()));
+  EXPECT_TRUE(NextBoxStarts(User(), kAddButton, std::nullopt)) << "the last input directory is kept";
 }
 
 TEST_F(PanelTest, OkWithoutTargetClosesTheBoxEvenWhenNoMessageWindowCanBeMade) {
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
   velsim::Allocations().Arm(1, velsim::AllocationFaults::Mode::Once);
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   EXPECT_TRUE(velsim::Allocations().Reached());
   EXPECT_TRUE(velsim::Messages().empty());
   EXPECT_TRUE(Rows().empty());
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_TRUE(Closed(LastBox()));
 }
 
 TEST_F(PanelTest, CancelAddsNothingAndKeepsTheStart) {
   ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles({"/b/two.VELPart"}));
   ASSERT_EQ(velsim::User::Cancel(), Input::Delivered);
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_TRUE(Closed(LastBox()));
   EXPECT_EQ(Rows().size(), 1u);
-  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/a");
+  EXPECT_TRUE(NextBoxStarts(User(), kAddButton, "/a"));
 }
 
 TEST_F(PanelTest, OkWithNoFileAddsNothingAndTakesTheBoxsDirectory) {
   ASSERT_TRUE(ChooseTarget("/out"));
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   ASSERT_TRUE(velsim::User::ChooseFiles("/elsewhere", {}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(velsim::Messages().empty());
-  ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/elsewhere");
+  EXPECT_TRUE(Closed(LastBox()));
+  EXPECT_TRUE(NextBoxStarts(User(), kAddButton, "/elsewhere"));
 }
 
 TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
@@ -165,92 +156,96 @@ TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
                            {wideName, "/a", "/out", "IGES 3D"},
                            {"last.igs", "/a", "/out", "IGES 3D"}}));
   ASSERT_EQ(velsim::Messages().size(), 1u);
-  EXPECT_EQ(velsim::Messages()[0].window, "notif3");
+  EXPECT_EQ(velsim::Messages()[0].window, kPathsRefusedMessage);
   EXPECT_EQ(velsim::Messages()[0].title, "Files not added");
   EXPECT_EQ(velsim::Messages()[0].text,
             "These files were not added: the name of the file or of its directory is too long for a batch job. "
             "Move or rename them, then add them again:\n" +
                 longDir + "/f.igs\n/a/" + longName);
-  ExpectFileBoxClosed(LastBox());
-  EXPECT_EQ(NextBoxStart(User(), "_BtnAddFile"), "/a");
+  EXPECT_TRUE(Closed(LastBox()));
+  EXPECT_TRUE(NextBoxStarts(User(), kAddButton, "/a"));
 }
 
 TEST_F(PanelTest, NoTargetMessageBlocksOtherInputAndTheBoxClosesOnce) {
   std::vector<Input> during;
   velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
-    during = {velsim::User::Cancel(), velsim::User::Confirm(), User().Press("_BtnAddFile")};
+    during = {velsim::User::Cancel(), velsim::User::Confirm(), User().Press(kAddButton)};
   });
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   EXPECT_EQ(during, std::vector<Input>(3, Input::Blocked));
   ASSERT_EQ(velsim::Boxes().size(), 1u);
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_TRUE(Closed(LastBox()));
 }
 
 // Were a Cancel let through while a message is shown, it would close the box, and the
 // OK handler, once the message returns, must leave the box alone.
 TEST_F(PanelTest, CancelLetPastEitherMessageClosesTheFileBoxOnce) {
-  velsim::WhileMessageShown([](const velsim::ShownMessage&) { ASSERT_TRUE(CancelPastTheMessage()); });
+  std::vector<Input> cancels;
+  velsim::WhileMessageShown(
+      [&](const velsim::ShownMessage&) { cancels.push_back(velsim::User::CancelPastTheMessage()); });
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_TRUE(Closed(LastBox()));
   ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_TRUE(AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"}));
+  ASSERT_EQ(cancels, std::vector<Input>(2, Input::Delivered)) << "a Cancel during each message";
   ASSERT_EQ(velsim::Messages().size(), 2u);
-  EXPECT_EQ(velsim::Messages()[1].window, "notif3");
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_EQ(velsim::Messages()[1].window, kPathsRefusedMessage);
+  EXPECT_TRUE(Closed(LastBox()));
   EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}}));
 }
 
 // Were a Cancel and a new press let through while either message is shown, the new box
 // is the panel's: the first box's OK, once its message returns, leaves it open.
 TEST_F(PanelTest, OkAfterEitherMessageLeavesTheFileBoxOpenedMeanwhile) {
-  velsim::WhileMessageShown([this](const velsim::ShownMessage&) {
-    ASSERT_TRUE(CancelPastTheMessage());
-    ASSERT_TRUE(PressPastTheMessage(*panel, "_BtnAddFile"));
+  std::vector<Input> during;
+  velsim::WhileMessageShown([&](const velsim::ShownMessage&) {
+    during.push_back(velsim::User::CancelPastTheMessage());
+    during.push_back(User().PressPastTheMessage(kAddButton));
   });
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_TRUE(AddFiles({"/a/" + std::string(300, 'n'), "/a/two.VELPart"}));
   velsim::WhileMessageShown({});
+  ASSERT_EQ(during, std::vector<Input>(4, Input::Delivered)) << "a Cancel and a press during each message";
   ASSERT_EQ(velsim::Messages().size(), 2u);
-  EXPECT_EQ(velsim::Messages()[1].window, "notif3");
-  // The first file box, the one opened during "notif2" (which then took the files), the
-  // directory box, and the one opened during "notif3".
+  EXPECT_EQ(velsim::Messages()[1].window, kPathsRefusedMessage);
+  // The first file box, the one opened during the first message (which then took the
+  // files), the directory box, and the one opened during the second message.
   ASSERT_EQ(velsim::Boxes().size(), 4u);
   const velsim::BoxRecord& last = LastBox();
   ASSERT_TRUE(last.IsOpen()) << "the box opened during the message is still open";
   EXPECT_EQ(last.startDirectory, "/a");
   ASSERT_TRUE(velsim::User::ChooseFiles({"/b/three.VELPart"}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
-  for (const auto& box : velsim::Boxes())
-    if (!box->IsDirectoryBox()) ExpectFileBoxClosed(*box);
+  EXPECT_TRUE(EveryBoxGone()) << "each box closed once";
   EXPECT_EQ(Rows(), (RowTexts{{"two.VELPart", "/a", "/out", "KORAX"}, {"three.VELPart", "/b", "/out", "KORAX"}}));
 }
 
 TEST_F(PanelTest, OnlyOneFileBoxAtATime) {
   ASSERT_TRUE(ChooseTarget("/out"));
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   EXPECT_EQ(velsim::Boxes().size(), 2u) << "the directory box and one file box";
   ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   EXPECT_EQ(Rows().size(), 1u);
-  ExpectFileBoxClosed(LastBox());
+  EXPECT_TRUE(Closed(LastBox()));
 }
 
 TEST_F(PanelTest, EachBoxsOkActsOnThatBox) {
-  ASSERT_EQ(User().Press("_BtnBrowseTargetDir"), Input::Delivered);
-  ASSERT_EQ(User().Press("_BtnAddFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kBrowseButton), Input::Delivered);
+  ASSERT_EQ(User().Press(kAddButton), Input::Delivered);
   const velsim::BoxRecord& directoryBox = *velsim::Boxes()[0];
   const velsim::BoxRecord& fileBox = *velsim::Boxes()[1];
   ASSERT_TRUE(velsim::User::ChooseFiles({"/a/one.VELPart"}));
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
-  ExpectFileBoxClosed(fileBox);
+  EXPECT_TRUE(Closed(fileBox));
   EXPECT_EQ(directoryBox.dismissed, 0) << "the directory box is still open";
   ASSERT_TRUE(velsim::User::ChooseDirectory("/out"));
   velsim::FixDirectoryTest("/out", 0);
   ASSERT_EQ(velsim::User::Confirm(), Input::Delivered);
   EXPECT_EQ(directoryBox.dismissed, 1);
-  EXPECT_EQ(View("EdtTargetDir").editor->text, "/out");
+  EXPECT_EQ(View(kTargetEditor).editor->text, "/out");
 }
 
 class FileListWithRows : public PanelTest {
@@ -265,16 +260,16 @@ protected:
     for (const auto& row : Rows()) names.push_back(row[0]);
     return names;
   }
-  bool RemoveEnabled() const { return View("_BtnRemoveFile").Enabled(); }
+  bool RemoveEnabled() const { return View(kRemoveButton).Enabled(); }
 };
 
 TEST_F(FileListWithRows, RemovingRowsOneAndThreeLeavesTheOthersInOrder) {
   ASSERT_EQ(User().SelectRows({1, 3}), Input::Delivered);
   EXPECT_TRUE(RemoveEnabled());
-  ASSERT_EQ(User().Press("_BtnRemoveFile"), Input::Delivered);
+  ASSERT_EQ(User().Press(kRemoveButton), Input::Delivered);
   EXPECT_EQ(Names(), (std::vector<std::string>{"0.VELPart", "2.VELPart", "4.VELPart"}));
   EXPECT_FALSE(RemoveEnabled());
-  EXPECT_EQ(User().Press("_BtnRemoveFile"), Input::Disabled);
+  EXPECT_EQ(User().Press(kRemoveButton), Input::Disabled);
   EXPECT_EQ(Names().size(), 3u);
 }
 

@@ -32,17 +32,17 @@ struct ExpectedWidget {
 
 // What the panel gives each widget it makes, in creation order.
 const std::vector<ExpectedWidget> kWidgets = {
-    {"_GlobalToolsFrame", "VELDlgToolsOptionsFrame", "DataExchange", 1, {0, 0, 1, 1, 30}, kEnabled, "Data exchange", false},
-    {"_LblTargetDir", "VELDlgLabel", "OptionsFrame", 0, {1, 2, 2, 1, 30}, kEnabled, "Target directory", false},
-    {"EdtTargetDir", "VELDlgEditor", "OptionsFrame", 0x4000000, {2, 2, 2, 1, 30}, kEnabled, "Target directory", false},
-    {"_BtnBrowseTargetDir", "VELDlgPushButton", "OptionsFrame", 0, {2, 4, 1, 1, 30}, kEnabled, "Browse...", true},
-    {"Options", "VELDlgPushButton", "OptionsFrame", 0, {10, 6, 1, 1, 30}, kEnabled, "Conversion options...", true},
-    {"_LblExtOutput", "VELDlgLabel", "OptionsFrame", 0, {1, 7, 2, 1, 30}, kEnabled, "Output format", false},
-    {"ComExtOutput", "VELDlgCombo", "OptionsFrame", 0x40000, {2, 7, 1, 1, 30}, kEnabled, "Output format", false},
-    {"_LblMultiList", "VELDlgLabel", "OptionsFrame", 0, {5, 2, 2, 1, 30}, kEnabled, "Files to convert", false},
-    {"MtlFicTrans", "VELDlgMultiList", "OptionsFrame", 0xc0000, {6, 2, 9, 1, 30}, kEnabled, "Files to convert", true},
-    {"_BtnAddFile", "VELDlgPushButton", "OptionsFrame", 0, {7, 2, 1, 1, 30}, kEnabled, "Add files...", true},
-    {"_BtnRemoveFile", "VELDlgPushButton", "OptionsFrame", 0, {8, 2, 1, 1, 30}, kDisabled, "Remove", true},
+    {kToolsFrame, "VELDlgToolsOptionsFrame", kPanelName, 1, {0, 0, 1, 1, 30}, kEnabled, "Data exchange", false},
+    {kTargetCaption, "VELDlgLabel", kInnerFrame, 0, {1, 2, 2, 1, 30}, kEnabled, "Target directory", false},
+    {kTargetEditor, "VELDlgEditor", kInnerFrame, 0x4000000, {2, 2, 2, 1, 30}, kEnabled, "Target directory", false},
+    {kBrowseButton, "VELDlgPushButton", kInnerFrame, 0, {2, 4, 1, 1, 30}, kEnabled, "Browse...", true},
+    {kOptionsButton, "VELDlgPushButton", kInnerFrame, 0, {10, 6, 1, 1, 30}, kEnabled, "Conversion options...", true},
+    {kFormatCaption, "VELDlgLabel", kInnerFrame, 0, {1, 7, 2, 1, 30}, kEnabled, "Output format", false},
+    {kFormatCombo, "VELDlgCombo", kInnerFrame, 0x40000, {2, 7, 1, 1, 30}, kEnabled, "Output format", false},
+    {kFileListCaption, "VELDlgLabel", kInnerFrame, 0, {5, 2, 2, 1, 30}, kEnabled, "Files to convert", false},
+    {kFileList, "VELDlgMultiList", kInnerFrame, 0xc0000, {6, 2, 9, 1, 30}, kEnabled, "Files to convert", true},
+    {kAddButton, "VELDlgPushButton", kInnerFrame, 0, {7, 2, 1, 1, 30}, kEnabled, "Add files...", true},
+    {kRemoveButton, "VELDlgPushButton", kInnerFrame, 0, {8, 2, 1, 1, 30}, kDisabled, "Remove", true},
 };
 
 std::string CellText(const std::optional<GridPlacement>& cell) {
@@ -63,7 +63,7 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
   ASSERT_EQ(tree.children[0].children.size(), 1u) << "the tools-options frame holds its inner frame only";
   const velsim::WidgetView& inner = tree.children[0].children[0];
   EXPECT_EQ(inner.className, "VELDlgFrame");
-  EXPECT_EQ(inner.name, "OptionsFrame");
+  EXPECT_EQ(inner.name, kInnerFrame);
   EXPECT_FALSE(inner.grid) << "the panel never places the inner frame";
 
   std::vector<std::string> innerChildren;
@@ -89,15 +89,15 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
 }
 
 TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
-  EXPECT_EQ(View("EdtTargetDir").editor->visibleWidth, 30);
-  EXPECT_EQ(View("EdtTargetDir").editor->text, "");
+  EXPECT_EQ(View(kTargetEditor).editor->visibleWidth, 30);
+  EXPECT_EQ(View(kTargetEditor).editor->text, "");
 
-  const velsim::ComboView combo = *View("ComExtOutput").combo;
+  const velsim::ComboView combo = *View(kFormatCombo).combo;
   EXPECT_EQ(combo.lines, kFormatLabels);
   EXPECT_EQ(combo.selected, 0) << "the toolkit selects the first line added; the panel selects none itself";
-  EXPECT_EQ(View("ComExtOutput").combo->visibleWidth, 12);
+  EXPECT_EQ(View(kFormatCombo).combo->visibleWidth, 12);
 
-  const velsim::ListView list = *View("MtlFicTrans").list;
+  const velsim::ListView list = *View(kFileList).list;
   std::vector<std::string> titles;
   std::vector<int> widths;
   for (const velsim::ListColumn& column : list.columns) {
@@ -142,43 +142,46 @@ const ExpectedWidget* ExpectedOf(const char* name) {
 }
 
 // A widget's contents are set only when its group was complete, that is, when it is placed.
-void ExpectContents(const VELDialog& panel, const char* name, bool placed) {
+::testing::AssertionResult ContentsFollowPlacement(const VELDialog& panel, const char* name, bool placed) {
   const velsim::WidgetView view = velsim::Describe(velsim::Find(panel, name));
-  if (view.combo) {
-    EXPECT_EQ(view.combo->lines.size(), placed ? 11u : 0u);
-  }
-  if (view.list) {
-    EXPECT_EQ(view.list->columns.size(), placed ? 4u : 0u);
-  }
-  if (view.editor) {
-    EXPECT_EQ(view.editor->visibleWidth, placed ? 30 : 0);
-  }
-  if (view.name == "_BtnRemoveFile") {
-    EXPECT_EQ(view.Enabled(), !placed) << "the Remove button starts disabled once its group is built";
-  }
+  const char* state = placed ? "placed" : "unplaced";
+  if (view.combo && view.combo->lines.size() != (placed ? 11u : 0u))
+    return ::testing::AssertionFailure() << "the " << state << " combo holds " << view.combo->lines.size() << " lines";
+  if (view.list && view.list->columns.size() != (placed ? 4u : 0u))
+    return ::testing::AssertionFailure() << "the " << state << " list has " << view.list->columns.size() << " columns";
+  if (view.editor && view.editor->visibleWidth != (placed ? 30 : 0))
+    return ::testing::AssertionFailure() << "the " << state << " editor is " << view.editor->visibleWidth << " wide";
+  if (view.name == kRemoveButton && view.Enabled() == placed)
+    return ::testing::AssertionFailure() << "the Remove button starts disabled once its group is built, and only then";
+  return ::testing::AssertionSuccess();
 }
 
-void ExpectBuilt(const VELDialog& panel, const char* states) {
+// The widgets in creation order are as the states say (see BuildFault).
+::testing::AssertionResult Built(const VELDialog& panel, const char* states) {
   for (std::size_t i = 0; i < std::size(kCreationOrder); ++i) {
     const char* name = kCreationOrder[i].name;
-    SCOPED_TRACE(name);
     const VELDialog* widget = velsim::FindNamed(panel, name);
     if (states[i] == '.') {
-      EXPECT_EQ(velsim::CountNamed(panel, name), 0u);
+      if (velsim::CountNamed(panel, name) != 0) return ::testing::AssertionFailure() << name << " exists";
       continue;
     }
-    ASSERT_NE(widget, nullptr);
+    if (!widget) return ::testing::AssertionFailure() << name << " is missing";
     const bool placed = states[i] == 'P';
     const ExpectedWidget* expected = ExpectedOf(name);
-    EXPECT_EQ(CellText(velsim::Describe(*widget).grid), placed ? CellText(expected->cell) : "unplaced");
-    EXPECT_EQ(HandlersOn(*widget), placed && expected->wired ? 1u : 0u);
-    ExpectContents(panel, name, placed);
+    const std::string cell = CellText(velsim::Describe(*widget).grid);
+    const std::string wanted = placed ? CellText(expected->cell) : "unplaced";
+    if (cell != wanted) return ::testing::AssertionFailure() << name << " is " << cell << ", not " << wanted;
+    const std::size_t handlers = HandlersOn(*widget), wired = placed && expected->wired ? 1 : 0;
+    if (handlers != wired)
+      return ::testing::AssertionFailure() << name << " has " << handlers << " handlers, not " << wired;
+    QUONDIX_RETURN_IF_FAILED(ContentsFollowPlacement(panel, name, placed));
   }
+  return ::testing::AssertionSuccess();
 }
 
 std::uint64_t AllocationsOfAFullBuild() {
   velsim::Allocations().Arm(std::numeric_limits<std::uint64_t>::max(), AllocationFaults::Mode::Once);
-  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
   return velsim::Allocations().Count();
 }
 
@@ -188,16 +191,16 @@ TEST_F(SessionTest, EachFailedAllocationOfTheBuildStopsItWhereItMust) {
   for (const BuildFault& fault : kBuildFaults) {
     SCOPED_TRACE(std::string("no ") + fault.failing);
     velsim::Allocations().Arm(fault.allocation, AllocationFaults::Mode::Once);
-    PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+    PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
     EXPECT_TRUE(velsim::Allocations().Reached());
     if (!fault.states) {
       EXPECT_EQ(panel, nullptr);
       continue;
     }
     ASSERT_NE(panel, nullptr);
-    ExpectBuilt(*panel, fault.states);
+    EXPECT_TRUE(Built(*panel, fault.states));
     panel.reset();
-    ExpectNothingLeftAlive();
+    EXPECT_TRUE(NothingLeftAlive());
   }
 }
 
@@ -206,27 +209,27 @@ TEST_F(SessionTest, EveryAllocationFailingFromSomePointOnLeavesWhatWasMadeBefore
   for (std::uint64_t k = 1; k <= count; ++k) {
     SCOPED_TRACE("allocations fail from the " + std::to_string(k) + "th on");
     velsim::Allocations().Arm(k, AllocationFaults::Mode::FromThenOn);
-    PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+    PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
     EXPECT_EQ(panel == nullptr, k == 1);
     EXPECT_EQ(velsim::LiveDialogs(), k - 1) << "the panel and the widgets made before the failure";
     panel.reset();
     velsim::Allocations().Disarm();
-    ExpectNothingLeftAlive();
+    EXPECT_TRUE(NothingLeftAlive());
   }
 }
 
 TEST_F(SessionTest, NoInnerFrameLeavesTheToolsFrameAloneAndUnplaced) {
   velsim::SetToolsFramesWithoutInnerFrame(true);
-  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
   ASSERT_NE(panel, nullptr);
-  ExpectBuilt(*panel, "u...........");
+  EXPECT_TRUE(Built(*panel, "u..........."));
 }
 
 TEST_F(SessionTest, NoRemoveButtonLeavesAPressOfAddWithoutEffect) {
   velsim::Allocations().Arm(13, AllocationFaults::Mode::Once);
-  PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+  PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(velsim::User(*panel).Press("_BtnAddFile"), velsim::Input::Delivered);
+  EXPECT_EQ(velsim::User(*panel).Press(kAddButton), velsim::Input::Delivered);
   EXPECT_TRUE(velsim::Boxes().empty());
 }
 

@@ -16,7 +16,7 @@ TEST_F(SessionTest, MarkerGivesOneOnEveryCall) {
 
 TEST_F(SessionTest, FailedAllocationInTheFactoryGivesNullAndConstructsNothing) {
   velsim::Allocations().Arm(1, AllocationFaults::Mode::Once);
-  EXPECT_EQ(GetBatchFrame(nullptr, VELString("DataExchange")), nullptr);
+  EXPECT_EQ(GetBatchFrame(nullptr, VELString(kPanelName)), nullptr);
   EXPECT_TRUE(velsim::Allocations().Reached());
   EXPECT_EQ(velsim::LiveDialogs(), 0u);
   EXPECT_EQ(velsim::CatalogLoads("VELDataExchangeBox"), 0);
@@ -25,7 +25,7 @@ TEST_F(SessionTest, FailedAllocationInTheFactoryGivesNullAndConstructsNothing) {
 TEST_F(SessionTest, PanelWithoutCatalogStaysEmptyAndStillUnloadsByName) {
   velsim::Session other({"/nonexistent-resources", "en"});
   {
-    PanelPtr panel(GetBatchFrame(nullptr, VELString("DataExchange")));
+    PanelPtr panel(GetBatchFrame(nullptr, VELString(kPanelName)));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(velsim::Describe(*panel).children.empty());
     VELBatchParameters parameters;
@@ -45,7 +45,7 @@ TEST_F(SessionTest, EachPanelLoadsTheCatalogOnceAndUnloadsItOnce) {
   first.reset();
   EXPECT_EQ(velsim::CatalogLoads("VELDataExchangeBox"), 1);
   // The other panel's texts stay as they were.
-  EXPECT_EQ(velsim::Describe(velsim::Find(*second, "Options")).title, "Conversion options...");
+  EXPECT_EQ(velsim::Describe(velsim::Find(*second, kOptionsButton)).title, "Conversion options...");
   second.reset();
   EXPECT_EQ(velsim::CatalogLoads("VELDataExchangeBox"), 0);
 }
@@ -70,7 +70,7 @@ TEST_F(PanelTest, AnswersAsAFrame) {
 }
 
 TEST_F(PanelTest, PanelIsItsOwnNameAndAChildOfItsHostWindow) {
-  EXPECT_STREQ(velsim::TextOf(panel->GetName()), "DataExchange");
+  EXPECT_STREQ(velsim::TextOf(panel->GetName()), kPanelName);
   EXPECT_EQ(velsim::Parent(*panel), nullptr);
 }
 

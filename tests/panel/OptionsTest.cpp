@@ -31,7 +31,7 @@ Texts OptionsCalls() {
 
 TEST_F(PanelTest, FirstPressShowsOneDialogWithTheFourSettingsNames) {
   velsim::TheJournal().Clear();
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
   EXPECT_EQ(JournalTexts(velsim::TheJournal(), ""),
             (Texts{"VELApplicationFrame::SetBusyCursor()",
                    "VELMigrOptionsDialog::VELMigrOptionsDialog(DataExchange, PanelOptions, 0, VELIgesSettings, "
@@ -40,15 +40,15 @@ TEST_F(PanelTest, FirstPressShowsOneDialogWithTheFourSettingsNames) {
       << "the busy cursor first, then the dialog made with the panel as parent, then shown";
   const auto dialogs = OptionsDialogs(*panel);
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].name, "PanelOptions");
+  EXPECT_EQ(dialogs[0].name, kOptionsDialog);
   EXPECT_EQ(dialogs[0].title, "Conversion options");
   EXPECT_TRUE(dialogs[0].Shown());
   EXPECT_EQ(dialogs[0].settingsNames, kSettingsNames);
 }
 
 TEST_F(PanelTest, SecondPressShowsASecondDialogAndLeavesTheFirstAsItWas) {
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
   const auto dialogs = OptionsDialogs(*panel);
   ASSERT_EQ(dialogs.size(), 2u);
   for (const velsim::WidgetView& dialog : dialogs) {
@@ -66,16 +66,16 @@ TEST_F(PanelTest, SettingsNamesAreTheSameWhateverTheComboShows) {
   for (const int position : {6, 0, 4, -1}) {
     SCOPED_TRACE(position);
     ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
-    ASSERT_EQ(User().Press("Options"), Input::Delivered);
+    ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
     EXPECT_EQ(OptionsDialogs(*panel).back().settingsNames, kSettingsNames);
   }
 }
 
 TEST_F(PanelTest, DialogThatCannotBeMadeLeavesNothingShownButTheCursor) {
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
   velsim::TheJournal().Clear();
   velsim::Allocations().Arm(1, velsim::AllocationFaults::Mode::Once);
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
   EXPECT_TRUE(velsim::Allocations().Reached());
   EXPECT_EQ(OptionsCalls(), (Texts{"SetBusyCursor()"}));
   const auto dialogs = OptionsDialogs(*panel);
@@ -89,7 +89,7 @@ TEST_F(PanelTest, OptionsLeaveTheBatchParametersAsTheyWere) {
   VELBatchParameters before, after;
   int status = 0;
   ASSERT_EQ(panel->FillParametersFile(before, status, nullptr), S_OK);
-  ASSERT_EQ(User().Press("Options"), Input::Delivered);
+  ASSERT_EQ(User().Press(kOptionsButton), Input::Delivered);
   ASSERT_EQ(panel->FillParametersFile(after, status, nullptr), S_OK);
   EXPECT_EQ(BatchCallTexts(after), BatchCallTexts(before));
 }

@@ -74,7 +74,7 @@ TEST_F(SessionTest, PluginLoadsByItsPlainNameAndMakesAPanelThroughItsFactory) {
   PanelPtr panel(factory(nullptr, VELString("Loaded")));
   ASSERT_NE(panel, nullptr);
   EXPECT_STREQ(velsim::TextOf(panel->GetName()), "Loaded");
-  EXPECT_EQ(velsim::CountNamed(*panel, "MtlFicTrans"), 1u) << "a fully built panel";
+  EXPECT_EQ(velsim::CountNamed(*panel, kFileList), 1u) << "a fully built panel";
   panel.reset();
   EXPECT_EQ(velsim::LiveDialogs(), 0u);
 }

@@ -17,17 +17,26 @@
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
 
+// Returns the failure of a check (a ::testing::AssertionResult) from the function it is
+// in, which gives one too; goes on after a success. A helper that chains checks so fails
+// once, with the reason of the first that failed, at its caller's line.
+#define QUONDIX_RETURN_IF_FAILED(check)                                           \
+  do {                                                                            \
+    if (::testing::AssertionResult quondix_checked = (check); !quondix_checked) \
+      return quondix_checked;                                                     \
+  } while (false)
+
 namespace quondix::test {
 
 // The resources as built beside the programs.
 inline std::string ResourceDirectory() { return QUONDIX_RESOURCE_DIR; }
 
-// Expects that no widget is alive, no destruction pending, no message window shown, and
-// that every box of the session is destroyed, dismissed and released at most once.
-void ExpectNothingLeftAlive();
+// No widget is alive, no destruction pending, no message window shown, and every box of
+// the session is gone (EveryBoxGone).
+::testing::AssertionResult NothingLeftAlive();
 
-// What became of a piece of input, in words, for a failure message.
-const char* InputText(velsim::Input input);
+// Success when the input was delivered; otherwise what became of `what`.
+::testing::AssertionResult Delivered(velsim::Input input, const std::string& what);
 
 // The user's shortcuts. Each gives success, or the first step that failed and why, for
 // the caller's ASSERT_TRUE, so that a failure stops the test at the calling line.
@@ -36,17 +45,12 @@ const char* InputText(velsim::Input input);
 ::testing::AssertionResult ChooseTarget(VELDialog& panel, const std::string& directory, int testResult = 0);
 // As the user of that panel: opens the file box, chooses the files, confirms.
 ::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths);
-// Cancels the open box as a toolkit would that let input past a modal message window:
-// the notification goes straight to the box's handlers.
-::testing::AssertionResult CancelPastTheMessage();
-// Presses the panel's button of that name as such a toolkit would.
-::testing::AssertionResult PressPastTheMessage(VELDialog& panel, const char* button);
 
 class SessionTest : public ::testing::Test {
 protected:
   SessionTest() : _session({ResourceDirectory(), "en"}) {}
   // No widget outlives the test, and nothing waits for destruction.
-  void TearDown() override { ExpectNothingLeftAlive(); }
+  void TearDown() override { EXPECT_TRUE(NothingLeftAlive()); }
 
 private:
   velsim::Session _session;
@@ -60,7 +64,7 @@ protected:
     SessionTest::TearDown();
   }
 
-  static PanelPtr MakePanel(const char* name = "DataExchange") {
+  static PanelPtr MakePanel(const char* name = kPanelName) {
     return PanelPtr(GetBatchFrame(nullptr, VELString(name)));
   }
   PanelUser User() { return PanelUser(*panel); }

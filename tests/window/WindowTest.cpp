@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,13 +22,32 @@
 
 #include "BatchWindow.h"
 #include "MessageBox.h"
+#include "PanelWidgets.h"
 #include "StateJson.h"
+
+// Runs a step that fails with QVERIFY or QCOMPARE, and ends the test function when it
+// failed, as ASSERT_NO_FATAL_FAILURE does for GoogleTest: a helper's failure stops the
+// test at once, with nothing after it reported.
+#define STEP(step)                          \
+  do {                                      \
+    step;                                   \
+    if (QTest::currentTestFailed()) return; \
+  } while (false)
 
 namespace velbatch {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
+using quondix::test::kAddButton;
+using quondix::test::kBrowseButton;
+using quondix::test::kFileList;
+using quondix::test::kFormatCombo;
+using quondix::test::kNoTargetMessage;
+using quondix::test::kOptionsButton;
+using quondix::test::kOptionsDialog;
+using quondix::test::kRemoveButton;
+using quondix::test::kTargetEditor;
 
 // The host as velbatch-window starts it, its trace in the job folder.
 struct Host {
@@ -70,11 +90,27 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-template <class Widget>
-Widget* Named(const QWidget& root, const char* name) {
-  auto* widget = root.findChild<Widget*>(name);
-  if (!widget) qWarning() << "no widget named" << name;
-  return widget;
+// The object of that kind and name under the root, or null.
+template <class Object>
+Object* Named(const QObject& root, const char* name) {
+  return root.findChild<Object*>(name);
+}
+
+// What a failed look-up says: QVERIFY2(widget, Missing(name)).
+QByteArray Missing(const char* name) { return QByteArray("no object of the kind looked for is named ") + name; }
+
+// Clicks the push button of that name in the window.
+void Click(const QWidget& window, const char* button) {
+  auto* widget = Named<QPushButton>(window, button);
+  QVERIFY2(widget, Missing(button));
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Triggers the window's command of that name.
+void Trigger(const QWidget& window, const char* command) {
+  auto* action = Named<QAction>(window, command);
+  QVERIFY2(action, Missing(command));
+  action->trigger();
 }
 
 // The file dialog of the box the panel opened, if one is shown.
@@ -87,8 +123,12 @@ QFileDialog* ShownFileDialog(const QWidget& window) {
 // Types the names into the dialog's file name line and clicks its accept button (Open,
 // Choose or Save).
 void ChooseInDialog(QFileDialog& dialog, const QString& names) {
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(names);
-  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  auto* line = Named<QLineEdit>(dialog, "fileNameEdit");
+  auto* buttons = Named<QDialogButtonBox>(dialog, "buttonBox");
+  if (!line || !buttons) dialog.reject();  // left open, a modal dialog would hold the test
+  QVERIFY2(line, Missing("fileNameEdit"));
+  QVERIFY2(buttons, Missing("buttonBox"));
+  line->setText(names);
   for (QAbstractButton* button : buttons->buttons())
     if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -97,10 +137,14 @@ void ChooseInDialog(QFileDialog& dialog, const QString& names) {
 void CommandWithFile(BatchWindow& window, const char* command, const QString& path) {
   QTimer::singleShot(0, [&window, path] {
     QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY(dialog);
+    if (!dialog) {
+      // Whatever the command opened instead must go, or the test would wait for it.
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      QFAIL("the command opened no file dialog");
+    }
     ChooseInDialog(*dialog, path);
   });
-  window.findChild<QAction*>(command)->trigger();
+  STEP(Trigger(window, command));
 }
 
 }  // namespace
@@ -113,30 +157,31 @@ private:
   fs::path Folder() const { return fs::path(_folder.path().toStdString()); }
   QString Path(const char* relative) const { return QString::fromStdString((Folder() / relative).string()); }
 
-  // Picks the combo's line in its popup list, as a click does.
-  static void PickLine(QComboBox& combo, const QString& line) {
-    combo.showPopup();
-    QAbstractItemView* popup = combo.view();
-    const QModelIndex index = popup->model()->index(combo.findText(line), 0);
+  // Picks the line of the window's format combo in its popup list, as a click does.
+  static void PickFormat(const QWidget& window, const QString& line) {
+    auto* combo = Named<QComboBox>(window, kFormatCombo);
+    QVERIFY2(combo, Missing(kFormatCombo));
+    combo->showPopup();
+    QAbstractItemView* popup = combo->view();
+    const QModelIndex index = popup->model()->index(combo->findText(line), 0);
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
   }
-
   static void ClickRow(QTreeWidget& list, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(row)).center());
   }
 
   void ChooseTargetDirectory(BatchWindow& window) {
-    QTest::mouseClick(Named<QPushButton>(window, "_BtnBrowseTargetDir"), Qt::LeftButton);
+    STEP(Click(window, kBrowseButton));
     QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY(dialog);
+    QVERIFY2(dialog, "Browse opened no file dialog");
     QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
     ChooseInDialog(*dialog, Path("out"));
   }
 
   void AddParts(BatchWindow& window, const QString& names) {
-    QTest::mouseClick(Named<QPushButton>(window, "_BtnAddFile"), Qt::LeftButton);
+    STEP(Click(window, kAddButton));
     QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY(dialog);
+    QVERIFY2(dialog, "Add opened no file dialog");
     dialog->setDirectory(Path("parts"));
     ChooseInDialog(*dialog, names);
   }
@@ -174,21 +219,24 @@ private slots:
     ShownWindow shown(Folder(), "clicked.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
-    ChooseTargetDirectory(window);
-    PickLine(*Named<QComboBox>(window, "ComExtOutput"), "STEP");
-    AddParts(window, "\"bracket.VELPart\" \"housing.VELPart\" \"shaft.VELPart\"");
-    auto* list = Named<QTreeWidget>(window, "MtlFicTrans");
+    STEP(ChooseTargetDirectory(window));
+    STEP(PickFormat(window, "STEP"));
+    STEP(AddParts(window, "\"bracket.VELPart\" \"housing.VELPart\" \"shaft.VELPart\""));
+    auto* list = Named<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
     QCOMPARE(list->topLevelItemCount(), 3);
     ClickRow(*list, 1);
-    QTest::mouseClick(Named<QPushButton>(window, "_BtnRemoveFile"), Qt::LeftButton);
+    STEP(Click(window, kRemoveButton));
     QCOMPARE(list->topLevelItemCount(), 2);
-    window.findChild<QAction*>("runBatch")->trigger();
+    STEP(Trigger(window, "runBatch"));
 
     QCOMPARE(Journal().dump(1), scriptedJournal.dump(1));
     const std::string parameters = ReadFile(Folder() / "clicked.json");
     QVERIFY(!parameters.empty());
     QCOMPARE(parameters, ReadFile(Folder() / "scripted.json"));
-    QCOMPARE(Named<QPlainTextEdit>(window, "parameters")->toPlainText().toStdString(), parameters);
+    auto* shownParameters = Named<QPlainTextEdit>(window, "parameters");
+    QVERIFY2(shownParameters, Missing("parameters"));
+    QCOMPARE(shownParameters->toPlainText().toStdString(), parameters);
     QVERIFY(window.statusBar()->currentMessage().contains("clicked.json"));
   }
 
@@ -197,9 +245,9 @@ private slots:
       ShownWindow shown(Folder(), "p.json");
       QVERIFY(shown.Exposed());
       BatchWindow& window = *shown.window;
-      ChooseTargetDirectory(window);
-      AddParts(window, "\"bracket.VELPart\" \"shaft.VELPart\"");
-      CommandWithFile(window, "saveJob", Path("saved.job"));
+      STEP(ChooseTargetDirectory(window));
+      STEP(AddParts(window, "\"bracket.VELPart\" \"shaft.VELPart\""));
+      STEP(CommandWithFile(window, "saveJob", Path("saved.job")));
       QVERIFY(window.statusBar()->currentMessage().startsWith("job saved: " + Path("saved.job")));
     }
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "parts").string();
@@ -210,9 +258,13 @@ private slots:
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
-    CommandWithFile(window, "openJob", Path("saved.job"));
-    QCOMPARE(Named<QTreeWidget>(window, "MtlFicTrans")->topLevelItemCount(), 2);
-    QCOMPARE(Named<QLineEdit>(window, "EdtTargetDir")->text(), QString::fromStdString(out));
+    STEP(CommandWithFile(window, "openJob", Path("saved.job")));
+    auto* list = Named<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    auto* target = Named<QLineEdit>(window, kTargetEditor);
+    QVERIFY2(target, Missing(kTargetEditor));
+    QCOMPARE(target->text(), QString::fromStdString(out));
   }
 
   void savedJobTakesThePlaceOfNoFileOfTheRun() {
@@ -247,17 +299,18 @@ private slots:
     // before a target directory is chosen.
     QTimer::singleShot(0, [&] {
       auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(message);
-      QCOMPARE(message->objectName(), QString("notif2"));
+      QVERIFY2(message, "no message box is shown");
+      // The box is closed however the checks end, or the test would wait for it.
+      const auto close = qScopeGuard([message] { message->button(QMessageBox::Ok)->click(); });
+      QCOMPARE(message->objectName(), QString(kNoTargetMessage));
       QVERIFY(velsim::ModalShown());
       const std::size_t boxes = velsim::Boxes().size(), calls = velsim::TheJournal().Entries().size();
-      QTest::mouseClick(Named<QPushButton>(window, "_BtnBrowseTargetDir"), Qt::LeftButton);
+      STEP(Click(window, kBrowseButton));
       QCOMPARE(velsim::Boxes().size(), boxes);
       QCOMPARE(velsim::TheJournal().Entries().size(), calls);
       seen = true;
-      message->button(QMessageBox::Ok)->click();
     });
-    AddParts(window, "\"bracket.VELPart\"");
+    STEP(AddParts(window, "\"bracket.VELPart\""));
     QVERIFY(seen);
     QVERIFY(!velsim::ModalShown());
     QCOMPARE(velsim::Messages().size(), std::size_t{1});
@@ -268,13 +321,13 @@ private slots:
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
-    ChooseTargetDirectory(window);
-    PickLine(*Named<QComboBox>(window, "ComExtOutput"), "STEP");
-    AddParts(window, "\"bracket.VELPart\"");
+    STEP(ChooseTargetDirectory(window));
+    STEP(PickFormat(window, "STEP"));
+    STEP(AddParts(window, "\"bracket.VELPart\""));
 
-    QTest::mouseClick(Named<QPushButton>(window, "_BtnAddFile"), Qt::LeftButton);
+    STEP(Click(window, kAddButton));
     QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY(dialog);
+    QVERIFY2(dialog, "Add opened no file dialog");
     const velsim::BoxRecord& box = *velsim::Boxes().back();
     QVERIFY(box.IsOpen());
     QCOMPARE(dialog->windowTitle().toStdString(), velsim::Describe(*velsim::DialogOf(box)).title);
@@ -290,9 +343,9 @@ private slots:
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
-    QTest::mouseClick(Named<QPushButton>(window, "Options"), Qt::LeftButton);
-    auto* options = Named<QDialog>(window, "PanelOptions");
-    QVERIFY(options);
+    STEP(Click(window, kOptionsButton));
+    auto* options = Named<QDialog>(window, kOptionsDialog);
+    QVERIFY2(options, Missing(kOptionsDialog));
     QVERIFY(options->isWindow() && options->isVisible());
     QCOMPARE(options->windowTitle(), QString("Conversion options"));
     const velsim::WidgetView panel = velsim::Describe(shown.host.session->Panel());
@@ -308,16 +361,17 @@ private slots:
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
-    auto* remove = Named<QPushButton>(window, "_BtnRemoveFile");
+    auto* remove = Named<QPushButton>(window, kRemoveButton);
+    QVERIFY2(remove, Missing(kRemoveButton));
     QVERIFY(!remove->isEnabled());
     const std::size_t calls = velsim::TheJournal().Entries().size();
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(velsim::TheJournal().Entries().size(), calls);
     // Its enabled twin takes the click: the box opens, and its dialog with it.
-    QTest::mouseClick(Named<QPushButton>(window, "_BtnAddFile"), Qt::LeftButton);
+    STEP(Click(window, kAddButton));
     QVERIFY(velsim::TheJournal().Entries().size() > calls);
     QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY(dialog);
+    QVERIFY2(dialog, "Add opened no file dialog");
     dialog->reject();
   }
 };

@@ -31,17 +31,6 @@ std::string Joined(const std::vector<std::string>& words) {
   return line;
 }
 
-QPlainTextEdit* AddPane(QMainWindow& window, const QString& title, const QString& name) {
-  auto* text = new QPlainTextEdit;
-  text->setReadOnly(true);
-  text->setObjectName(name);
-  auto* dock = new QDockWidget(title, &window);
-  dock->setObjectName(name + "Pane");
-  dock->setWidget(text);
-  window.addDockWidget(Qt::BottomDockWidgetArea, dock);
-  return text;
-}
-
 bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormatCombo || widget == JobRunner::kFileList; }
 
 }  // namespace
@@ -50,8 +39,8 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
     : _host(host),
       _runner(host.Panel(), _out, _err, parametersFile, std::move(files)),
       _parametersFile(std::move(parametersFile)),
-      _output(AddPane(*this, "Output", "output")),
-      _parameters(AddPane(*this, "Parameters file", "parameters")),
+      _output(AddPane("Output", "output")),
+      _parameters(AddPane("Parameters file", "parameters")),
       _panelHost(new QWidget),
       _view(*_panelHost,
             {[this](const std::string& button) { Input({"press", button}); },
@@ -65,11 +54,22 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
   setObjectName("BatchWindow");
   setWindowTitle("velbatch: batch window");
   setCentralWidget(_panelHost);
-  tabifyDockWidget(findChild<QDockWidget*>("outputPane"), findChild<QDockWidget*>("parametersPane"));
-  findChild<QDockWidget*>("outputPane")->raise();
+  tabifyDockWidget(_output.dock, _parameters.dock);
+  _output.dock->raise();
   AddCommands();
   Tell("Ready: work in the panel, then run the batch.");
   _view.Sync(_host.Panel());
+}
+
+BatchWindow::Pane BatchWindow::AddPane(const QString& title, const QString& name) {
+  auto* text = new QPlainTextEdit;
+  text->setReadOnly(true);
+  text->setObjectName(name);
+  auto* dock = new QDockWidget(title, this);
+  dock->setObjectName(name + "Pane");
+  dock->setWidget(text);
+  addDockWidget(Qt::BottomDockWidgetArea, dock);
+  return {dock, text};
 }
 
 void BatchWindow::AddCommands() {
@@ -93,7 +93,7 @@ void BatchWindow::AddCommands() {
 std::optional<std::string> BatchWindow::RunJob(Script& script) {
   std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
   if (stopped) {
-    _output->appendPlainText(Text("error: " + *stopped));
+    _output.text->appendPlainText(Text("error: " + *stopped));
     Tell(Text(*stopped));
   }
   AfterInput();
@@ -109,7 +109,7 @@ bool BatchWindow::Perform(const std::vector<std::string>& words) {
   const auto outcome = _runner.Run(words, std::filesystem::current_path());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
-    _output->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + wrong));
+    _output.text->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + wrong));
     Tell(Text(wrong));
     return false;
   }
@@ -127,7 +127,7 @@ std::string BatchWindow::TakePrinted() {
 
 void BatchWindow::Ran(const std::vector<std::string>& words) {
   const std::string printed = TakePrinted();
-  _output->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
+  _output.text->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
   if (const auto fault = _record.Keep(words))
@@ -138,7 +138,7 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
 
 void BatchWindow::ShowParametersFile() {
   if (_runner.ExitStatus() != 0) {
-    _parameters->setPlainText("No parameters file was written: the status line and the output say why.");
+    _parameters.text->setPlainText("No parameters file was written: the status line and the output say why.");
     return;
   }
   if (_parametersFile == "-") {
@@ -146,7 +146,7 @@ void BatchWindow::ShowParametersFile() {
     return;
   }
   std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
-  _parameters->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
+  _parameters.text->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
 void BatchWindow::Tell(const QString& status) { statusBar()->showMessage(status); }

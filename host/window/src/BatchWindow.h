@@ -16,6 +16,7 @@
 #include "PanelView.h"
 #include "ScriptFile.h"
 
+class QDockWidget;
 class QFileDialog;
 class QPlainTextEdit;
 
@@ -36,6 +37,14 @@ public:
   int ExitStatus() const { return _runner.ExitStatus(); }
 
 private:
+  // A pane docked below the panel: what the commands printed, the parameters file.
+  struct Pane {
+    QDockWidget* dock;
+    QPlainTextEdit* text;
+  };
+
+  // A read-only text named `name` in a dock of its own named `namePane`.
+  Pane AddPane(const QString& title, const QString& name);
   void AddCommands();
   // The person's input as one command of the job, then the window in step with it.
   void Input(const std::vector<std::string>& words);
@@ -61,8 +70,8 @@ private:
   JobRunner _runner;
   std::string _parametersFile;
   JobRecord _record;
-  QPlainTextEdit* _output;
-  QPlainTextEdit* _parameters;
+  Pane _output;
+  Pane _parameters;
   QWidget* _panelHost;
   PanelView _view;
   QPointer<QFileDialog> _boxDialog;
