@@ -74,7 +74,7 @@ TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
   EXPECT_NE(run.out.find("press _BtnRemoveFile: the button is disabled"), std::string::npos)
       << "the job goes on after the failed write";
   EXPECT_FALSE(fs::exists(root / "p.svg"));
-  ExpectNoTemporaryFile();
+  EXPECT_TRUE(NoTemporaryFile());
 }
 
 // Bits apart from the owner's, so that a mask of the owner's bits alone shows; none of
@@ -160,7 +160,7 @@ TEST_P(Streams, AreWrittenThroughAndNeverReplaced) {
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
   EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
   EXPECT_TRUE(fs::is_symlink(root / "null-link"));
-  ExpectNoTemporaryFile();
+  EXPECT_TRUE(NoTemporaryFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +221,7 @@ TEST_P(SharedOutputs, AreRefusedWithStatus2BeforeAnythingIsWritten) {
   EXPECT_EQ(ReadFile(root / "job"), GetParam().script);
   EXPECT_EQ(ReadFile(catalog), catalogText);
   EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
-  ExpectNoTemporaryFile();
+  EXPECT_TRUE(NoTemporaryFile());
 }
 
 constexpr const char* kSameFile = "name the same file; give each output a file of its own";

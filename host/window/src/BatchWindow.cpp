@@ -142,7 +142,7 @@ void BatchWindow::ShowParametersFile() {
     return;
   }
   if (_parametersFile == "-") {
-    _parameters->setPlainText("The parameters file went to standard output (--output -).");
+    _parameters.text->setPlainText("The parameters file went to standard output (--output -).");
     return;
   }
   std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
