@@ -7,10 +7,12 @@
 
 namespace velbatch {
 
-void PrintMessage(const velsim::ShownMessage& message) {
-  std::cout << "message window " << Escaped(message.window) << " \"" << Escaped(message.title)
-            << "\": " << Escaped(message.text, true) << "\n";
+void WriteMessage(const velsim::ShownMessage& message, std::ostream& out) {
+  out << "message window " << Escaped(message.window) << " \"" << Escaped(message.title)
+      << "\": " << Escaped(message.text, true) << "\n";
 }
+
+void PrintMessage(const velsim::ShownMessage& message) { WriteMessage(message, std::cout); }
 
 void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message) {
   PrintMessage(message);

@@ -1,6 +1,5 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
-#include <csignal>
 #include <iostream>
 
 #include "ConsoleInput.h"
@@ -12,6 +11,7 @@
 #include "OutputFile.h"
 #include "ScriptFile.h"
 #include "Shown.h"
+#include "StandardOutput.h"
 #include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
@@ -62,15 +62,6 @@ std::optional<int> RefusedMode(const Options& options) {
   return std::nullopt;
 }
 
-// False, having said so on standard error, when standard output lost some of what the
-// job printed (a full device, a closed pipe).
-bool StandardOutputComplete() {
-  if (std::cout.flush()) return true;
-  std::cerr << "velbatch: standard output could not take everything the job printed (a full device or a closed "
-               "pipe), so what show, dump, export and the message windows printed is incomplete\n";
-  return false;
-}
-
 int Main(const Options& options) {
   if (const std::optional<int> refused = RefusedMode(options)) return *refused;
   std::optional<Script> script;
@@ -99,7 +90,7 @@ int Main(const Options& options) {
   }
   const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
   if (traced) std::cerr << "velbatch: " << traced->message << "\n";
-  const bool printed = StandardOutputComplete();
+  const bool printed = StandardOutputComplete("velbatch: ");
   return ((traced && traced->failed) || !printed) && status == 0 ? kCannotWrite : status;
 }
 
@@ -108,10 +99,7 @@ int Main(const Options& options) {
 
 int main(int argc, char** argv) {
   velbatch::PrepareFileWrites();
-#ifndef _WIN32
-  // A closed pipe on standard output is a failed write to report, not the end of the run.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
+  velbatch::IgnoreBrokenPipes();
   try {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;
