@@ -4,61 +4,87 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
 
 #include "BoxDialog.h"
+#include "DroppedFiles.h"
+#include "MessageBox.h"
+#include "MessageWindows.h"
 #include "OutputFile.h"
 #include "Shown.h"
 #include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
 
 namespace velbatch {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// The file list's buttons, which its Delete key and a drop on it press.
+constexpr const char* kAddButton = "_BtnAddFile";
+constexpr const char* kRemoveButton = "_BtnRemoveFile";
 
-std::string Joined(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
-  return line;
-}
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormatCombo || widget == JobRunner::kFileList; }
 
+// The command as the job script writes it; one that no script can hold, escaped as a
+// message shows it.
+std::string CommandLine(const std::vector<std::string>& words) {
+  if (auto line = ScriptLine(words)) return *line;
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + Escaped(word);
+  return joined;
+}
+
+bool Enabled(VELBatchFrame& panel, const char* name) {
+  const VELDialog* widget = velsim::FindNamed(panel, name);
+  return widget && velsim::Describe(*widget).Enabled();
+}
+
 }  // namespace
 
-BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles files)
+BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles files, Person person)
     : _host(host),
+      _person(person),
       _runner(host.Panel(), _out, _err, parametersFile, std::move(files)),
       _parametersFile(std::move(parametersFile)),
-      _output(AddPane("Output", "output")),
-      _parameters(AddPane("Parameters file", "parameters")),
+      _output(AddPane(tr("Output"), "output")),
+      _parameters(AddPane(tr("Parameters file"), "parameters")),
       _panelHost(new QWidget),
-      _view(*_panelHost,
-            {[this](const std::string& button) { Input({"press", button}); },
-             [this](const std::string&, int line) { Input({"format", std::to_string(line)}); },
-             [this](const std::string&, const std::vector<int>& rows) {
-               std::vector<std::string> words{"select"};
-               for (int row : rows) words.push_back(std::to_string(row));
-               Input(words);
-             }},
-            TakesInput) {
+      _view(*_panelHost, Inputs(), TakesInput) {
   setObjectName("BatchWindow");
-  setWindowTitle("velbatch: batch window");
+  setWindowTitle(tr("Batch window - velbatch"));
   setCentralWidget(_panelHost);
   tabifyDockWidget(_output.dock, _parameters.dock);
   _output.dock->raise();
   AddCommands();
-  Tell("Ready: work in the panel, then run the batch.");
+  Tell(tr("Ready: work in the panel, then run the batch."));
   _view.Sync(_host.Panel());
+}
+
+PanelInput BatchWindow::Inputs() {
+  return {[this](const std::string& button) { Input({"press", button}); },
+          [this](const std::string&, int line) { Input({"format", std::to_string(line)}); },
+          [this](const std::string&, const std::vector<int>& rows) {
+            std::vector<std::string> words{"select"};
+            for (int row : rows) words.push_back(std::to_string(row));
+            Input(words);
+          },
+          [this](const std::string&) {
+            if (Enabled(_host.Panel(), kRemoveButton)) Input({"press", kRemoveButton});
+          },
+          [this](const std::string&, const QStringList& paths) { Drop(paths); }};
 }
 
 BatchWindow::Pane BatchWindow::AddPane(const QString& title, const QString& name) {
@@ -73,8 +99,8 @@ BatchWindow::Pane BatchWindow::AddPane(const QString& title, const QString& name
 }
 
 void BatchWindow::AddCommands() {
-  QMenu* job = menuBar()->addMenu("&Job");
-  QToolBar* tools = addToolBar("Job");
+  QMenu* job = menuBar()->addMenu(tr("&Job"));
+  QToolBar* tools = addToolBar(tr("Job"));
   tools->setObjectName("jobTools");
   const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, std::function<void()> run) {
     QAction* action = job->addAction(text);
@@ -83,21 +109,53 @@ void BatchWindow::AddCommands() {
     connect(action, &QAction::triggered, this, std::move(run));
     return action;
   };
-  tools->addAction(add("runBatch", "&Run the batch", QKeySequence::Refresh, [this] { Input({"export"}); }));
-  tools->addAction(add("openJob", "&Open a job script...", QKeySequence::Open, [this] { OpenJob(); }));
-  tools->addAction(add("saveJob", "&Save the job...", QKeySequence::Save, [this] { SaveJob(); }));
+  tools->addAction(add("runBatch", tr("&Run the batch"), QKeySequence::Refresh, [this] { Input({"export"}); }));
+  tools->addAction(add("openJob", tr("&Open a job script..."), QKeySequence::Open, [this] { OpenJob(); }));
+  tools->addAction(add("saveJob", tr("&Save the job..."), QKeySequence::Save, [this] { SaveJob(); }));
   job->addSeparator();
-  add("quit", "&Quit", QKeySequence::Quit, [this] { close(); });
+  add("quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+}
+
+void BatchWindow::setVisible(bool visible) {
+  // It opens as large as its contents ask, within the screen however long the paths it
+  // shows. Widgets made since the window was polished are polished first: until then
+  // their sizes are not those they will show at.
+  if (visible && !_sized && screen()) {
+    _sized = true;
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children) child->ensurePolished();
+    // A hidden window's layouts wait for it to be shown: inner ones first, so that each
+    // sizes what holds it.
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if ((*child)->layout()) (*child)->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(screen()->availableGeometry().size()));
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void BatchWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The panel's windows come up in front of it.
+  _view.Sync(_host.Panel());
 }
 
 std::optional<std::string> BatchWindow::RunJob(Script& script) {
   std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
   if (stopped) {
-    _output.text->appendPlainText(Text("error: " + *stopped));
+    const std::string printed = TakePrinted();
+    _output.text->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + *stopped));
     Tell(Text(*stopped));
   }
   AfterInput();
   return stopped;
+}
+
+void BatchWindow::Answer(const velsim::ShownMessage& message) {
+  WriteMessage(message, _out);
+  if (_person == Person::Absent) return PrintMessage(message);
+  ShowMessageBox(message);
 }
 
 void BatchWindow::Input(const std::vector<std::string>& words) {
@@ -109,7 +167,9 @@ bool BatchWindow::Perform(const std::vector<std::string>& words) {
   const auto outcome = _runner.Run(words, std::filesystem::current_path());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
-    _output.text->appendPlainText(Text(Joined(words) + ": " + TakePrinted() + wrong));
+    const std::string printed = TakePrinted();
+    _output.text->appendPlainText(
+        Text("> " + CommandLine(words) + "\n" + (printed.empty() ? "" : printed + "\n") + "error: " + wrong));
     Tell(Text(wrong));
     return false;
   }
@@ -127,22 +187,27 @@ std::string BatchWindow::TakePrinted() {
 
 void BatchWindow::Ran(const std::vector<std::string>& words) {
   const std::string printed = TakePrinted();
-  _output.text->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
+  _output.text->appendPlainText(Text("> " + CommandLine(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
-  QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (const auto fault = _record.Keep(words))
-    status += Text("; the saved job leaves this command out, as " + Escaped(*fault) + ", which a job script cannot hold");
+  QString status = Text(printed.empty() ? CommandLine(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
+  if (const auto fault = _record.Keep(words)) {
+    _unsaved.push_back(Escaped(*fault));
+    const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
+                                .arg(Text(_unsaved.back()));
+    _output.text->appendPlainText(unsaved);
+    status = unsaved;
+  }
   Tell(status);
   if (words.front() == "export") ShowParametersFile();
 }
 
 void BatchWindow::ShowParametersFile() {
   if (_runner.ExitStatus() != 0) {
-    _parameters.text->setPlainText("No parameters file was written: the status line and the output say why.");
+    _parameters.text->setPlainText(tr("No parameters file was written: the status line and the output say why."));
     return;
   }
   if (_parametersFile == "-") {
-    _parameters.text->setPlainText("The parameters file went to standard output (--output -).");
+    _parameters.text->setPlainText(tr("The parameters file went to standard output (--output -)."));
     return;
   }
   std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
@@ -176,39 +241,72 @@ void BatchWindow::OpenBoxDialog(const velsim::BoxRecord& box) {
   dialog->open();
 }
 
+void BatchWindow::Drop(const QStringList& paths) {
+  if (_boxDialog || !Perform({"press", kAddButton})) return AfterInput();
+  const velsim::BoxRecord* box = velsim::User::OpenBox();
+  // A message window instead of the box (no target directory yet) was the whole answer.
+  if (!box || box->IsDirectoryBox()) return AfterInput();
+  const DroppedFiles dropped = FilesOfDrop(paths, box->filters);
+  bool agreed = !dropped.files.empty();
+  if (!agreed) QMessageBox::information(this, tr("Add files"), tr("The dropped folders hold no file that the file box's filter admits."));
+  else if (dropped.folders)
+    agreed = QMessageBox::question(this, tr("Add files"),
+                                   tr("Files to add, the dropped folders' files that the file box's filter admits "
+                                      "among them: %1. Add them to the list?")
+                                       .arg(dropped.files.size()),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  std::vector<std::string> words{"choose"};
+  words.insert(words.end(), dropped.files.begin(), dropped.files.end());
+  if (!agreed || !Perform(words) || !Perform({"ok"})) Perform({"cancel"});
+  AfterInput();
+}
+
+void BatchWindow::Warn(const QString& title, const QString& text) { QMessageBox::warning(this, title, text); }
+
 void BatchWindow::OpenJob() {
-  const QString path = QFileDialog::getOpenFileName(this, "Open a job script", QString(), "Job scripts (*.job);;All files (*)",
-                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open a job script"), _jobFolder,
+                                                    tr("Job scripts (*.job);;All files (*)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
+  _jobFolder = QFileInfo(path).absolutePath();
   RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
-  if (const auto clash = _runner.Clash(script)) {
-    QMessageBox::warning(this, "Open a job script", Text(*clash));
-    return;
-  }
+  if (const auto clash = _runner.Clash(script)) return Warn(tr("Open a job script"), Text(*clash));
   auto read = ReadScript(script.path);
-  if (!read) {
-    QMessageBox::warning(this, "Open a job script", Text(read.Fault().message));
-    return;
-  }
+  if (!read) return Warn(tr("Open a job script"), Text(read.Fault().message));
   _runner.AddRunFile(std::move(script));
-  if (const auto stopped = RunJob(*read)) QMessageBox::warning(this, "Open a job script", Text(*stopped));
+  if (const auto stopped = RunJob(*read)) Warn(tr("Open a job script"), Text(*stopped));
 }
 
 void BatchWindow::SaveJob() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save the job", QString(), "Job scripts (*.job)", nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
-  if (path.isEmpty()) return;
-  if (const auto clash = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()})) {
-    QMessageBox::warning(this, "Save the job", Text(*clash));
-    return;
-  }
-  if (const auto error = WriteWhole(path.toStdString(), _record.Script())) {
-    QMessageBox::warning(this, "Save the job",
-                         Text("cannot write the job " + path.toStdString() + ": " + *error +
-                              "; choose a path in a directory that exists and that you may write to"));
-    return;
-  }
-  Tell("job saved: " + path + "; replay it with: velbatch " + path);
+  if (!_unsaved.empty())
+    return Warn(tr("Save the job"),
+                tr("The job cannot be saved as it ran: commands that a job script cannot hold: %1; the first, as %2. "
+                   "Nothing was written.")
+                    .arg(_unsaved.size())
+                    .arg(Text(_unsaved.front())));
+  QFileDialog dialog(this, tr("Save the job"), _jobFolder, tr("Job scripts (*.job)"));
+  dialog.setObjectName("saveJobDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("job");
+  dialog.selectFile(kProposedJob);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+  _jobFolder = QFileInfo(path).absolutePath();
+  if (const auto clash = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}))
+    return Warn(tr("Save the job"), Text(*clash));
+  if (const auto error = WriteWhole(path.toStdString(), _record.Script()))
+    return Warn(tr("Save the job"), tr("The job could not be written to %1: %2. Choose a path in a directory that "
+                                       "exists and that you may write to.")
+                                        .arg(path, Text(*error)));
+  Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
+}
+
+std::function<void(const velsim::ShownMessage&)> AnswerIn(BatchWindow* const& window) {
+  return [&window](const velsim::ShownMessage& message) {
+    if (window) return window->Answer(message);
+    PrintMessage(message);
+  };
 }
 
 }  // namespace velbatch

@@ -3,17 +3,18 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "VELDlgDialog.h"
 #include "VELDlgNotify.h"
@@ -24,6 +25,9 @@ namespace velbatch {
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The room a title bar takes besides its title: the window's icon and buttons.
+constexpr int kTitleBarButtons = 160;
 
 // How a child sits in the view, or nothing when the view leaves it to a window of Qt's
 // own: a message window (shown as a message box) or a selection box's dialog (a file
@@ -43,7 +47,7 @@ bool HoldsWidgets(const velsim::WidgetView& view, PanelView::Role role) {
 // The tree in pre-order, each entry after its parent.
 void Walk(const VELDialog& dialog, const velsim::WidgetView& view, int parent, PanelView::Role role,
           const std::set<const VELDialog*>& boxDialogs, std::vector<PanelView::Entry>& entries) {
-  entries.push_back({&view, parent, role});
+  entries.push_back({&dialog, &view, parent, role});
   if (!HoldsWidgets(view, role)) return;
   const int self = static_cast<int>(entries.size()) - 1;
   const std::vector<VELDialog*>& children = velsim::Children(dialog);
@@ -81,34 +85,6 @@ QString Lines(const std::vector<std::string>& lines) {
   return joined.join('\n');
 }
 
-bool SameRows(const QTreeWidget& tree, const std::vector<std::vector<std::string>>& rows) {
-  if (tree.topLevelItemCount() != static_cast<int>(rows.size())) return false;
-  for (int row = 0; row < tree.topLevelItemCount(); ++row)
-    for (std::size_t column = 0; column < rows[static_cast<std::size_t>(row)].size(); ++column)
-      if (tree.topLevelItem(row)->text(static_cast<int>(column)) != Text(rows[static_cast<std::size_t>(row)][column]))
-        return false;
-  return true;
-}
-
-void ApplyList(const velsim::ListView& list, QTreeWidget& tree) {
-  const QSignalBlocker quiet(tree);
-  QStringList titles;
-  for (const velsim::ListColumn& column : list.columns) titles << Text(column.title);
-  tree.setHeaderLabels(titles);
-  if (!SameRows(tree, list.rows)) {
-    tree.clear();
-    for (const auto& row : list.rows) {
-      QStringList cells;
-      for (const std::string& cell : row) cells << Text(cell);
-      tree.addTopLevelItem(new QTreeWidgetItem(cells));
-    }
-  }
-  for (int row = 0; row < tree.topLevelItemCount(); ++row) {
-    const bool selected = std::find(list.selected.begin(), list.selected.end(), row) != list.selected.end();
-    tree.topLevelItem(row)->setSelected(selected);
-  }
-}
-
 void ApplyCombo(const velsim::ComboView& combo, QComboBox& box) {
   const QSignalBlocker quiet(box);
   QStringList lines;
@@ -122,29 +98,58 @@ void ApplyCombo(const velsim::ComboView& combo, QComboBox& box) {
   box.setCurrentIndex(combo.selected);
 }
 
-// An editor is as wide as its text, and no narrower than the toolkit's editors are drawn.
+// The editor shows the start of its text, and all of it in its tooltip: a long path
+// scrolls in the editor instead of widening the window.
 void ApplyEditor(const velsim::EditorView& editor, QLineEdit& line) {
   const QString text = Text(editor.text);
-  const QFontMetrics metrics = line.fontMetrics();
-  line.setMinimumWidth(std::max(metrics.horizontalAdvance(QString(kEditorMinimum, 'x')),
-                                metrics.horizontalAdvance(text + "xx")));
-  if (line.text() != text) line.setText(text);
+  if (line.text() != text) {
+    line.setText(text);
+    line.setToolTip(text);
+    line.setCursorPosition(0);
+  }
   if (editor.selectionTo > editor.selectionFrom) line.setSelection(editor.selectionFrom, editor.selectionTo - editor.selectionFrom);
   else line.deselect();
 }
 
-// The list as wide as its columns say (in characters) and as high as its visible lines.
-void SizeList(const velsim::ListView& list, QTreeWidget& tree) {
-  const QFontMetrics metrics = tree.fontMetrics();
-  const std::vector<int> widths = ListColumnWidths(list);
-  int total = 0;
-  for (std::size_t column = 0; column < widths.size(); ++column) {
-    const int width = metrics.horizontalAdvance(QString(widths[column] + 2, 'x'));
-    tree.header()->resizeSection(static_cast<int>(column), width);
-    total += width;
+// A push button that Enter presses as well as Space, as on a dialog.
+class PushButton : public QPushButton {
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) return click();
+    QPushButton::keyPressEvent(event);
   }
-  tree.setMinimumWidth(total + 2 * tree.frameWidth());
-  tree.setMinimumHeight((std::max(list.visibleLines, 1) + 2) * metrics.height());
+};
+
+// Where Tab puts a widget among its siblings: a grid's cells row by row, left to right,
+// then what the container stacks, then its windows.
+std::tuple<int, int, int> TabPlace(const PanelView::Entry& entry) {
+  switch (entry.role) {
+    case PanelView::Role::InGrid: return {0, entry.view->grid->row, entry.view->grid->column};
+    case PanelView::Role::Stacked: return {1, 0, 0};
+    case PanelView::Role::Panel:
+    case PanelView::Role::Window: break;
+  }
+  return {2, 0, 0};
+}
+
+// The walk's entries in the order Tab visits them.
+std::vector<std::size_t> TabSequence(const std::vector<PanelView::Entry>& entries) {
+  std::vector<std::vector<std::size_t>> children(entries.size() + 1);  // the last: the roots
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    children[entries[i].parent < 0 ? entries.size() : static_cast<std::size_t>(entries[i].parent)].push_back(i);
+  for (auto& siblings : children)
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [&](std::size_t a, std::size_t b) { return TabPlace(entries[a]) < TabPlace(entries[b]); });
+  std::vector<std::size_t> sequence;
+  std::vector<std::size_t> pending(children.back().rbegin(), children.back().rend());
+  while (!pending.empty()) {
+    const std::size_t next = pending.back();
+    pending.pop_back();
+    sequence.push_back(next);
+    pending.insert(pending.end(), children[next].rbegin(), children[next].rend());
+  }
+  return sequence;
 }
 
 std::vector<int> SelectedRows(const QTreeWidget& tree) {
@@ -167,6 +172,9 @@ void PanelView::Sync(const VELDialog& panel) {
   const velsim::WidgetView tree = velsim::Describe(panel);
   std::vector<Entry> entries;
   Walk(panel, tree, -1, Role::Panel, BoxDialogs(), entries);
+  std::erase_if(_closed, [&](const auto& closed) {
+    return std::none_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.dialog == closed.first; });
+  });
   const std::string shape = ShapeOfTree(entries);
   if (shape != _shape) {
     Build(entries);
@@ -193,11 +201,24 @@ void PanelView::Build(const std::vector<Entry>& entries) {
   _bindings.resize(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Binding& binding = _bindings[i];
+    binding.dialog = entries[i].dialog;
     binding.shape = ShapeOf(*entries[i].view);
     binding.visibility = 0;  // not applied yet
     binding.widget = Make(entries[i], binding);
     binding.widget->setObjectName(Text(entries[i].view->name));
     Place(entries[i], binding.widget);
+  }
+  OrderTabs(entries);
+}
+
+void PanelView::OrderTabs(const std::vector<Entry>& entries) {
+  QWidget* previous = nullptr;
+  for (const std::size_t i : TabSequence(entries)) {
+    QWidget* widget = _bindings[i].widget;
+    if (entries[i].role == Role::Window) previous = nullptr;  // a window has a Tab order of its own
+    if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous && previous->window() == widget->window()) QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
 }
 
@@ -207,7 +228,7 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
   switch (binding.shape) {
     case Shape::Label: return new QLabel;
     case Shape::Button: {
-      auto* button = new QPushButton;
+      auto* button = new PushButton;
       QObject::connect(button, &QPushButton::clicked, [this, name] { _input.press(name); });
       return button;
     }
@@ -216,6 +237,7 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
       // The toolkit's editor takes no typing from the control surface: it shows what the
       // panel puts in it.
       editor->setReadOnly(true);
+      editor->setMinimumWidth(editor->fontMetrics().horizontalAdvance(QString(kEditorMinimum, 'x')));
       return editor;
     }
     case Shape::Combo: {
@@ -225,15 +247,17 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
       return combo;
     }
     case Shape::List: {
-      auto* tree = new QTreeWidget;
-      tree->setRootIsDecorated(false);
-      tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-      tree->setColumnCount(static_cast<int>(entry.view->list->columns.size()));
-      SizeList(*entry.view->list, *tree);
-      if (_takesInput(name))
-        QObject::connect(tree, &QTreeWidget::itemSelectionChanged,
-                         [this, name, tree] { _input.selectRows(name, SelectedRows(*tree)); });
-      return tree;
+      const bool takesInput = _takesInput(name);
+      PanelList::Actions actions;
+      if (takesInput) {
+        actions.deleteKey = [this, name] { _input.deleteKey(name); };
+        actions.dropped = [this, name](const QStringList& paths) { _input.dropped(name, paths); };
+      }
+      auto* list = new PanelList(*entry.view->list, std::move(actions), _columnWidths[name]);
+      if (takesInput)
+        QObject::connect(list, &QTreeWidget::itemSelectionChanged,
+                         [this, name, list] { _input.selectRows(name, SelectedRows(*list)); });
+      return list;
     }
     case Shape::Container: break;  // made above: a container holds widgets
   }
@@ -242,10 +266,10 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
 
 QWidget* PanelView::MakeContainer(const Entry& entry, Binding& binding) {
   QWidget* frame = nullptr;
-  if (entry.role == Role::Window) frame = new QDialog(_host.window());
+  if (entry.role == Role::Window) frame = MakeWindow(entry);
   else if (!entry.view->title.empty()) frame = new QGroupBox;
   else frame = new QWidget;
-  auto* content = new QVBoxLayout(frame);
+  auto* content = new QVBoxLayout;
   if (entry.role != Role::Window && entry.view->title.empty()) content->setContentsMargins(0, 0, 0, 0);
   binding.grid = new QGridLayout;
   binding.stack = new QVBoxLayout;
@@ -254,7 +278,24 @@ QWidget* PanelView::MakeContainer(const Entry& entry, Binding& binding) {
   content->addLayout(binding.stack);
   content->addWidget(binding.lines);
   content->addStretch();
+  if (frame->layout()) static_cast<QVBoxLayout*>(frame->layout())->insertLayout(0, content);
+  else frame->setLayout(content);
   return frame;
+}
+
+QWidget* PanelView::MakeWindow(const Entry& entry) {
+  auto* window = new QDialog(_host.window());
+  auto* layout = new QVBoxLayout(window);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+  // Closed by the person (Close, Escape, the title bar): closed until the panel shows it
+  // again, even when the view is made afresh.
+  QObject::connect(window, &QDialog::finished, [this, dialog = entry.dialog] {
+    for (const Binding& binding : _bindings)
+      if (binding.dialog == dialog) _closed[dialog] = binding.visibility;
+  });
+  return window;
 }
 
 void PanelView::Place(const Entry& entry, QWidget* widget) {
@@ -274,6 +315,9 @@ void PanelView::Place(const Entry& entry, QWidget* widget) {
 void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
   QWidget* widget = binding.widget;
   if (!widget) return;
+  // A widget is shown before its contents change, so that its container makes room for
+  // them; a window after, so that it opens at their size.
+  if (!widget->isWindow()) ApplyVisibility(view, binding);
   widget->setEnabled(view.Enabled());
   const QString title = Text(view.title);
   if (binding.lines) {
@@ -289,15 +333,32 @@ void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
     ApplyEditor(*view.editor, *editor);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     ApplyCombo(*view.combo, *combo);
-  } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-    ApplyList(*view.list, *tree);
+  } else if (auto* list = dynamic_cast<PanelList*>(widget)) {
+    list->Apply(*view.list);
   }
+  if (widget->isWindow()) ApplyVisibility(view, binding);
+}
+
+void PanelView::ApplyVisibility(const velsim::WidgetView& view, Binding& binding) {
   // Shown or hidden only when the toolkit changes it, so that a window the person closed
   // stays closed until the panel shows it again.
-  if (view.visibility != binding.visibility) {
-    binding.visibility = view.visibility;
-    widget->setVisible(view.Shown());
-  }
+  if (view.visibility == binding.visibility) return;
+  QWidget* widget = binding.widget;
+  const bool window = widget->isWindow();
+  // A window shown before the main window waits for it, so as to come up in front of it.
+  if (window && view.Shown() && !_host.window()->isVisible()) return;
+  const auto closed = _closed.find(binding.dialog);
+  if (closed != _closed.end() && closed->second != view.visibility) _closed.erase(closed);
+  binding.visibility = view.visibility;
+  const bool shown = view.Shown() && !_closed.count(binding.dialog);
+  if (!window || !shown) return widget->setVisible(shown);
+  // Sized to its contents, and wide enough for its title.
+  widget->adjustSize();
+  const int titled = widget->fontMetrics().horizontalAdvance(widget->windowTitle()) + kTitleBarButtons;
+  widget->resize(std::max(widget->width(), titled), widget->height());
+  widget->show();
+  widget->raise();
+  widget->activateWindow();
 }
 
 }  // namespace velbatch

@@ -7,11 +7,12 @@
 
 #include "BatchWindow.h"
 #include "HostSession.h"
-#include "MessageBox.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "ScriptFile.h"
 #include "Shown.h"
+#include "StandardOutput.h"
+#include "WindowLanguage.h"
 
 namespace velbatch {
 namespace {
@@ -62,7 +63,8 @@ int Present(BatchWindow& window, const std::string& screenshot) {
   return window.ExitStatus();
 }
 
-int Main(const Options& options) {
+int Main(QApplication& application, const Options& options) {
+  if (const auto note = InstallTranslations(application, options.language)) std::cerr << "velbatch-window: " << *note << "\n";
   std::optional<Script> script;
   if (options.script) {
     auto read = ReadScript(*options.script);
@@ -73,18 +75,24 @@ int Main(const Options& options) {
     script = std::move(*read);
   }
   Trace trace;
-  auto started = StartHost(options, trace, ShowMessageBox);
+  BatchWindow* shown = nullptr;
+  auto started = StartHost(options, trace, AnswerIn(shown));
   if (!started) return Report(started.Fault(), std::cerr, "velbatch-window: ");
   HostSession& host = **started;
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch-window: " << refused << "\n";
-  BatchWindow window(host, ParametersFile(options), FilesOf(options));
+  // With a screenshot to take, no one is there to close a message window.
+  const auto person = options.screenshot.empty() ? BatchWindow::Person::Present : BatchWindow::Person::Absent;
+  BatchWindow window(host, ParametersFile(options), FilesOf(options), person);
+  shown = &window;
   std::optional<std::string> stopped;
   if (script && (stopped = window.RunJob(*script))) std::cerr << *stopped << "\n";
   // A picture of a job that did not run whole would show the wrong panel.
   const int status = stopped && !options.screenshot.empty() ? kBadScript : Present(window, options.screenshot);
+  shown = nullptr;
   const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
   if (traced) std::cerr << "velbatch-window: " << traced->message << "\n";
-  return traced && traced->failed && status == 0 ? kCannotWrite : status;
+  const bool printed = StandardOutputComplete("velbatch-window: ");
+  return ((traced && traced->failed) || !printed) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
@@ -92,6 +100,7 @@ int Main(const Options& options) {
 
 int main(int argc, char** argv) {
   velbatch::PrepareFileWrites();
+  velbatch::IgnoreBrokenPipes();
   try {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment
@@ -100,7 +109,7 @@ int main(int argc, char** argv) {
     if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, "velbatch-window: ");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    return velbatch::Main(*parsed);
+    return velbatch::Main(application, *parsed);
   } catch (const std::exception& error) {
     std::cerr << "velbatch-window: " << error.what() << "\n";
     return 1;

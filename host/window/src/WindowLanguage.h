@@ -1,0 +1,17 @@
+// The window's own texts and those of Qt's dialogs, in the language the host chose for the
+// panel.
+#pragma once
+
+#include <QCoreApplication>
+#include <optional>
+#include <string>
+
+namespace velbatch {
+
+// Installs the translations of the window's texts (built into the program) and of Qt's
+// own (Qt's translations folder) for `language`, each from the most specific that has
+// them, as the panel's texts are found: de_AT, then de, else English. Gives a note for
+// the user when the window speaks the language and Qt's own texts for it are missing.
+std::optional<std::string> InstallTranslations(QCoreApplication& application, const std::string& language);
+
+}  // namespace velbatch
