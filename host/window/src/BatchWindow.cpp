@@ -251,8 +251,8 @@ void BatchWindow::Drop(const QStringList& paths) {
   if (!agreed) QMessageBox::information(this, tr("Add files"), tr("The dropped folders hold no file that the file box's filter admits."));
   else if (dropped.folders)
     agreed = QMessageBox::question(this, tr("Add files"),
-                                   tr("Files to add, the dropped folders' files that the file box's filter admits "
-                                      "among them: %1. Add them to the list?")
+                                   tr("Files to add: %1, with those in the dropped folders that the file box's filter "
+                                      "admits. Add them to the list?")
                                        .arg(dropped.files.size()),
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   std::vector<std::string> words{"choose"};
@@ -280,8 +280,8 @@ void BatchWindow::OpenJob() {
 void BatchWindow::SaveJob() {
   if (!_unsaved.empty())
     return Warn(tr("Save the job"),
-                tr("The job cannot be saved as it ran: commands that a job script cannot hold: %1; the first, as %2. "
-                   "Nothing was written.")
+                tr("The job cannot be saved as it ran, so nothing was written: commands a job script cannot hold: "
+                   "%1 (the first, as %2).")
                     .arg(_unsaved.size())
                     .arg(Text(_unsaved.front())));
   QFileDialog dialog(this, tr("Save the job"), _jobFolder, tr("Job scripts (*.job)"));

@@ -2,7 +2,6 @@
 // it after every event, and the person's input handed on as the user's actions.
 #pragma once
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -31,8 +30,6 @@ struct PanelInput {
 };
 
 class PanelView {
-  Q_DECLARE_TR_FUNCTIONS(PanelView)
-
 public:
   // The panel's widgets go into `host`; a dialog window of the panel becomes a window of
   // its own over `host`'s window. `takesInput` says which combos and lists the person may
