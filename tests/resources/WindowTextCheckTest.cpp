@@ -1,0 +1,87 @@
+// The check of the window's translations: a text left out, unfinished or without its
+// place markers, a text the window lost and a language without its source, each named.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDirectory.h"
+#include "WindowTextCheck.h"
+#include "velsim/records/Utf8Paths.h"
+
+namespace quondix::resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& content) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+// A Qt Linguist source of the context W with these messages.
+std::string Source(const std::string& messages) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n<context>\n"
+         "<name>W</name>\n" + messages + "</context>\n</TS>\n";
+}
+
+std::string Message(const std::string& source, const std::string& translation) {
+  return "<message><source>" + source + "</source>" + translation + "</message>\n";
+}
+
+TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
+  struct Case {
+    const char* name;
+    std::string translated;  // the language's messages
+    std::string expected;    // after "<dir>/velbatch-window_de.ts", empty: no finding
+  };
+  const std::string texts = Message("Open", "<translation type=\"unfinished\"></translation>") +
+                            Message("Saved as %1", "<translation type=\"unfinished\"></translation>");
+  const Case cases[] = {
+      {"complete", Message("Open", "<translation>Öffnen</translation>") +
+                       Message("Saved as %1", "<translation>Gespeichert als %1</translation>"), ""},
+      {"missing", Message("Open", "<translation>Öffnen</translation>"), ": W: Saved as %1: the text is missing"},
+      {"unfinished", Message("Open", "<translation type=\"unfinished\">Öffnen</translation>") +
+                         Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
+       ": W: Open: the translation is unfinished"},
+      {"empty", Message("Open", "<translation></translation>") +
+                    Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
+       ": W: Open: the translation is empty; translate: Open"},
+      {"marker lost", Message("Open", "<translation>Öffnen</translation>") +
+                          Message("Saved as %1", "<translation>Gespeichert</translation>"),
+       ": W: Saved as %1: the translation holds the place markers none where the English text holds %1"},
+      {"text the window lost", Message("Open", "<translation>Öffnen</translation>") +
+                                   Message("Saved as %1", "<translation>Gespeichert als %1</translation>") +
+                                   Message("Close", "<translation>Schließen</translation>"),
+       ": W: Close: the window no longer has this text"},
+  };
+  for (const Case& c : cases) {
+    test::TempDirectory root;
+    fs::create_directories(root.Path() / "resources" / "en");
+    fs::create_directories(root.Path() / "resources" / "de");
+    Write(root.Path() / "texts.ts", Source(texts));
+    const fs::path source = root.Path() / "translations" / "velbatch-window_de.ts";
+    Write(source, Source(c.translated));
+    std::string found;
+    for (const Finding& finding : CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
+      found += finding.Describe() + "\n";
+    if (c.expected.empty()) {
+      EXPECT_EQ(found, "") << c.name;
+      continue;
+    }
+    EXPECT_NE(found.find(velsim::Utf8OfPath(source) + c.expected), std::string::npos) << c.name << ": " << found;
+  }
+}
+
+TEST(WindowTextCheck, NamesALanguageWithoutItsSource) {
+  test::TempDirectory root;
+  fs::create_directories(root.Path() / "resources" / "en");
+  fs::create_directories(root.Path() / "resources" / "pt_BR");
+  Write(root.Path() / "texts.ts", Source(Message("Open", "<translation type=\"unfinished\"></translation>")));
+  const auto findings = CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts");
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].file, velsim::Utf8OfPath(root.Path() / "translations" / "velbatch-window_pt_BR.ts"));
+  EXPECT_NE(findings[0].problem.find("the file is missing, so the window speaks English in pt_BR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quondix::resources

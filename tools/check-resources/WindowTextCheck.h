@@ -1,0 +1,20 @@
+// The window's translations' check: each language the panel speaks has a Qt Linguist
+// source that translates every text of the window, finished, keeping its place markers.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "ResourceCheck.h"
+
+namespace quondix::resources {
+
+// Checks, for each language folder of the resource directory but en/, the source
+// `translations/velbatch-window_<language>.ts` against `texts`, the window's texts as
+// Qt Linguist reads them from its code: each text translated, the translation finished,
+// not empty and holding the English text's place markers (%1, %2); no text the window no
+// longer has. No finding: the window speaks every language whole.
+std::vector<Finding> CheckWindowTexts(const std::filesystem::path& resourceDirectory,
+                                      const std::filesystem::path& translations, const std::filesystem::path& texts);
+
+}  // namespace quondix::resources
