@@ -33,14 +33,14 @@ Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& tr
                                                std::function<void(const velsim::ShownMessage&)> messages) {
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
-  if (auto error = trace.Open(options.trace)) return Failure{std::move(*error), kCannotWrite};
+  if (Status opened = trace.Open(options.trace); !opened) return opened.Fault();
   auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
                                  {trace.Sink(), std::move(messages)});
   if (!host) return host;
   // The panel's resource files are known once the session has looked for them.
   const RunFiles files = FilesOf(options);
   for (const RunFile& resource : SessionResourceFiles())
-    if (auto clash = Clash(resource, files)) return Failure{std::move(*clash), kBadScript};
+    if (Status apart = Clash(resource, files); !apart) return apart.Fault();
   return host;
 }
 

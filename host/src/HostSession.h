@@ -51,9 +51,4 @@ Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& tr
 // What the host tells the user of each resource file of the panel that was refused.
 std::vector<std::string> RefusedResourceMessages();
 
-// The exit statuses of the host's programs.
-constexpr int kCannotWrite = 1;
-constexpr int kBadScript = 2;
-constexpr int kBadPlugin = 3;
-
 }  // namespace velbatch

@@ -28,18 +28,20 @@ public:
 
   JobRunner::Admission Admission() const {
     if (_path.empty()) return {};
-    return [](const std::vector<std::string>& words) -> std::optional<std::string> {
-      const std::optional<std::string> fault = JobRecord::Unrecordable(words);
-      if (!fault) return std::nullopt;
-      return "the command cannot be recorded, as " + *fault + ", which a job script cannot hold; it was not run";
+    return [](const std::vector<std::string>& words) -> Status {
+      const auto line = ScriptLine(words);
+      if (line) return {};
+      return Failure{"the command cannot be recorded, as " + line.Fault().message +
+                     ", which a job script cannot hold; it was not run"};
     };
   }
 
   // Keeps the command; the file is rewritten whole so that it is a full script at any time.
   void Keep(JobRunner& runner, const std::vector<std::string>& words) {
     if (_path.empty()) return;
-    if (const auto fault = _record.Keep(words)) return Refuse(runner, *fault + ", which a job script cannot hold");
-    if (const auto error = WriteWhole(_path, _record.Script())) Refuse(runner, *error);
+    if (Status kept = _record.Keep(words); !kept)
+      return Refuse(runner, kept.Fault().message + ", which a job script cannot hold");
+    if (Status written = WriteWhole(_path, _record.Script()); !written) Refuse(runner, written.Fault().message);
   }
 
 private:

@@ -28,7 +28,7 @@ struct JobRunner::Command {
   const char* name;
   std::size_t minArgs, maxArgs;
   const char* usage;
-  Outcome (JobRunner::*run)(Words&);
+  Status (JobRunner::*run)(Words&);
   bool takesPaths = false;  // every word after the name is a path, made absolute before the run
 };
 
@@ -47,16 +47,24 @@ std::string Absolute(const std::string& word, const fs::path& base) {
   return velsim::Utf8OfPath(path.lexically_normal());
 }
 
-// Makes each word absolute; the fault of the first that cannot be, if any.
-std::optional<std::string> MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
-                                        const fs::path& base) {
+// Makes each word absolute; on failure, the fault of the first that cannot be.
+Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
+                    const fs::path& base) {
   for (; word != end; ++word) {
     std::string absolute = Absolute(*word, base);
     if (absolute.empty())
-      return "the relative path " + *word + " needs the working directory, which no longer exists; give an absolute path";
+      return Failure{"the relative path " + *word +
+                     " needs the working directory, which no longer exists; give an absolute path"};
     *word = std::move(absolute);
   }
-  return std::nullopt;
+  return {};
+}
+
+// The panel's one widget of that name and class, or why there is none.
+template <class Widget>
+Result<const Widget*> Lookup(const VELDialog& panel, std::string_view name) {
+  if (std::optional<std::string> why = velsim::WhyNotFoundAs<Widget>(panel, name)) return Failure{std::move(*why)};
+  return dynamic_cast<const Widget*>(velsim::FindNamed(panel, name));
 }
 
 std::optional<int> Number(const std::string& word) {
@@ -117,13 +125,12 @@ JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err,
                      RunFiles files)
     : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _files(std::move(files)) {}
 
-std::optional<std::string> JobRunner::Clash(const RunFile& file) const {
-  if (auto clash = velbatch::Clash(file, _files)) return clash;
+Status JobRunner::Clash(const RunFile& file) const {
+  if (Status apart = velbatch::Clash(file, _files); !apart) return apart;
   return velbatch::Clash(file, SessionResourceFiles());
 }
 
-Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base,
-                                                                   const Admission& admit) {
+Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base, const Admission& admit) {
   // A message quotes the command's words as they were typed and as they were made
   // absolute; only the long ones are cut, so only those are kept aside.
   Words longWords;
@@ -132,39 +139,38 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
                  [](const std::string& word) { return word.size() > kShownWordLimit; });
   };
   keepLong();
-  Outcome error = RunCommand(words, base, admit);
-  if (!error) return words;
+  const Status ran = RunCommand(words, base, admit);
+  if (ran) return words;
   keepLong();
-  return Failure{Escaped(WithWordsCut(std::move(*error), longWords))};
+  return Failure{Escaped(WithWordsCut(ran.Fault().message, longWords))};
 }
 
-JobRunner::Outcome JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
+Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
   const auto command = std::find_if(Commands().begin(), Commands().end(),
                                     [&](const Command& known) { return words.front() == known.name; });
   if (command == Commands().end())
-    return "unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages());
+    return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
   const std::size_t args = words.size() - 1;
-  if (args < command->minArgs || args > command->maxArgs) return std::string("usage: ") + command->usage;
+  if (args < command->minArgs || args > command->maxArgs) return Failure{std::string("usage: ") + command->usage};
   if (command->takesPaths) {
     if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
-      return std::string("an empty path names no file or directory; give the path of each one");
-    if (auto fault = MakeAbsolute(words.begin() + 1, words.end(), base)) return fault;
+      return Failure{"an empty path names no file or directory; give the path of each one"};
+    if (Status absolute = MakeAbsolute(words.begin() + 1, words.end(), base); !absolute) return absolute;
   }
   if (admit)
-    if (Outcome refused = admit(words)) return refused;
+    if (Status admitted = admit(words); !admitted) return admitted;
   return (this->*command->run)(words);
 }
 
 void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
   auto begun = OutputFile::Begin(path);
-  std::optional<std::string> error;
-  if (!begun) error = begun.Fault().message;
-  else {
+  Status written = begun ? Status() : begun.Fault();
+  if (begun) {
     produce(*begun);
-    error = begun->Commit();
+    written = begun->Commit();
   }
-  if (error) {
-    _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(*error)
+  if (!written) {
+    _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(written.Fault().message)
          << "; choose a path in a directory that exists and that you may write to\n";
     _writeFailed = true;
     return;
@@ -172,74 +178,76 @@ void JobRunner::Write(const char* what, const std::string& path, const std::func
   _out << what << ": " << Escaped(path) << "\n";
 }
 
-JobRunner::Outcome JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
+Status JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
   switch (input) {
     case velsim::Input::Delivered: return {};
     case velsim::Input::Disabled: _out << Escaped(disabledNote) << ", nothing happened\n"; return {};
-    case velsim::Input::Blocked: return std::string("a message window is open; close it first");
-    case velsim::Input::Invalid: return invalid;
+    case velsim::Input::Blocked: return Failure{"a message window is open; close it first"};
+    case velsim::Input::Invalid: return Failure{std::move(invalid)};
   }
   return {};
 }
 
-JobRunner::Outcome JobRunner::Press(Words& words) {
-  if (const auto why = velsim::WhyNotFoundAs<VELDlgPushButton>(_panel, words[1]))
-    return *why + "; press names a push button of the panel";
+Status JobRunner::Press(Words& words) {
+  if (const auto button = Lookup<VELDlgPushButton>(_panel, words[1]); !button)
+    return Failure{button.Fault().message + "; press names a push button of the panel"};
   return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
               "the button " + words[1] + " took no press");
 }
 
-JobRunner::Outcome JobRunner::Choose(Words& words) {
+Status JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
-  if (!open) return std::string("no selection box is open; press the button that opens one first");
+  if (!open) return Failure{"no selection box is open; press the button that opens one first"};
   const std::vector<std::string> paths(words.begin() + 1, words.end());
   if (!open->IsDirectoryBox()) {
     velsim::User::ChooseFiles(paths);
     return {};
   }
   if (paths.size() != 1)
-    return "the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
-           " paths were given";
+    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
+                   " paths were given"};
   velsim::User::ChooseDirectory(paths.front());
   return {};
 }
 
-JobRunner::Outcome JobRunner::Ok(Words&) {
-  if (velsim::User::Confirm() == velsim::Input::Invalid) return std::string("no selection box is open to confirm");
+Status JobRunner::Ok(Words&) {
+  if (velsim::User::Confirm() == velsim::Input::Invalid) return Failure{"no selection box is open to confirm"};
   return {};
 }
 
-JobRunner::Outcome JobRunner::Cancel(Words&) {
-  if (velsim::User::Cancel() == velsim::Input::Invalid) return std::string("no selection box is open to cancel");
+Status JobRunner::Cancel(Words&) {
+  if (velsim::User::Cancel() == velsim::Input::Invalid) return Failure{"no selection box is open to cancel"};
   return {};
 }
 
-JobRunner::Outcome JobRunner::Format(Words& words) {
-  if (auto why = velsim::WhyNotFoundAs<VELDlgCombo>(_panel, kFormatCombo)) return why;
+Status JobRunner::Format(Words& words) {
+  const auto combo = Lookup<VELDlgCombo>(_panel, kFormatCombo);
+  if (!combo) return combo.Fault();
   velsim::User user(_panel);
   const std::optional<int> position = Number(words[1]);
   const velsim::Input input =
       position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
   if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
-  const std::vector<std::string> lines = velsim::Describe(velsim::Find(_panel, kFormatCombo)).combo->lines;
-  return "the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines);
+  const std::vector<std::string> lines = velsim::Describe(**combo).combo->lines;
+  return Failure{"the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines)};
 }
 
-JobRunner::Outcome JobRunner::Select(Words& words) {
+Status JobRunner::Select(Words& words) {
   std::vector<int> rows;
   for (auto word = words.begin() + 1; word != words.end(); ++word) {
     const std::optional<int> row = Number(*word);
-    if (!row) return "'" + *word + "' is no row number; rows count from 0";
+    if (!row) return Failure{"'" + *word + "' is no row number; rows count from 0"};
     rows.push_back(*row);
   }
-  if (auto why = velsim::WhyNotFoundAs<VELDlgMultiList>(_panel, kFileList)) return why;
+  const auto list = Lookup<VELDlgMultiList>(_panel, kFileList);
+  if (!list) return list.Fault();
   const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
   if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
-  const std::size_t count = velsim::Describe(velsim::Find(_panel, kFileList)).list->rows.size();
-  return "the file list has " + std::to_string(count) + " rows, numbered from 0";
+  const std::size_t count = velsim::Describe(**list).list->rows.size();
+  return Failure{"the file list has " + std::to_string(count) + " rows, numbered from 0"};
 }
 
-JobRunner::Outcome JobRunner::Export(Words&) {
+Status JobRunner::Export(Words&) {
   VELBatchParameters parameters;
   int status = 0;
   const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
@@ -260,19 +268,20 @@ JobRunner::Outcome JobRunner::Export(Words&) {
   return {};
 }
 
-JobRunner::Outcome JobRunner::Show(Words&) {
+Status JobRunner::Show(Words&) {
   _out << PanelText(velsim::Describe(_panel));
   return {};
 }
 
-JobRunner::Outcome JobRunner::Dump(Words&) {
+Status JobRunner::Dump(Words&) {
   _out << DumpState(velsim::Describe(_panel)).dump(2) << "\n";
   return {};
 }
 
-JobRunner::Outcome JobRunner::Snapshot(Words& words) {
-  if (!words[1].ends_with(".svg")) return "the snapshot is an SVG picture; name a file ending in .svg, not " + words[1];
-  if (auto clash = Clash({words[1], "the snapshot " + words[1]})) return clash;
+Status JobRunner::Snapshot(Words& words) {
+  if (!words[1].ends_with(".svg"))
+    return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
+  if (Status apart = Clash({words[1], "the snapshot " + words[1]}); !apart) return apart;
   Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
   return {};
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,14 +27,14 @@ public:
             RunFiles files = {});
 
   // What may refuse a command just before it runs, given its words as a script would
-  // replay it: the reason, or none.
-  using Admission = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+  // replay it: nothing, or the reason.
+  using Admission = std::function<Status(const std::vector<std::string>&)>;
 
   // Runs one command, relative paths taken from `base`, when `admit` (if any) takes it.
   // Gives the command as a script would replay it (paths made absolute), or what is
   // wrong with it; a command that is wrong changes nothing.
-  Result<std::vector<std::string>> Run(std::vector<std::string> words,
-                                                          const std::filesystem::path& base, const Admission& admit = {});
+  Result<std::vector<std::string>> Run(std::vector<std::string> words, const std::filesystem::path& base,
+                                       const Admission& admit = {});
 
   // 1 when the last export failed or a file could not be written, else 0.
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
@@ -44,7 +43,7 @@ public:
 
   // The refusal of a file that the job is about to write or read when it names the same
   // file as another file of the run or one of the panel's resource files (see Clash).
-  std::optional<std::string> Clash(const RunFile& file) const;
+  Status Clash(const RunFile& file) const;
   // Adds a file of the run that later commands may not take the place of.
   void AddRunFile(RunFile file) { _files.push_back(std::move(file)); }
 
@@ -61,26 +60,25 @@ public:
 private:
   struct Command;
   using Words = std::vector<std::string>;
-  using Outcome = std::optional<std::string>;  // what is wrong, if anything
 
   // What became of the user's input: nothing wrong (a disabled widget is only noted, as
   // on screen it only does nothing), or what is wrong.
-  Outcome Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
+  Status Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
-  Outcome RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
+  Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
 
-  Outcome Press(Words& words);
-  Outcome Choose(Words& words);
-  Outcome Ok(Words& words);
-  Outcome Cancel(Words& words);
-  Outcome Format(Words& words);
-  Outcome Select(Words& words);
-  Outcome Export(Words& words);
-  Outcome Show(Words& words);
-  Outcome Dump(Words& words);
-  Outcome Snapshot(Words& words);
+  Status Press(Words& words);
+  Status Choose(Words& words);
+  Status Ok(Words& words);
+  Status Cancel(Words& words);
+  Status Format(Words& words);
+  Status Select(Words& words);
+  Status Export(Words& words);
+  Status Show(Words& words);
+  Status Dump(Words& words);
+  Status Snapshot(Words& words);
   static const std::vector<Command>& Commands();
 
   VELBatchFrame& _panel;

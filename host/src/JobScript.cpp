@@ -21,11 +21,12 @@ bool IsComment(std::string_view line) {
   return first != std::string_view::npos && line[first] == '#';
 }
 
-// The reason the line's bytes cannot be a script line, or empty.
-std::string ByteFault(std::string_view line) {
-  if (line.find('\0') != std::string_view::npos) return "the line holds a NUL byte; a job script is plain UTF-8 text";
+// Nothing when the line's bytes can be a script line; else why not.
+Status CheckBytes(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos)
+    return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
   if (utf8::find_invalid(line.begin(), line.end()) != line.end())
-    return "the line is not valid UTF-8; save the script as UTF-8 text";
+    return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
   return {};
 }
 
@@ -131,26 +132,26 @@ std::string EscapedPart(std::string_view word) {
 
 }  // namespace
 
-std::optional<ScriptError> ScriptReader::CheckLine(std::size_t end) {
+ScriptCheck ScriptReader::CheckLine(std::size_t end) {
   const std::string_view line = std::string_view(_content).substr(_lineStart, end - _lineStart);
   if (line.size() > _limits.line)
     return ScriptError{_line, "the line is longer than " + std::to_string(_limits.line >> 20) +
                                   " MiB, the most a line of a job script may hold"};
-  if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{_line, std::move(fault)};
-  return std::nullopt;
+  if (Status bytes = CheckBytes(line); !bytes) return ScriptError{_line, bytes.Fault().message};
+  return {};
 }
 
-std::optional<ScriptError> ScriptReader::Add(std::string_view bytes) {
-  if (_fault) return _fault;
+ScriptCheck ScriptReader::Add(std::string_view bytes) {
+  if (!_checked) return _checked;
   const std::size_t from = _content.size();
   if (from + bytes.size() > _limits.script) {
-    _fault = ScriptError{_line, "the job script is larger than " + std::to_string(_limits.script >> 20) +
-                                    " MiB, the most velbatch reads; split the job"};
-    return _fault;
+    _checked = ScriptError{_line, "the job script is larger than " + std::to_string(_limits.script >> 20) +
+                                      " MiB, the most velbatch reads; split the job"};
+    return _checked;
   }
   _content.append(bytes);
   for (auto end = _content.find('\n', from); end != std::string::npos; end = _content.find('\n', _lineStart)) {
-    if ((_fault = CheckLine(end))) return _fault;
+    if (!(_checked = CheckLine(end))) return _checked;
     _lineStart = end + 1;
     ++_line;
   }
@@ -158,13 +159,13 @@ std::optional<ScriptError> ScriptReader::Add(std::string_view bytes) {
   const std::size_t open = std::max(from, _lineStart);
   if (std::string_view(_content).substr(open).find('\0') != std::string_view::npos ||
       _content.size() - _lineStart > _limits.line)
-    _fault = CheckLine(_content.size());
-  return _fault;
+    _checked = CheckLine(_content.size());
+  return _checked;
 }
 
-std::optional<ScriptError> ScriptReader::Finish() {
-  if (!_fault) _fault = CheckLine(_content.size());
-  return _fault;
+ScriptCheck ScriptReader::Finish() {
+  if (_checked) _checked = CheckLine(_content.size());
+  return _checked;
 }
 
 ParsedScript ParseJobScript(std::string_view content) {
@@ -177,7 +178,7 @@ ParsedScript ParseJobScript(std::string_view content) {
     std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (std::string fault = ByteFault(line); !fault.empty()) return ScriptError{number, std::move(fault)};
+    if (Status bytes = CheckBytes(line); !bytes) return ScriptError{number, bytes.Fault().message};
     if (IsComment(line)) continue;
     auto words = SplitWords(line);
     if (!words) return ScriptError{number, words.Fault().message};
@@ -186,9 +187,10 @@ ParsedScript ParseJobScript(std::string_view content) {
   return commands;
 }
 
-Result<std::string, Unquotable> QuoteWord(std::string_view word) {
-  if (word.find('\0') != std::string_view::npos) return Unquotable{"a NUL byte"};
-  if (!utf8::is_valid(word.begin(), word.end())) return Unquotable{"bytes that are not UTF-8"};
+Result<std::string> QuoteWord(std::string_view word) {
+  if (word.find('\0') != std::string_view::npos) return Failure{"'" + std::string(word) + "' holds a NUL byte"};
+  if (!utf8::is_valid(word.begin(), word.end()))
+    return Failure{"'" + std::string(word) + "' holds bytes that are not UTF-8"};
   // A double quote or a control character (a line break, say) only an escaped part can
   // hold; Windows names hold neither, so their backslashes stay as they are.
   if (std::any_of(word.begin(), word.end(), [](char c) { return c == '"' || IsControl(c); })) return EscapedPart(word);
@@ -200,7 +202,7 @@ Result<std::string, Unquotable> QuoteWord(std::string_view word) {
   return "\"" + std::string(word) + "\"";
 }
 
-Result<std::string, Unquotable> ScriptLine(const std::vector<std::string>& words) {
+Result<std::string> ScriptLine(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) {
     auto quoted = QuoteWord(word);
@@ -210,18 +212,11 @@ Result<std::string, Unquotable> ScriptLine(const std::vector<std::string>& words
   return line;
 }
 
-std::optional<std::string> JobRecord::Unrecordable(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    const auto quoted = QuoteWord(word);
-    if (!quoted) return "'" + word + "' holds " + quoted.Fault().what;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> JobRecord::Keep(const std::vector<std::string>& words) {
-  if (auto fault = Unrecordable(words)) return fault;
-  _script += *ScriptLine(words) + "\n";
-  return std::nullopt;
+Status JobRecord::Keep(const std::vector<std::string>& words) {
+  auto line = ScriptLine(words);
+  if (!line) return line.Fault();
+  _script += *line + "\n";
+  return {};
 }
 
 }  // namespace velbatch

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +23,8 @@ struct ScriptError {
 };
 
 using ParsedScript = Result<std::vector<ScriptCommand>, ScriptError>;
+// Nothing, or the fault of the script so far.
+using ScriptCheck = Result<void, ScriptError>;
 
 // The most that velbatch reads of a job script; docs/velbatch.md states them.
 struct ScriptLimits {
@@ -38,20 +39,20 @@ class ScriptReader {
 public:
   explicit ScriptReader(ScriptLimits limits = {}) : _limits(limits) {}
   // Takes the next bytes; the fault, once there is one (later calls repeat it).
-  std::optional<ScriptError> Add(std::string_view bytes);
-  // Ends the script: the fault of its last line, if any.
-  std::optional<ScriptError> Finish();
+  ScriptCheck Add(std::string_view bytes);
+  // Ends the script: the fault of its last line, or an earlier one.
+  ScriptCheck Finish();
   // Everything read so far.
   std::string_view Content() const { return _content; }
 
 private:
-  std::optional<ScriptError> CheckLine(std::size_t end);
+  ScriptCheck CheckLine(std::size_t end);
 
   ScriptLimits _limits;
   std::string _content;
   std::size_t _lineStart = 0;  // where the line not yet checked starts
   int _line = 1;
-  std::optional<ScriptError> _fault;
+  ScriptCheck _checked;  // the fault, once there is one
 };
 
 // Splits the whole script into commands, one per line that holds a word; blank lines and
@@ -64,28 +65,23 @@ private:
 // line, or an escape that stands for no character.
 ParsedScript ParseJobScript(std::string_view content);
 
-// What a word holds that no script can: "a NUL byte", "bytes that are not UTF-8".
-struct Unquotable {
-  const char* what;
-};
-
 // The word as a script writes it: as it is where it can be; in double quotes when it is
 // empty, holds a blank or a $', or starts with '#' or a byte-order mark; as an escaped
-// part $'...' when it holds a double quote or a control character (a line break, a tab);
-// or what it holds that no script can.
-Result<std::string, Unquotable> QuoteWord(std::string_view word);
+// part $'...' when it holds a double quote or a control character (a line break, a tab).
+// On failure, what it holds that no script can: "'WORD' holds a NUL byte" (or "bytes that
+// are not UTF-8"), the word as it is.
+Result<std::string> QuoteWord(std::string_view word);
 
-// The command as one line of a job script, each word written as QuoteWord writes it.
-Result<std::string, Unquotable> ScriptLine(const std::vector<std::string>& words);
+// The command as one line of a job script, each word written as QuoteWord writes it; on
+// failure, QuoteWord's for the first word that no script can hold.
+Result<std::string> ScriptLine(const std::vector<std::string>& words);
 
 // The commands that ran, kept as a job script that replays them.
 class JobRecord {
 public:
-  // Why no script can hold the command, if so: "'WORD' holds bytes that are not UTF-8".
-  static std::optional<std::string> Unrecordable(const std::vector<std::string>& words);
-  // Keeps the command as one line. When Unrecordable refuses it, keeps nothing and gives
+  // Keeps the command as one line. When ScriptLine refuses it, keeps nothing and gives
   // the reason.
-  std::optional<std::string> Keep(const std::vector<std::string>& words);
+  Status Keep(const std::vector<std::string>& words);
   const std::string& Script() const { return _script; }
 
 private:

@@ -64,77 +64,79 @@ constexpr int kMachine = EM_386;
 constexpr int kMachine = -1;  // not checked: the loader refuses another machine's library
 #endif
 
-std::optional<std::string> KindFault(const ElfW(Ehdr)& header) {
+Status CheckKind(const ElfW(Ehdr)& header) {
   if (header.e_ident[EI_CLASS] != kClass || header.e_ident[EI_DATA] != kData ||
       (kMachine != -1 && header.e_machine != kMachine))
-    return std::string("it is an ELF file for another kind of machine");
-  if (header.e_type != ET_DYN) return std::string("it is an ELF file but no shared library");
-  return std::nullopt;
+    return Failure{"it is an ELF file for another kind of machine"};
+  if (header.e_type != ET_DYN) return Failure{"it is an ELF file but no shared library"};
+  return {};
 }
 
-std::optional<std::string> Fault(Bytes& bytes) {
+Status Check(Bytes& bytes) {
   std::array<char, SELFMAG> magic{};
   if (!bytes.Read(0, magic) || std::char_traits<char>::compare(magic.data(), ELFMAG, SELFMAG) != 0)
-    return std::string("it is not an ELF file, so no shared library of this system");
+    return Failure{"it is not an ELF file, so no shared library of this system"};
   ElfW(Ehdr) header{};
-  if (!bytes.Read(0, header)) return kCutShort + "it is shorter than an ELF header";
-  if (auto kind = KindFault(header)) return kind;
+  if (!bytes.Read(0, header)) return Failure{kCutShort + "it is shorter than an ELF header"};
+  if (Status kind = CheckKind(header); !kind) return kind;
   if (header.e_phentsize != sizeof(ElfW(Phdr)) || !bytes.Holds(header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr))))
-    return kCutShort + "its program headers lie beyond its end";
+    return Failure{kCutShort + "its program headers lie beyond its end"};
   if (header.e_shnum != 0 && !bytes.Holds(header.e_shoff, header.e_shnum, sizeof(ElfW(Shdr))))
-    return kCutShort + "its section headers lie beyond its end";
+    return Failure{kCutShort + "its section headers lie beyond its end"};
   for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
     ElfW(Phdr) segment{};
-    if (!bytes.Read(header.e_phoff + i * sizeof segment, segment)) return kCutShort + "a program header cannot be read";
+    if (!bytes.Read(header.e_phoff + i * sizeof segment, segment))
+      return Failure{kCutShort + "a program header cannot be read"};
     if (!bytes.Holds(segment.p_offset, 1, segment.p_filesz))
-      return kCutShort + "segment " + std::to_string(i) + " lies beyond its end";
+      return Failure{kCutShort + "segment " + std::to_string(i) + " lies beyond its end"};
   }
-  return std::nullopt;
+  return {};
 }
 
 #else
 
-std::optional<std::string> Fault(Bytes& bytes) {
+Status Check(Bytes& bytes) {
   WORD magic = 0;
   if (!bytes.Read(0, magic) || magic != IMAGE_DOS_SIGNATURE)
-    return std::string("it is not a PE file, so no DLL of this system");
+    return Failure{"it is not a PE file, so no DLL of this system"};
   IMAGE_DOS_HEADER dos{};
-  if (!bytes.Read(0, dos)) return kCutShort + "it is shorter than a DOS header";
+  if (!bytes.Read(0, dos)) return Failure{kCutShort + "it is shorter than a DOS header"};
   const auto at = static_cast<std::uint64_t>(static_cast<std::uint32_t>(dos.e_lfanew));
   IMAGE_NT_HEADERS64 nt{};
-  if (!bytes.Read(at, nt)) return kCutShort + "its PE headers lie beyond its end";
-  if (nt.Signature != IMAGE_NT_SIGNATURE) return std::string("it is not a PE file, so no DLL of this system");
+  if (!bytes.Read(at, nt)) return Failure{kCutShort + "its PE headers lie beyond its end"};
+  if (nt.Signature != IMAGE_NT_SIGNATURE) return Failure{"it is not a PE file, so no DLL of this system"};
   if (nt.FileHeader.Machine != IMAGE_FILE_MACHINE_AMD64 || nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
-    return std::string("it is a PE file for another kind of machine");
-  if (!(nt.FileHeader.Characteristics & IMAGE_FILE_DLL)) return std::string("it is a PE file but no DLL");
+    return Failure{"it is a PE file for another kind of machine"};
+  if (!(nt.FileHeader.Characteristics & IMAGE_FILE_DLL)) return Failure{"it is a PE file but no DLL"};
   const std::uint64_t sections = at + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
   if (!bytes.Holds(0, 1, nt.OptionalHeader.SizeOfHeaders) ||
       !bytes.Holds(sections, nt.FileHeader.NumberOfSections, sizeof(IMAGE_SECTION_HEADER)))
-    return kCutShort + "its headers lie beyond its end";
+    return Failure{kCutShort + "its headers lie beyond its end"};
   for (std::uint64_t i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
     IMAGE_SECTION_HEADER section{};
-    if (!bytes.Read(sections + i * sizeof section, section)) return kCutShort + "a section header cannot be read";
+    if (!bytes.Read(sections + i * sizeof section, section))
+      return Failure{kCutShort + "a section header cannot be read"};
     if (!bytes.Holds(section.PointerToRawData, 1, section.SizeOfRawData))
-      return kCutShort + "section " + std::to_string(i) + " lies beyond its end";
+      return Failure{kCutShort + "section " + std::to_string(i) + " lies beyond its end"};
   }
-  return std::nullopt;
+  return {};
 }
 
 #endif
 
 }  // namespace
 
-std::optional<std::string> LibraryFault(const std::string& file) {
+Status CheckLibraryFile(const std::string& file) {
   const fs::path path = velsim::PathFromUtf8(file);
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
-  if (!fs::exists(status)) return error ? error.message() : std::string("it does not exist");
-  if (!fs::is_regular_file(status)) return std::string("it is not a regular file");
+  if (!fs::exists(status)) return Failure{error ? error.message() : std::string("it does not exist")};
+  if (!fs::is_regular_file(status)) return Failure{"it is not a regular file"};
   const std::uintmax_t size = fs::file_size(path, error);
-  if (error) return error.message();
+  if (error) return Failure{error.message()};
   Bytes bytes(path, size);
-  if (!bytes.Opened()) return std::string("it cannot be opened; check that you may read it");
-  return Fault(bytes);
+  if (!bytes.Opened()) return Failure{"it cannot be opened; check that you may read it"};
+  return Check(bytes);
 }
 
 }  // namespace velbatch

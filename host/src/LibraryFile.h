@@ -2,14 +2,15 @@
 // system's loader maps it: a file cut short would fault inside the loader (SIGBUS).
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "Result.h"
 
 namespace velbatch {
 
-// Why the file cannot be loaded as a library of this system, or none: it is no regular
-// file, it is of another kind or machine, or its headers or the segments (sections on
-// Windows) they name do not lie inside the file.
-std::optional<std::string> LibraryFault(const std::string& file);
+// Nothing when the file can be loaded as a library of this system; else why not: it is no
+// regular file, it is of another kind or machine, or its headers or the segments (sections
+// on Windows) they name do not lie inside the file.
+Status CheckLibraryFile(const std::string& file);
 
 }  // namespace velbatch

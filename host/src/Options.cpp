@@ -48,8 +48,36 @@ std::optional<std::string> EmptyOption(const CLI::App& app) {
   return std::nullopt;
 }
 
-}  // namespace
+// A program of the host as its command line shows it: its name, what it is, what its job
+// script does, and the one option of its own.
+struct Program {
+  const char* name;
+  const char* description;
+  const char* script;
+  const char* option;
+  std::string Options::*value;
+  const char* optionHelp;
+};
 
+const Program kVelbatch = {
+    "velbatch",
+    "velbatch: the batch host. Loads a job's plug-in, runs a job script (or an interactive session at a terminal) "
+    "in its panel, and writes the job's parameters file.",
+    "the job script; - reads it from standard input",
+    "--record",
+    &Options::record,
+    "keep the commands that ran as a job script that replays them"};
+
+const Program kWindow = {
+    "velbatch-window",
+    "velbatch-window: the batch host in a window. Loads a job's plug-in, shows its panel, runs a job script into it "
+    "first if one is given, and lets you work the panel and run the batch.",
+    "a job script to run into the panel first; - reads it from standard input",
+    "--screenshot",
+    &Options::screenshot,
+    "after the job script, save the window as a PNG picture and quit"};
+
+// The options that every program of the host takes.
 void AddHostOptions(CLI::App& app, Options& options) {
   app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
   app.add_option("--plugin-dir", options.pluginDirectory, "where the plug-in is (default: beside the program)");
@@ -59,28 +87,52 @@ void AddHostOptions(CLI::App& app, Options& options) {
   app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
 }
 
-std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options) {
+// The options checked and the defaults filled in, after parsing.
+Status CompleteOptions(const CLI::App& app, Options& options) {
   if (const auto empty = EmptyOption(app))
-    return *empty + " was given an empty value, which names nothing; give one, or leave " + *empty + " out";
+    return Failure{*empty + " was given an empty value, which names nothing; give one, or leave " + *empty + " out",
+                   kBadScript};
   if (options.plugin.find_first_of("/\\") != std::string::npos)
-    return "--plugin " + Escaped(WithWordsCut(options.plugin, {options.plugin})) +
-           " is no plain name; give the plug-in's name alone (Quondix), and its directory with --plugin-dir";
+    return Failure{"--plugin " + Escaped(WithWordsCut(options.plugin, {options.plugin})) +
+                       " is no plain name; give the plug-in's name alone (Quondix), and its directory with "
+                       "--plugin-dir",
+                   kBadScript};
   if (const auto wrong = NonUtf8Option(options))
-    return *wrong + " is not UTF-8 text; velbatch takes names and paths in UTF-8 only";
+    return Failure{*wrong + " is not UTF-8 text; velbatch takes names and paths in UTF-8 only", kBadScript};
   const std::string here = ProgramDirectory();
   if (options.pluginDirectory.empty()) options.pluginDirectory = here;
   if (options.resourceDirectory.empty())
     options.resourceDirectory = velsim::Utf8OfPath(velsim::PathFromUtf8(here) / "resources");
   if (options.language.empty()) options.language = EnvironmentLanguage();
   if (!IsLanguageName(options.language))
-    return "--language " + Escaped(WithWordsCut(options.language, {options.language})) +
-           " is no language name; give one such as en or fr (letters, digits, - and _)";
+    return Failure{"--language " + Escaped(WithWordsCut(options.language, {options.language})) +
+                       " is no language name; give one such as en or fr (letters, digits, - and _)",
+                   kBadScript};
   options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
   if (const auto dash = DashOption(options))
-    return *dash + " -: - names standard output only for --output and --trace; give " + *dash +
-           " a file (./- for a file named -)";
+    return Failure{*dash + " -: - names standard output only for --output and --trace; give " + *dash +
+                       " a file (./- for a file named -)",
+                   kBadScript};
   return FirstClash(FilesOf(options));
 }
+
+Result<Options> Parse(const Program& program, int argc, char** argv) {
+  Options options;
+  CLI::App app(program.description, program.name);
+  app.set_version_flag("--version", std::string(program.name) + " " + VELBATCH_VERSION);
+  app.add_option("SCRIPT", options.script, program.script);
+  AddHostOptions(app, options);
+  app.add_option(program.option, options.*program.value, program.optionHelp);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return Failure{"", app.exit(error) == 0 ? 0 : kBadScript};
+  }
+  if (Status completed = CompleteOptions(app, options); !completed) return completed.Fault();
+  return options;
+}
+
+}  // namespace
 
 std::string ParametersFile(const Options& options) {
   if (options.output == "-") return options.output;
@@ -102,23 +154,8 @@ RunFiles FilesOf(const Options& options) {
   return files;
 }
 
-Result<Options> ParseCommandLine(int argc, char** argv) {
-  Options options;
-  CLI::App app("velbatch: the batch host. Loads a job's plug-in, runs a job script (or an interactive "
-               "session at a terminal) in its panel, and writes the job's parameters file.",
-               "velbatch");
-  app.set_version_flag("--version", std::string("velbatch ") + VELBATCH_VERSION);
-  app.add_option("SCRIPT", options.script, "the job script; - reads it from standard input");
-  AddHostOptions(app, options);
-  app.add_option("--record", options.record, "keep the commands that ran as a job script that replays them");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    const int status = app.exit(error);
-    return Failure{"", status == 0 ? 0 : 2};
-  }
-  if (auto refused = CompleteOptions(app, options)) return Failure{std::move(*refused), 2};
-  return options;
-}
+Result<Options> ParseCommandLine(int argc, char** argv) { return Parse(kVelbatch, argc, argv); }
+
+Result<Options> ParseWindowCommandLine(int argc, char** argv) { return Parse(kWindow, argc, argv); }
 
 }  // namespace velbatch

@@ -1,4 +1,5 @@
-// velbatch's command line: what to load, where its resources are, where to write.
+// The command lines of the host's programs: what to load, where its resources are, where
+// to write.
 #pragma once
 
 #include <optional>
@@ -7,10 +8,6 @@
 
 #include "Result.h"
 #include "RunFiles.h"
-
-namespace CLI {
-class App;
-}
 
 namespace velbatch {
 
@@ -26,15 +23,6 @@ struct Options {
   std::optional<std::string> script;  // "-": standard input
 };
 
-// The options every front end of the host takes (the plug-in, its resources and
-// language, the parameters file, the trace), added to the program's command line.
-void AddHostOptions(CLI::App& app, Options& options);
-// After parsing: the options checked (no empty value, a plain plug-in name, UTF-8 names
-// and paths, a language name, - only where it means standard output, no output naming
-// the same file as another file of the run: see FilesOf) and the defaults beside the
-// program filled in. On failure: why, ready to print after the program's name.
-std::optional<std::string> CompleteOptions(const CLI::App& app, Options& options);
-
 // The parameters file that the options name, made absolute ("-" stays standard output).
 // Where the working directory is gone, a relative path stays relative, and its write
 // fails naming it.
@@ -44,8 +32,15 @@ std::string ParametersFile(const Options& options);
 // standard streams.
 RunFiles FilesOf(const Options& options);
 
-// velbatch's whole command line: the options; or, when the command line was handled
-// (help, version: status 0, nothing left to say) or refused (status 2), a failure.
+// velbatch's whole command line, and the window's. Each takes the options that the host's
+// programs share (the plug-in, its resources and language, the parameters file, the
+// trace), a job script, and its own (velbatch --record, the window --screenshot). Gives
+// the options checked (no empty value, a plain plug-in name, UTF-8 names and paths, a
+// language name, - only where it means standard output, no output naming the same file
+// as another file of the run: see FilesOf), the defaults beside the program filled in;
+// or, when the command line was handled (help, version: status 0, nothing left to say)
+// or refused (kBadScript, why ready to print after the program's name), a failure.
 Result<Options> ParseCommandLine(int argc, char** argv);
+Result<Options> ParseWindowCommandLine(int argc, char** argv);
 
 }  // namespace velbatch

@@ -21,9 +21,9 @@ public:
   bool Write(std::string_view text) override {
     return static_cast<bool>(std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush());
   }
-  std::optional<std::string> Finish() override {
-    if (std::cout.flush()) return std::nullopt;
-    return std::string("standard output could not take all of it (a full device or a closed pipe)");
+  Status Finish() override {
+    if (std::cout.flush()) return {};
+    return Failure{"standard output could not take all of it (a full device or a closed pipe)"};
   }
   bool IsStream() const override { return true; }
 };
@@ -80,19 +80,19 @@ bool OutputFile::Write(std::string_view text) {
   return !_failed;
 }
 
-std::optional<std::string> OutputFile::Commit() {
+Status OutputFile::Commit() {
   Hand(_buffer);  // a failure is the sink's to report
   _buffer.clear();
-  std::optional<std::string> failure = _sink->Finish();
+  Status finished = _sink->Finish();
   _sink.reset();  // removes a temporary file that is still there
-  return failure;
+  return finished;
 }
 
 bool OutputFile::IsStream() const { return _sink->IsStream(); }
 
-std::optional<std::string> WriteWhole(const std::string& path, std::string_view content) {
+Status WriteWhole(const std::string& path, std::string_view content) {
   auto begun = OutputFile::Begin(path);
-  if (!begun) return begun.Fault().message;
+  if (!begun) return begun.Fault();
   begun->Write(content);
   return begun->Commit();
 }

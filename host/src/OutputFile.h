@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +35,7 @@ public:
   // Puts the whole file in the target's place, keeping the old file's permission bits
   // (a stream: ends it). On failure: the reason; the temporary file is removed and the
   // old file unchanged.
-  std::optional<std::string> Commit();
+  Status Commit();
   // True for a stream: what was written is out already, and there is no old file to keep.
   bool IsStream() const;
 
@@ -54,7 +53,7 @@ private:
 };
 
 // Writes the content whole through an OutputFile. On failure: the reason.
-std::optional<std::string> WriteWhole(const std::string& path, std::string_view content);
+Status WriteWhole(const std::string& path, std::string_view content);
 
 // Readies the process for its file writes, once, at the start of the program: SIGINT and
 // SIGTERM remove the temporary files of unfinished writes before the run ends by the

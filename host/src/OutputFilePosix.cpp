@@ -83,9 +83,10 @@ public:
   }
 
   // Makes the temporary file; on failure the reason.
-  std::optional<std::string> Create() {
+  Status Create() {
     _directory = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_directory < 0) return "cannot create a temporary file in " + velsim::Utf8OfPath(_folder) + ": " + ErrnoText(errno);
+    if (_directory < 0)
+      return Failure{"cannot create a temporary file in " + velsim::Utf8OfPath(_folder) + ": " + ErrnoText(errno)};
     struct stat old = {};
     std::optional<mode_t> mode;  // the old file's permission bits
     if (fstatat(_directory, _targetName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
@@ -99,32 +100,33 @@ public:
         // Before anything is written: the content of a private file is never readable
         // by others, not even in the temporary file.
         if (mode && fchmod(_file, *mode) != 0)
-          return "cannot give the temporary file " + velsim::Utf8OfPath(_folder / _name) +
-                 " the old file's permissions: " + ErrnoText(errno);
-        return std::nullopt;
+          return Failure{"cannot give the temporary file " + velsim::Utf8OfPath(_folder / _name) +
+                         " the old file's permissions: " + ErrnoText(errno)};
+        return {};
       }
       if (errno != EEXIST)
-        return "cannot create the temporary file " + velsim::Utf8OfPath(_folder / candidate) + ": " + ErrnoText(errno);
+        return Failure{"cannot create the temporary file " + velsim::Utf8OfPath(_folder / candidate) + ": " +
+                       ErrnoText(errno)};
     }
-    return "cannot create a temporary file in " + velsim::Utf8OfPath(_folder) + ": every name tried was taken";
+    return Failure{"cannot create a temporary file in " + velsim::Utf8OfPath(_folder) + ": every name tried was taken"};
   }
 
   bool Write(std::string_view text) override { return WriteAll(_file, text, _failure); }
 
   // The file on the disk under the target's name.
-  std::optional<std::string> Finish() override {
-    if (_failure != 0) return ErrnoText(_failure);
-    if (fsync(_file) != 0) return ErrnoText(errno);
+  Status Finish() override {
+    if (_failure != 0) return Failure{ErrnoText(_failure)};
+    if (fsync(_file) != 0) return Failure{ErrnoText(errno)};
     const int closed = close(_file);
     _file = -1;
-    if (closed != 0) return ErrnoText(errno);
-    if (renameat(_directory, _name.c_str(), _directory, _targetName.c_str()) != 0) return ErrnoText(errno);
+    if (closed != 0) return Failure{ErrnoText(errno)};
+    if (renameat(_directory, _name.c_str(), _directory, _targetName.c_str()) != 0) return Failure{ErrnoText(errno)};
     _name.clear();
     Untrack(_live);
     // Some file systems cannot flush a directory; the rename is as durable as they make it.
     if (fsync(_directory) != 0 && errno != EINVAL)
-      return "it was written, but its directory could not be flushed to the disk: " + ErrnoText(errno);
-    return std::nullopt;
+      return Failure{"it was written, but its directory could not be flushed to the disk: " + ErrnoText(errno)};
+    return {};
   }
 
   bool IsStream() const override { return false; }
@@ -149,12 +151,12 @@ public:
     std::cout.flush();  // the device may be where standard output goes: what was printed comes first
     return WriteAll(_file, text, _failure);
   }
-  std::optional<std::string> Finish() override {
+  Status Finish() override {
     const int closed = close(_file);
     _file = -1;
-    if (_failure != 0) return ErrnoText(_failure);
-    if (closed != 0) return ErrnoText(errno);
-    return std::nullopt;
+    if (_failure != 0) return Failure{ErrnoText(_failure)};
+    if (closed != 0) return Failure{ErrnoText(errno)};
+    return {};
   }
   bool IsStream() const override { return true; }
 
@@ -167,7 +169,7 @@ bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
 Result<std::unique_ptr<OutputFile::Sink>> Replacing(const fs::path& target) {
   auto file = std::make_unique<ReplacingFile>(target);
-  if (auto failed = file->Create()) return Failure{std::move(*failed)};
+  if (Status created = file->Create(); !created) return created.Fault();
   return std::unique_ptr<OutputFile::Sink>(std::move(file));
 }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ public:
   virtual bool Write(std::string_view text) = 0;
   // Ends the file: a new file is put in the target's place, a stream is flushed and
   // closed. On failure, including an earlier failed write: the reason.
-  virtual std::optional<std::string> Finish() = 0;
+  virtual Status Finish() = 0;
   virtual bool IsStream() const = 0;
 };
 

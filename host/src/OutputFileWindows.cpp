@@ -30,19 +30,19 @@ public:
     if (!_temporary.empty()) fs::remove(_temporary, ignored);
   }
 
-  std::optional<std::string> Create() {
+  Status Create() {
     const fs::path folder = _target.has_parent_path() ? _target.parent_path() : fs::path(L".");
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
       const fs::path candidate = folder / velsim::PathFromUtf8(output::TemporaryName());
       _file = _wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
       if (_file >= 0) {
         _temporary = candidate;
-        return std::nullopt;
+        return {};
       }
       if (errno != EEXIST)
-        return "cannot create the temporary file " + velsim::Utf8OfPath(candidate) + ": " + ErrnoText(errno);
+        return Failure{"cannot create the temporary file " + velsim::Utf8OfPath(candidate) + ": " + ErrnoText(errno)};
     }
-    return "cannot create a temporary file in " + velsim::Utf8OfPath(folder) + ": every name tried was taken";
+    return Failure{"cannot create a temporary file in " + velsim::Utf8OfPath(folder) + ": every name tried was taken"};
   }
 
   bool Write(std::string_view rest) override {
@@ -55,16 +55,16 @@ public:
     return _failure == 0;
   }
 
-  std::optional<std::string> Finish() override {
-    if (_failure != 0) return ErrnoText(_failure);
-    if (_commit(_file) != 0) return ErrnoText(errno);
+  Status Finish() override {
+    if (_failure != 0) return Failure{ErrnoText(_failure)};
+    if (_commit(_file) != 0) return Failure{ErrnoText(errno)};
     const int closed = _close(_file);
     _file = -1;
-    if (closed != 0) return ErrnoText(errno);
+    if (closed != 0) return Failure{ErrnoText(errno)};
     if (!MoveFileExW(_temporary.c_str(), _target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return std::system_category().message(static_cast<int>(GetLastError()));
+      return Failure{std::system_category().message(static_cast<int>(GetLastError()))};
     _temporary.clear();
-    return std::nullopt;
+    return {};
   }
 
   bool IsStream() const override { return false; }
@@ -86,7 +86,7 @@ Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target) {
   if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing))
     return Failure{"it exists and is not a regular file"};
   auto file = std::make_unique<ReplacingFile>(target);
-  if (auto failed = file->Create()) return Failure{std::move(*failed)};
+  if (Status created = file->Create(); !created) return created.Fault();
   return std::unique_ptr<OutputFile::Sink>(std::move(file));
 }
 

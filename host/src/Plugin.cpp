@@ -55,7 +55,7 @@ void Plugin::Unload::operator()(void* library) const {
 
 Result<Plugin> Plugin::Load(const std::string& file) {
   const std::string tried = "cannot load the plug-in " + file + ": ";
-  if (const auto fault = LibraryFault(file)) return Failure{tried + *fault};
+  if (Status checked = CheckLibraryFile(file); !checked) return Failure{tried + checked.Fault().message};
 #ifdef _WIN32
   std::unique_ptr<void, Unload> library(LoadLibraryW(velsim::PathFromUtf8(file).c_str()));
   if (!library) return Failure{tried + LastErrorText()};

@@ -15,18 +15,20 @@ bool Replaced(const RunFile& file) { return file.output && !IsStream(file.path);
 
 }  // namespace
 
-std::optional<std::string> Clash(const RunFile& file, std::span<const RunFile> files) {
+Status Clash(const RunFile& file, std::span<const RunFile> files) {
   for (const RunFile& other : files)
     if ((Replaced(file) || Replaced(other)) && SameFile(file.path, other.path))
-      return Escaped(WithWordsCut(other.role + " and " + file.role + " name the same file; give each output a file of its own",
-                                  {other.path, file.path}));
-  return std::nullopt;
+      return Failure{Escaped(WithWordsCut(other.role + " and " + file.role +
+                                              " name the same file; give each output a file of its own",
+                                          {other.path, file.path})),
+                     kBadScript};
+  return {};
 }
 
-std::optional<std::string> FirstClash(std::span<const RunFile> files) {
+Status FirstClash(std::span<const RunFile> files) {
   for (std::size_t i = 1; i < files.size(); ++i)
-    if (auto clash = Clash(files[i], files.first(i))) return clash;
-  return std::nullopt;
+    if (Status apart = Clash(files[i], files.first(i)); !apart) return apart;
+  return {};
 }
 
 RunFiles SessionResourceFiles() {

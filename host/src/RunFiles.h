@@ -2,10 +2,11 @@
 // and the rule between them: a file that the run writes is no other file of the run.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "Result.h"
 
 namespace velbatch {
 
@@ -20,14 +21,14 @@ struct RunFile {
 
 using RunFiles = std::vector<RunFile>;
 
-// The refusal of `file` when it names the same file (SameFile) as one of `files`, where
-// one of the two is an output that would replace it: "A and B name the same file; ...",
-// ready to print (long paths cut, control characters escaped).
+// Refuses `file` when it names the same file (SameFile) as one of `files`, where one of
+// the two is an output that would replace it: "A and B name the same file; ...", ready
+// to print (long paths cut, control characters escaped), with kBadScript.
 // Two streams (a terminal, a pipe, /dev/null) are never refused: nothing is replaced.
-std::optional<std::string> Clash(const RunFile& file, std::span<const RunFile> files);
+Status Clash(const RunFile& file, std::span<const RunFile> files);
 
-// The refusal for the first of `files` that clashes with one before it, if any.
-std::optional<std::string> FirstClash(std::span<const RunFile> files);
+// Refuses the first of `files` that clashes with one before it.
+Status FirstClash(std::span<const RunFile> files);
 
 // The panel's resource files, as the session reads them: every path where it has looked
 // for one so far, as a file made there would be read.

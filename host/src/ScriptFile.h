@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,24 +19,18 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
-// Why a script was refused: it could not be read ("cannot read the job script ...",
-// printed after the program's name), or it is malformed ("SCRIPT:LINE: ..."). Names and
-// words in the message are shown escaped.
-struct ScriptRefusal {
-  std::string message;
-  bool unreadable;
-};
-
 // Reads the script named on the command line ("-": standard input) as its bytes arrive,
 // refusing it at its first fault or over its limits (see ScriptReader), and parses it.
-// An empty script is a job that does nothing.
-Result<Script, ScriptRefusal> ReadScript(const std::string& name);
+// An empty script is a job that does nothing. On failure, with kBadScript: that it could
+// not be read ("cannot read the job script ..."), or where it is malformed, located
+// ("SCRIPT:LINE: ..."); names and words in the message shown escaped.
+Result<Script> ReadScript(const std::string& name);
 
 // Runs the commands in order, telling `ran` of each that ran (as a script would replay
-// it), and stops at the first that cannot run; gives then "SCRIPT:LINE: what is wrong".
-// Each command's words are handed over as it runs, so a large job's words are held once
-// and the script's commands are spent.
-std::optional<std::string> RunScript(JobRunner& runner, Script& script,
-                                     const std::function<void(const std::vector<std::string>&)>& ran = {});
+// it), and stops at the first that cannot run; fails then with kBadScript, located:
+// "SCRIPT:LINE: what is wrong". Each command's words are handed over as it runs, so a
+// large job's words are held once and the script's commands are spent.
+Status RunScript(JobRunner& runner, Script& script,
+                 const std::function<void(const std::vector<std::string>&)>& ran = {});
 
 }  // namespace velbatch

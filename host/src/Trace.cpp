@@ -6,13 +6,13 @@
 
 namespace velbatch {
 
-std::optional<std::string> Trace::Open(const std::string& path) {
+Status Trace::Open(const std::string& path) {
   _path = path;
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) return {};
   auto begun = OutputFile::Begin(path);
   if (!begun) return Refusal(begun.Fault().message);
   _file = std::move(*begun);
-  return std::nullopt;
+  return {};
 }
 
 velsim::Journal::Sink Trace::Sink() {
@@ -25,19 +25,19 @@ velsim::Journal::Sink Trace::Sink() {
   };
 }
 
-std::optional<Trace::Notice> Trace::Finish(bool runCompleted) {
-  if (!_file) return std::nullopt;
-  if (!_written) return Notice{Refusal("not every call could be written, the disk may be full"), true};
+Status Trace::Finish(bool runCompleted) {
+  if (!_file) return {};
+  if (!_written) return Refusal("not every call could be written, the disk may be full");
   if (!runCompleted && !_file->IsStream())
-    return Notice{"the trace " + Escaped(_path) + " was not written, as the run stopped; an old file there is unchanged",
-                  false};
-  if (const std::optional<std::string> failed = _file->Commit()) return Notice{Refusal(*failed), true};
-  return std::nullopt;
+    return Failure{"the trace " + Escaped(_path) +
+                   " was not written, as the run stopped; an old file there is unchanged"};
+  if (Status committed = _file->Commit(); !committed) return Refusal(committed.Fault().message);
+  return {};
 }
 
-std::string Trace::Refusal(const std::string& reason) const {
-  return "cannot write the trace " + Escaped(_path) + ": " + Escaped(reason) +
-         "; choose a path in a directory that exists and that you may write to";
+Failure Trace::Refusal(const std::string& reason) const {
+  return {"cannot write the trace " + Escaped(_path) + ": " + Escaped(reason) +
+          "; choose a path in a directory that exists and that you may write to"};
 }
 
 }  // namespace velbatch

@@ -3,7 +3,6 @@
 // once the run is over.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "OutputFile.h"
@@ -13,25 +12,20 @@ namespace velbatch {
 
 class Trace {
 public:
-  // What the end of a trace has to tell, ready to print after the program's name: that
-  // the trace failed (not every call written, or its file not put in place), or, when not
-  // `failed`, that its file was left out as the run stopped.
-  struct Notice {
-    std::string message;
-    bool failed;
-  };
-
   // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
-  // ready to print after the program's name.
-  std::optional<std::string> Open(const std::string& path);
+  // ready to print after the program's name, with kCannotWrite.
+  Status Open(const std::string& path);
   // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
   // Ends the trace: a file is put in place when the run went through to its end, and
   // dropped (the old file kept) when it stopped at a line; a stream is ended either way.
-  std::optional<Notice> Finish(bool runCompleted);
+  // On failure, ready to print after the program's name, with kCannotWrite: that the
+  // trace failed (not every call written, or its file not put in place), or that its
+  // file was left out as the run stopped.
+  Status Finish(bool runCompleted);
 
 private:
-  std::string Refusal(const std::string& reason) const;
+  Failure Refusal(const std::string& reason) const;
 
   std::string _path;
   std::optional<OutputFile> _file;

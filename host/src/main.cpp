@@ -4,13 +4,10 @@
 #include <iostream>
 
 #include "ConsoleInput.h"
-#include "HostSession.h"
+#include "FrontEnd.h"
 #include "Interactive.h"
 #include "JobRunner.h"
 #include "MessageWindows.h"
-#include "Options.h"
-#include "OutputFile.h"
-#include "ScriptFile.h"
 #include "Shown.h"
 #include "velsim/records/Utf8Paths.h"
 
@@ -23,6 +20,8 @@ namespace velbatch {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kProgram = "velbatch";
 
 #ifdef _WIN32
 // The command line as UTF-8, read from the system's UTF-16 form: the 8-bit arguments of
@@ -38,28 +37,25 @@ std::vector<std::string> Arguments(int, char**) {
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 #endif
 
-// Refuses a run that the options cannot make: no script and no terminal, a record asked
-// of a script, a working directory whose name is not UTF-8 (the selection boxes start
-// there, and the trace and the state show it). Gives the exit status then.
-std::optional<int> RefusedMode(const Options& options) {
+// Refuses, with kBadScript, a run that the options cannot make: no script and no
+// terminal, a record asked of a script, a working directory whose name is not UTF-8 (the
+// selection boxes start there, and the trace and the state show it).
+Status CheckMode(const Options& options) {
   std::error_code gone;
-  if (const std::string here = velsim::Utf8OfPath(fs::current_path(gone)); !IsUtf8(here)) {
-    std::cerr << "velbatch: the working directory " << Escaped(here)
-              << " is not UTF-8 text, and the selection boxes start there; run velbatch from a directory whose "
-                 "path is UTF-8\n";
-    return kBadScript;
-  }
-  if (!options.script && !IsConsoleInput(0)) {
-    std::cerr << "velbatch: no job script given, and standard input is no terminal for an interactive session; "
-                 "name a script, or - to read one from standard input\n";
-    return kBadScript;
-  }
-  if (options.script && !options.record.empty()) {
-    std::cerr << "velbatch: --record keeps an interactive session; a job script is already its own record, "
-                 "so leave --record out or the script\n";
-    return kBadScript;
-  }
-  return std::nullopt;
+  if (const std::string here = velsim::Utf8OfPath(fs::current_path(gone)); !IsUtf8(here))
+    return Failure{"the working directory " + Escaped(here) +
+                       " is not UTF-8 text, and the selection boxes start there; run velbatch from a directory whose "
+                       "path is UTF-8",
+                   kBadScript};
+  if (!options.script && !IsConsoleInput(0))
+    return Failure{"no job script given, and standard input is no terminal for an interactive session; "
+                   "name a script, or - to read one from standard input",
+                   kBadScript};
+  if (options.script && !options.record.empty())
+    return Failure{"--record keeps an interactive session; a job script is already its own record, "
+                   "so leave --record out or the script",
+                   kBadScript};
+  return {};
 }
 
 // False, having said so on standard error, when standard output lost some of what the
@@ -72,55 +68,34 @@ bool StandardOutputComplete() {
 }
 
 int Main(const Options& options) {
-  if (const std::optional<int> refused = RefusedMode(options)) return *refused;
-  std::optional<Script> script;
-  if (options.script) {
-    auto read = ReadScript(*options.script);
-    if (!read) {
-      std::cerr << (read.Fault().unreadable ? "velbatch: " : "") << read.Fault().message << "\n";
-      return kBadScript;
+  if (const Status mode = CheckMode(options); !mode) return Report(mode.Fault(), std::cerr, kProgram);
+  const auto messages = options.script ? PrintMessage : PrintMessageAndWaitForEnter;
+  const int status = RunProgram(options, kProgram, messages, [&](HostSession& host, std::optional<Script>& script) {
+    JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
+    if (!script) {
+      RunInteractive(runner, options.record);
+      return runner.ExitStatus();
     }
-    script = std::move(*read);
-  }
-  Trace trace;
-  auto started = StartHost(options, trace, script ? PrintMessage : PrintMessageAndWaitForEnter);
-  if (!started) return Report(started.Fault(), std::cerr, "velbatch: ");
-  HostSession& host = **started;
-  for (const std::string& refused : RefusedResourceMessages()) std::cerr << "velbatch: " << refused << "\n";
-  JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
-  int status = 0;
-  if (script) {
-    const auto error = RunScript(runner, *script);
-    if (error) std::cerr << *error << "\n";
-    status = error ? kBadScript : runner.ExitStatus();
-  } else {
-    RunInteractive(runner, options.record);
-    status = runner.ExitStatus();
-  }
-  const std::optional<Trace::Notice> traced = trace.Finish(status != kBadScript);
-  if (traced) std::cerr << "velbatch: " << traced->message << "\n";
-  const bool printed = StandardOutputComplete();
-  return ((traced && traced->failed) || !printed) && status == 0 ? kCannotWrite : status;
+    const Status ran = RunScript(runner, *script);
+    return ran ? runner.ExitStatus() : Report(ran.Fault(), std::cerr, kProgram);
+  });
+  return !StandardOutputComplete() && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::PrepareFileWrites();
 #ifndef _WIN32
   // A closed pipe on standard output is a failed write to report, not the end of the run.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  try {
+  return velbatch::ProgramMain(velbatch::kProgram, [&] {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     const auto parsed = velbatch::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
-    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, "velbatch: ");
+    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, velbatch::kProgram);
     return velbatch::Main(*parsed);
-  } catch (const std::exception& error) {
-    std::cerr << "velbatch: " << error.what() << "\n";
-    return 1;
-  }
+  });
 }

@@ -167,7 +167,7 @@ private slots:
       JobRunner runner(host.session->Panel(), out, out, (Folder() / "scripted.json").string());
       auto script = ReadScript((Folder() / "job").string());
       QVERIFY(static_cast<bool>(script));
-      QCOMPARE(RunScript(runner, *script), std::nullopt);
+      QVERIFY(static_cast<bool>(RunScript(runner, *script)));
       scriptedJournal = Journal();
       QCOMPARE(scriptedJournal.back()["call"], "VELBatchFrame::FillParametersFile");
     }

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +28,8 @@ public:
   BatchWindow(HostSession& host, std::string parametersFile, RunFiles files = {});
 
   // Runs the job script into the panel (its commands are spent); they join the job that
-  // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".
-  std::optional<std::string> RunJob(Script& script);
+  // the window saves. On failure: what stopped it, as RunScript gives it.
+  Status RunJob(Script& script);
 
   // 1 when the last batch run failed or a file could not be written, else 0.
   int ExitStatus() const { return _runner.ExitStatus(); }
