@@ -9,8 +9,8 @@
 
 #include <utf8.h>
 
-#include "JobScript.h"
 #include "Require.h"
+#include "job/JobScript.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The job-script parser: words, quotes, comments, and the faults it refuses with a line.
-#include "JobScript.h"
+#include "job/JobScript.h"
 
 #include <gtest/gtest.h>
 

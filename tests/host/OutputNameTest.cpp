@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "JobRunner.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
-#include "Trace.h"
+#include "files/Trace.h"
+#include "job/JobRunner.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace quondix::test {

@@ -21,7 +21,7 @@
 
 #include "BatchWindow.h"
 #include "MessageBox.h"
-#include "StateJson.h"
+#include "render/StateJson.h"
 
 namespace velbatch {
 namespace {

@@ -13,8 +13,8 @@
 #include <fstream>
 
 #include "BoxDialog.h"
-#include "OutputFile.h"
-#include "Shown.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
 #include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"

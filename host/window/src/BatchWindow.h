@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
-#include "JobRunner.h"
-#include "JobScript.h"
 #include "PanelView.h"
-#include "ScriptFile.h"
+#include "job/JobRunner.h"
+#include "job/JobScript.h"
+#include "job/ScriptFile.h"
+#include "startup/HostSession.h"
 
 class QFileDialog;
 class QPlainTextEdit;

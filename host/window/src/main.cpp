@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "BatchWindow.h"
-#include "FrontEnd.h"
 #include "MessageBox.h"
-#include "OutputFile.h"
-#include "Shown.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
+#include "startup/FrontEnd.h"
 
 namespace velbatch {
 namespace {
