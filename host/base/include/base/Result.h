@@ -19,7 +19,7 @@ constexpr int kBadScript = 2;    // a line or the script cannot be run, or the c
 constexpr int kBadPlugin = 3;    // the plug-in cannot be loaded, or made no panel
 
 struct Failure {
-  std::string message;  // for the user; empty when the step has already said it
+  std::string message;        // for the user; empty when the step has already said it
   int status = kCannotWrite;  // the exit status of a run that this failure ends
   // True when the message starts with where the fault is ("job.txt:3: "), which a report
   // prints in place of the program's name.
