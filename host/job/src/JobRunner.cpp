@@ -60,7 +60,8 @@ Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::st
   return {};
 }
 
-// The panel's one widget of that name and class, or why there is none.
+// The panel's one widget of that name and class, or why there is none. It stays the
+// panel's until input reaches the panel; input refused as invalid reaches nothing.
 template <class Widget>
 Result<const Widget*> Lookup(const VELDialog& panel, std::string_view name) {
   if (std::optional<std::string> why = velsim::WhyNotFoundAs<Widget>(panel, name)) return Failure{std::move(*why)};
