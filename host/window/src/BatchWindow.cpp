@@ -13,8 +13,8 @@
 #include <fstream>
 
 #include "BoxDialog.h"
-#include "OutputFile.h"
-#include "Shown.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
 #include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
@@ -90,14 +90,14 @@ void BatchWindow::AddCommands() {
   add("quit", "&Quit", QKeySequence::Quit, [this] { close(); });
 }
 
-std::optional<std::string> BatchWindow::RunJob(Script& script) {
-  std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
-  if (stopped) {
-    _output.text->appendPlainText(Text("error: " + *stopped));
-    Tell(Text(*stopped));
+Status BatchWindow::RunJob(Script& script) {
+  Status ran = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
+  if (!ran) {
+    _output.text->appendPlainText(Text("error: " + ran.Fault().message));
+    Tell(Text(ran.Fault().message));
   }
   AfterInput();
-  return stopped;
+  return ran;
 }
 
 void BatchWindow::Input(const std::vector<std::string>& words) {
@@ -130,8 +130,9 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
   _output.text->appendPlainText(Text("> " + Joined(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = Text(printed.empty() ? Joined(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (const auto fault = _record.Keep(words))
-    status += Text("; the saved job leaves this command out, as " + Escaped(*fault) + ", which a job script cannot hold");
+  if (const Status kept = _record.Keep(words); !kept)
+    status += Text("; the saved job leaves this command out, as " + Escaped(kept.Fault().message) +
+                   ", which a job script cannot hold");
   Tell(status);
   if (words.front() == "export") ShowParametersFile();
 }
@@ -181,8 +182,8 @@ void BatchWindow::OpenJob() {
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
-  if (const auto clash = _runner.Clash(script)) {
-    QMessageBox::warning(this, "Open a job script", Text(*clash));
+  if (const Status apart = _runner.Clash(script); !apart) {
+    QMessageBox::warning(this, "Open a job script", Text(apart.Fault().message));
     return;
   }
   auto read = ReadScript(script.path);
@@ -191,20 +192,21 @@ void BatchWindow::OpenJob() {
     return;
   }
   _runner.AddRunFile(std::move(script));
-  if (const auto stopped = RunJob(*read)) QMessageBox::warning(this, "Open a job script", Text(*stopped));
+  if (const Status ran = RunJob(*read); !ran)
+    QMessageBox::warning(this, "Open a job script", Text(ran.Fault().message));
 }
 
 void BatchWindow::SaveJob() {
   const QString path = QFileDialog::getSaveFileName(this, "Save the job", QString(), "Job scripts (*.job)", nullptr,
                                                     QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  if (const auto clash = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()})) {
-    QMessageBox::warning(this, "Save the job", Text(*clash));
+  if (const Status apart = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}); !apart) {
+    QMessageBox::warning(this, "Save the job", Text(apart.Fault().message));
     return;
   }
-  if (const auto error = WriteWhole(path.toStdString(), _record.Script())) {
+  if (const Status written = WriteWhole(path.toStdString(), _record.Script()); !written) {
     QMessageBox::warning(this, "Save the job",
-                         Text("cannot write the job " + path.toStdString() + ": " + *error +
+                         Text("cannot write the job " + path.toStdString() + ": " + written.Fault().message +
                               "; choose a path in a directory that exists and that you may write to"));
     return;
   }

@@ -5,16 +5,15 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
-#include "JobRunner.h"
-#include "JobScript.h"
 #include "PanelView.h"
-#include "ScriptFile.h"
+#include "job/JobRunner.h"
+#include "job/JobScript.h"
+#include "job/ScriptFile.h"
+#include "startup/HostSession.h"
 
 class QDockWidget;
 class QFileDialog;
@@ -30,8 +29,8 @@ public:
   BatchWindow(HostSession& host, std::string parametersFile, RunFiles files = {});
 
   // Runs the job script into the panel (its commands are spent); they join the job that
-  // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".
-  std::optional<std::string> RunJob(Script& script);
+  // the window saves. On failure: what stopped it, as RunScript gives it.
+  Status RunJob(Script& script);
 
   // 1 when the last batch run failed or a file could not be written, else 0.
   int ExitStatus() const { return _runner.ExitStatus(); }

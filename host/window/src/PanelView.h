@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
 #include "VELDialog.h"
+#include "render/Layout.h"
 #include "velsim/sim/Widgets.h"
 
 class QGridLayout;
