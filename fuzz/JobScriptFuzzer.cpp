@@ -3,15 +3,14 @@
 // written back as a script line that reads as the same words; the reader that takes a
 // script as it arrives agrees with the parser whatever the pieces.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <utf8.h>
 
-#include "JobScript.h"
 #include "Require.h"
+#include "job/JobScript.h"
 
 namespace {
 
@@ -74,15 +73,15 @@ void CheckReader(std::string_view content, const velbatch::ParsedScript& parsed)
   const std::size_t first = content.empty() ? 0 : static_cast<unsigned char>(content[0]) % (content.size() + 1);
   const std::size_t second = first + (content.size() - first) / 2;
   velbatch::ScriptReader reader;
-  std::optional<velbatch::ScriptError> fault = reader.Add(content.substr(0, first));
-  if (!fault) fault = reader.Add(content.substr(first, second - first));
-  if (!fault) fault = reader.Add(content.substr(second));
-  if (!fault) fault = reader.Finish();
-  if (!fault) {
+  velbatch::ScriptCheck read = reader.Add(content.substr(0, first));
+  if (read) read = reader.Add(content.substr(first, second - first));
+  if (read) read = reader.Add(content.substr(second));
+  if (read) read = reader.Finish();
+  if (read) {
     Require(reader.Content() == content, "a script the reader takes is taken whole");
     return;
   }
-  Require(!parsed && parsed.Fault().line <= fault->line, "the parser refuses what the reader refuses, no later");
+  Require(!parsed && parsed.Fault().line <= read.Fault().line, "the parser refuses what the reader refuses, no later");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Whether a person is typing is told from the input itself: the null device is a
 // character device but no console or terminal, so velbatch without a script refuses it.
-#include "ConsoleInput.h"
+#include "startup/ConsoleInput.h"
 
 #include <fcntl.h>
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FileIdentity.h"
-#include "Options.h"
 #include "TempDirectory.h"
+#include "files/FileIdentity.h"
+#include "startup/Options.h"
 
 namespace velbatch {
 namespace {

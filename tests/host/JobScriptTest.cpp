@@ -1,5 +1,5 @@
 // The job-script parser: words, quotes, comments, and the faults it refuses with a line.
-#include "JobScript.h"
+#include "job/JobScript.h"
 
 #include <gtest/gtest.h>
 
@@ -107,14 +107,14 @@ class JobScriptReader : public ::testing::TestWithParam<Arrival> {};
 
 TEST_P(JobScriptReader, RefusesTheScriptAtItsFirstFault) {
   ScriptReader reader(ScriptLimits{64, 16});
-  std::optional<ScriptError> fault;
+  ScriptCheck read;
   for (const std::string& chunk : GetParam().chunks)
-    if ((fault = reader.Add(chunk))) break;
-  EXPECT_EQ(fault.has_value(), GetParam().beforeTheEnd);
-  if (!fault) fault = reader.Finish();
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(fault->line, GetParam().line);
-  EXPECT_NE(fault->message.find(GetParam().says), std::string::npos) << fault->message;
+    if (!(read = reader.Add(chunk))) break;
+  EXPECT_EQ(!read, GetParam().beforeTheEnd);
+  if (read) read = reader.Finish();
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.Fault().line, GetParam().line);
+  EXPECT_NE(read.Fault().message.find(GetParam().says), std::string::npos) << read.Fault().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
   ScriptReader reader;
-  EXPECT_FALSE(reader.Add("choose caf\xC3"));
-  EXPECT_FALSE(reader.Add("\xA9\n"));
-  EXPECT_FALSE(reader.Finish());
+  EXPECT_TRUE(reader.Add("choose caf\xC3"));
+  EXPECT_TRUE(reader.Add("\xA9\n"));
+  EXPECT_TRUE(reader.Finish());
   EXPECT_EQ(reader.Content(), "choose caf\xC3\xA9\n");
 }
 
@@ -146,7 +146,7 @@ class JobScriptQuoting : public ::testing::TestWithParam<Quoting> {};
 // Each word is written as the script reads it back, and no more quoted than it needs.
 TEST_P(JobScriptQuoting, WritesTheWordAsTheScriptReadsIt) {
   const auto written = QuoteWord(GetParam().word);
-  ASSERT_TRUE(written) << written.Fault().what;
+  ASSERT_TRUE(written) << written.Fault().message;
   EXPECT_EQ(*written, GetParam().written);
   EXPECT_TRUE(SplitsInto(*written, {{std::string(GetParam().word)}}));
 }
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, SaysWhatNoScriptCanHold) {
-  EXPECT_STREQ(QuoteWord(std::string_view("a\0b", 3)).Fault().what, "a NUL byte");
-  EXPECT_STREQ(QuoteWord("caf\xC3").Fault().what, "bytes that are not UTF-8");
+  EXPECT_EQ(QuoteWord(std::string_view("a\0b", 3)).Fault().message, std::string("'a\0b' holds a NUL byte", 22));
+  EXPECT_EQ(QuoteWord("caf\xC3").Fault().message, "'caf\xC3' holds bytes that are not UTF-8");
 }
 
 TEST(JobScript, WritesACommandAsOneLine) {

@@ -1,5 +1,5 @@
 // Locale names to the resource folders' language names.
-#include "Language.h"
+#include "startup/Language.h"
 
 #include <gtest/gtest.h>
 

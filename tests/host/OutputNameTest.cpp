@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "JobRunner.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
-#include "Trace.h"
+#include "files/Trace.h"
+#include "job/JobRunner.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace quondix::test {
@@ -38,9 +38,9 @@ TEST_F(PanelTest, TheJobWritesFilesNamedOutsideTheCodePage) {
 TEST(Trace, IsWrittenToAFileNamedOutsideTheCodePage) {
   TempDirectory work;
   velbatch::Trace trace;
-  ASSERT_EQ(trace.Open(work.Text("t" + kJapanese + ".jsonl")), std::nullopt);
-  const auto finished = trace.Finish(true);
-  EXPECT_FALSE(finished) << finished->message;
+  ASSERT_TRUE(trace.Open(work.Text("t" + kJapanese + ".jsonl")));
+  const velbatch::Status finished = trace.Finish(true);
+  EXPECT_TRUE(finished) << (finished ? "" : finished.Fault().message);
   EXPECT_TRUE(fs::is_regular_file(work.Path() / velsim::PathFromUtf8("t" + kJapanese + ".jsonl")));
 }
 

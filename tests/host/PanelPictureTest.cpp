@@ -1,5 +1,5 @@
 // The panel drawn as SVG: texts stay XML whatever they hold, and keep the layout's cells.
-#include "PanelPicture.h"
+#include "render/PanelPicture.h"
 
 #include <gtest/gtest.h>
 

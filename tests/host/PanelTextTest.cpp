@@ -1,6 +1,6 @@
 // The panel drawn as text from a widget tree made by hand: grid cells, spans, empty
 // tracks, hidden and disabled widgets, wide characters, and the list's selection.
-#include "PanelText.h"
+#include "render/PanelText.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "JobRunner.h"
 #include "PanelFixture.h"
 #include "TempDirectory.h"
+#include "job/JobRunner.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace quondix::test {

@@ -1,5 +1,5 @@
 // Texts quoted in messages: control characters and stray bytes escaped, long words cut.
-#include "Shown.h"
+#include "base/Shown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The cells of a text: a grapheme is cut into nothing, wide East Asian characters take
 // two cells, combining marks none of their own.
-#include "TextCells.h"
+#include "render/TextCells.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "BatchWindow.h"
 #include "MessageBox.h"
 #include "PanelWidgets.h"
-#include "StateJson.h"
+#include "render/StateJson.h"
 
 // Runs a step that fails with QVERIFY or QCOMPARE, and ends the test function when it
 // failed, as ASSERT_NO_FATAL_FAILURE does for GoogleTest: a helper's failure stops the
@@ -212,7 +212,7 @@ private slots:
       JobRunner runner(host.session->Panel(), out, out, (Folder() / "scripted.json").string());
       auto script = ReadScript((Folder() / "job").string());
       QVERIFY(static_cast<bool>(script));
-      QCOMPARE(RunScript(runner, *script), std::nullopt);
+      QVERIFY(static_cast<bool>(RunScript(runner, *script)));
       scriptedJournal = Journal();
       QCOMPARE(scriptedJournal.back()["call"], "VELBatchFrame::FillParametersFile");
     }

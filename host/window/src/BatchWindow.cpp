@@ -14,13 +14,14 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "BoxDialog.h"
 #include "DroppedFiles.h"
 #include "MessageBox.h"
-#include "MessageWindows.h"
-#include "OutputFile.h"
-#include "Shown.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
+#include "startup/MessageLine.h"
 #include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
@@ -141,20 +142,20 @@ void BatchWindow::showEvent(QShowEvent* event) {
   _view.Sync(_host.Panel());
 }
 
-std::optional<std::string> BatchWindow::RunJob(Script& script) {
-  std::optional<std::string> stopped = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
-  if (stopped) {
+Status BatchWindow::RunJob(Script& script) {
+  Status ran = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
+  if (!ran) {
     const std::string printed = TakePrinted();
-    _output.text->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + *stopped));
-    Tell(Text(*stopped));
+    _output.text->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
+    Tell(Text(ran.Fault().message));
   }
   AfterInput();
-  return stopped;
+  return ran;
 }
 
 void BatchWindow::Answer(const velsim::ShownMessage& message) {
   WriteMessage(message, _out);
-  if (_person == Person::Absent) return PrintMessage(message);
+  if (_person == Person::Absent) return WriteMessage(message, std::cout);
   ShowMessageBox(message);
 }
 
@@ -190,8 +191,8 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
   _output.text->appendPlainText(Text("> " + CommandLine(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = Text(printed.empty() ? CommandLine(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (const auto fault = _record.Keep(words)) {
-    _unsaved.push_back(Escaped(*fault));
+  if (const Status kept = _record.Keep(words); !kept) {
+    _unsaved.push_back(Escaped(kept.Fault().message));
     const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
                                 .arg(Text(_unsaved.back()));
     _output.text->appendPlainText(unsaved);
@@ -270,11 +271,11 @@ void BatchWindow::OpenJob() {
   if (path.isEmpty()) return;
   _jobFolder = QFileInfo(path).absolutePath();
   RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
-  if (const auto clash = _runner.Clash(script)) return Warn(tr("Open a job script"), Text(*clash));
+  if (const Status apart = _runner.Clash(script); !apart) return Warn(tr("Open a job script"), Text(apart.Fault().message));
   auto read = ReadScript(script.path);
   if (!read) return Warn(tr("Open a job script"), Text(read.Fault().message));
   _runner.AddRunFile(std::move(script));
-  if (const auto stopped = RunJob(*read)) Warn(tr("Open a job script"), Text(*stopped));
+  if (const Status ran = RunJob(*read); !ran) Warn(tr("Open a job script"), Text(ran.Fault().message));
 }
 
 void BatchWindow::SaveJob() {
@@ -293,19 +294,19 @@ void BatchWindow::SaveJob() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
   _jobFolder = QFileInfo(path).absolutePath();
-  if (const auto clash = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}))
-    return Warn(tr("Save the job"), Text(*clash));
-  if (const auto error = WriteWhole(path.toStdString(), _record.Script()))
+  if (const Status apart = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}); !apart)
+    return Warn(tr("Save the job"), Text(apart.Fault().message));
+  if (const Status written = WriteWhole(path.toStdString(), _record.Script()); !written)
     return Warn(tr("Save the job"), tr("The job could not be written to %1: %2. Choose a path in a directory that "
                                        "exists and that you may write to.")
-                                        .arg(path, Text(*error)));
+                                        .arg(path, Text(written.Fault().message)));
   Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
 }
 
 std::function<void(const velsim::ShownMessage&)> AnswerIn(BatchWindow* const& window) {
   return [&window](const velsim::ShownMessage& message) {
     if (window) return window->Answer(message);
-    PrintMessage(message);
+    WriteMessage(message, std::cout);
   };
 }
 

@@ -7,16 +7,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
-#include "JobRunner.h"
-#include "JobScript.h"
 #include "PanelView.h"
-#include "ScriptFile.h"
+#include "job/JobRunner.h"
+#include "job/JobScript.h"
+#include "job/ScriptFile.h"
+#include "startup/HostSession.h"
 
 class QDockWidget;
 class QFileDialog;
@@ -38,8 +37,8 @@ public:
   BatchWindow(HostSession& host, std::string parametersFile, RunFiles files = {}, Person person = Person::Present);
 
   // Runs the job script into the panel (its commands are spent); they join the job that
-  // the window saves. Gives what stopped it, as "SCRIPT:LINE: what is wrong".
-  std::optional<std::string> RunJob(Script& script);
+  // the window saves. On failure: what stopped it, as RunScript gives it.
+  Status RunJob(Script& script);
 
   // The user in front of a message window the panel shows: the window joins the output as
   // velbatch prints it; then a person closes its message box, or, with none, it is

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
 #include "PanelList.h"
 #include "VELDialog.h"
+#include "render/Layout.h"
 #include "velsim/sim/Widgets.h"
 
 class QGridLayout;

@@ -1,0 +1,35 @@
+// The trace of host-visible calls: nowhere, a stream (standard output, a device or a pipe:
+// each call as it is made), or a file of its own, which takes the old file's place only
+// once the run is over.
+#pragma once
+
+#include <string>
+
+#include "files/OutputFile.h"
+#include "velsim/sim/Observe.h"
+
+namespace velbatch {
+
+class Trace {
+public:
+  // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
+  // ready to print after the program's name, with kCannotWrite.
+  Status Open(const std::string& path);
+  // What the journal hands each call to; null without a trace. The trace must outlive it.
+  velsim::Journal::Sink Sink();
+  // Ends the trace: a file is put in place when the run went through to its end, and
+  // dropped (the old file kept) when it stopped at a line; a stream is ended either way.
+  // On failure, ready to print after the program's name, with kCannotWrite: that the
+  // trace failed (not every call written, or its file not put in place), or that its
+  // file was left out as the run stopped.
+  Status Finish(bool runCompleted);
+
+private:
+  Failure Refusal(const std::string& reason) const;
+
+  std::string _path;
+  std::optional<OutputFile> _file;
+  bool _written = true;
+};
+
+}  // namespace velbatch

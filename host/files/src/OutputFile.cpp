@@ -1,0 +1,100 @@
+// Whole-or-nothing file writes, shared by every system: the target's sink chosen, what a
+// replacing file writes gathered into large writes, and standard output as a stream.
+#include "files/OutputFile.h"
+
+#include <iostream>
+#include <random>
+#include <system_error>
+
+#include "OutputFileSink.h"
+#include "velsim/records/Utf8Paths.h"
+
+namespace velbatch {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// "-": the run's own standard output, the stream that show and dump print to.
+class StandardOutput : public OutputFile::Sink {
+public:
+  bool Write(std::string_view text) override {
+    return static_cast<bool>(std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush());
+  }
+  Status Finish() override {
+    if (std::cout.flush()) return {};
+    return Failure{"standard output could not take all of it (a full device or a closed pipe)"};
+  }
+  bool IsStream() const override { return true; }
+};
+
+}  // namespace
+
+namespace output {
+
+// Random, not made from the process id: that would clash with the leftover of a killed
+// run (or a run in another container); short, as a long target name leaves no room for
+// a suffix.
+std::string TemporaryName() {
+  static std::mt19937_64 random{std::random_device{}()};
+  constexpr char digits[] = "0123456789abcdef";
+  std::string name = ".velbatch-";
+  std::uint64_t bits = random();
+  for (int i = 0; i < 12; ++i, bits >>= 4) name += digits[bits & 15];
+  return name + ".tmp";
+}
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+}  // namespace output
+
+OutputFile::OutputFile(std::unique_ptr<Sink> sink) : _sink(std::move(sink)) {
+  if (!_sink->IsStream()) _buffer.reserve(kBufferSize);
+}
+OutputFile::OutputFile(OutputFile&&) noexcept = default;
+OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
+OutputFile::~OutputFile() = default;
+
+Result<OutputFile> OutputFile::Begin(const std::string& path) {
+  if (path == "-") return OutputFile(std::make_unique<StandardOutput>());
+  const std::filesystem::path target = velsim::PathFromUtf8(path);
+  if (!target.has_filename()) return Failure{"it names a directory, not a file"};
+  auto sink = output::OpenTarget(target);
+  if (!sink) return sink.Fault();
+  return OutputFile(std::move(*sink));
+}
+
+bool OutputFile::Hand(std::string_view text) {
+  _failed = _failed || !_sink->Write(text);
+  return !_failed;
+}
+
+bool OutputFile::Write(std::string_view text) {
+  if (_sink->IsStream()) return Hand(text);
+  if (_buffer.size() + text.size() > kBufferSize) {
+    if (!Hand(_buffer)) return false;
+    _buffer.clear();
+  }
+  if (text.size() >= kBufferSize) return Hand(text);
+  _buffer.append(text);
+  return !_failed;
+}
+
+Status OutputFile::Commit() {
+  Hand(_buffer);  // a failure is the sink's to report
+  _buffer.clear();
+  Status finished = _sink->Finish();
+  _sink.reset();  // removes a temporary file that is still there
+  return finished;
+}
+
+bool OutputFile::IsStream() const { return _sink->IsStream(); }
+
+Status WriteWhole(const std::string& path, std::string_view content) {
+  auto begun = OutputFile::Begin(path);
+  if (!begun) return begun.Fault();
+  begun->Write(content);
+  return begun->Commit();
+}
+
+}  // namespace velbatch

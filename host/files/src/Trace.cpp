@@ -1,0 +1,43 @@
+// The trace as JSON Lines, through a whole-or-nothing file or to a stream.
+#include "files/Trace.h"
+
+#include "base/Shown.h"
+#include "render/StateJson.h"
+
+namespace velbatch {
+
+Status Trace::Open(const std::string& path) {
+  _path = path;
+  if (path.empty()) return {};
+  auto begun = OutputFile::Begin(path);
+  if (!begun) return Refusal(begun.Fault().message);
+  _file = std::move(*begun);
+  return {};
+}
+
+velsim::Journal::Sink Trace::Sink() {
+  if (!_file) return nullptr;
+  return [this](const velsim::JournalEntry& entry) {
+    // Called inside the panel's calls, so it must not throw. Names and paths are checked
+    // to be UTF-8 where they come in; a text that slipped through would show U+FFFD.
+    const std::string line = TraceEntry(entry).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    _written = _file->Write(line) && _written;
+  };
+}
+
+Status Trace::Finish(bool runCompleted) {
+  if (!_file) return {};
+  if (!_written) return Refusal("not every call could be written, the disk may be full");
+  if (!runCompleted && !_file->IsStream())
+    return Failure{"the trace " + Escaped(_path) +
+                   " was not written, as the run stopped; an old file there is unchanged"};
+  if (Status committed = _file->Commit(); !committed) return Refusal(committed.Fault().message);
+  return {};
+}
+
+Failure Trace::Refusal(const std::string& reason) const {
+  return {"cannot write the trace " + Escaped(_path) + ": " + Escaped(reason) +
+          "; choose a path in a directory that exists and that you may write to"};
+}
+
+}  // namespace velbatch

@@ -1,0 +1,93 @@
+// The commands of a job: what the user does in the panel (press, choose, confirm, pick a
+// format, select rows) and what the host does with it (export, show, dump, snapshot).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VELBatchFrame.h"
+#include "base/Result.h"
+#include "files/OutputFile.h"
+#include "files/RunFiles.h"
+#include "velsim/sim/User.h"
+
+namespace velbatch {
+
+class JobRunner {
+public:
+  // Commands act on the panel and print to `out` (files they cannot write: to `err`);
+  // export writes to `parametersFile`. A snapshot takes the place of none of `files`
+  // (the run's other files, FilesOf: the parameters file among them) and of none of the
+  // panel's resource files.
+  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+            RunFiles files = {});
+
+  // What may refuse a command just before it runs, given its words as a script would
+  // replay it: nothing, or the reason.
+  using Admission = std::function<Status(const std::vector<std::string>&)>;
+
+  // Runs one command, relative paths taken from `base`, when `admit` (if any) takes it.
+  // Gives the command as a script would replay it (paths made absolute), or what is
+  // wrong with it; a command that is wrong changes nothing.
+  Result<std::vector<std::string>> Run(std::vector<std::string> words, const std::filesystem::path& base,
+                                       const Admission& admit = {});
+
+  // 1 when the last export failed or a file could not be written, else 0.
+  int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
+  // Notes a file of the host's own that could not be written.
+  void WriteFailed() { _writeFailed = true; }
+
+  // The refusal of a file that the job is about to write or read when it names the same
+  // file as another file of the run or one of the panel's resource files (see Clash).
+  Status Clash(const RunFile& file) const;
+  // Adds a file of the run that later commands may not take the place of.
+  void AddRunFile(RunFile file) { _files.push_back(std::move(file)); }
+
+  // The names of the panel's push buttons, which press takes.
+  std::vector<std::string> ButtonNames() const;
+
+  // The widgets that `format` and `select` act on.
+  static constexpr std::string_view kFormatCombo = "ComExtOutput";
+  static constexpr std::string_view kFileList = "MtlFicTrans";
+
+  // How each command is written, for help and for the message on an unknown one.
+  static std::vector<std::string> CommandUsages();
+
+private:
+  struct Command;
+  using Words = std::vector<std::string>;
+
+  // What became of the user's input: nothing wrong (a disabled widget is only noted, as
+  // on screen it only does nothing), or what is wrong.
+  Status Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
+
+  Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
+  // Writes a file of the job, saying where, or why it could not.
+  void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
+
+  Status Press(Words& words);
+  Status Choose(Words& words);
+  Status Ok(Words& words);
+  Status Cancel(Words& words);
+  Status Format(Words& words);
+  Status Select(Words& words);
+  Status Export(Words& words);
+  Status Show(Words& words);
+  Status Dump(Words& words);
+  Status Snapshot(Words& words);
+  static const std::vector<Command>& Commands();
+
+  VELBatchFrame& _panel;
+  std::ostream& _out;
+  std::ostream& _err;
+  std::string _parametersFile;
+  RunFiles _files;
+  bool _lastExportFailed = false;
+  bool _writeFailed = false;
+};
+
+}  // namespace velbatch

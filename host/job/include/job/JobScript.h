@@ -1,0 +1,91 @@
+// The job-script parser of velbatch: one command a line, words split at blanks, double
+// quotes around a word that holds blanks, a backslash an ordinary character, and $'...'
+// for a word that holds what no quotes can (a double quote, a line break).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace velbatch {
+
+struct ScriptCommand {
+  int line;  // from 1
+  std::vector<std::string> words;
+};
+
+struct ScriptError {
+  int line;
+  std::string message;
+};
+
+using ParsedScript = Result<std::vector<ScriptCommand>, ScriptError>;
+// Nothing, or the fault of the script so far.
+using ScriptCheck = Result<void, ScriptError>;
+
+// The most that velbatch reads of a job script; docs/velbatch.md states them.
+struct ScriptLimits {
+  std::size_t script = std::size_t{256} << 20;  // bytes in all
+  std::size_t line = std::size_t{64} << 20;     // bytes of one line, its line break not counted
+};
+
+// Takes a script as its bytes arrive and refuses it at its first fault: a NUL byte, a
+// line that is not UTF-8, a line or a script over its limit. So an endless stream (a
+// device, a pipe) is refused as soon as its bytes are wrong, and never held whole.
+class ScriptReader {
+public:
+  explicit ScriptReader(ScriptLimits limits = {}) : _limits(limits) {}
+  // Takes the next bytes; the fault, once there is one (later calls repeat it).
+  ScriptCheck Add(std::string_view bytes);
+  // Ends the script: the fault of its last line, or an earlier one.
+  ScriptCheck Finish();
+  // Everything read so far.
+  std::string_view Content() const { return _content; }
+
+private:
+  ScriptCheck CheckLine(std::size_t end);
+
+  ScriptLimits _limits;
+  std::string _content;
+  std::size_t _lineStart = 0;  // where the line not yet checked starts
+  int _line = 1;
+  ScriptCheck _checked;  // the fault, once there is one
+};
+
+// Splits the whole script into commands, one per line that holds a word; blank lines and
+// lines whose first character (after blanks) is '#' give none. A trailing CR is dropped,
+// and so is a UTF-8 byte-order mark at the start.
+// A word is split at blanks outside quotes; a part in double quotes is taken as it
+// stands, and in an escaped part $'...' a backslash starts an escape (\\ \' \" \n \r \t
+// \xHH, HH an ASCII character other than NUL). The script is refused at its first fault:
+// a NUL byte, bytes that are not UTF-8, a quote or escaped part left open at the end of a
+// line, or an escape that stands for no character.
+ParsedScript ParseJobScript(std::string_view content);
+
+// The word as a script writes it: as it is where it can be; in double quotes when it is
+// empty, holds a blank or a $', or starts with '#' or a byte-order mark; as an escaped
+// part $'...' when it holds a double quote or a control character (a line break, a tab).
+// On failure, what it holds that no script can: "'WORD' holds a NUL byte" (or "bytes that
+// are not UTF-8"), the word as it is.
+Result<std::string> QuoteWord(std::string_view word);
+
+// The command as one line of a job script, each word written as QuoteWord writes it; on
+// failure, QuoteWord's for the first word that no script can hold.
+Result<std::string> ScriptLine(const std::vector<std::string>& words);
+
+// The commands that ran, kept as a job script that replays them.
+class JobRecord {
+public:
+  // Keeps the command as one line. When ScriptLine refuses it, keeps nothing and gives
+  // the reason.
+  Status Keep(const std::vector<std::string>& words);
+  const std::string& Script() const { return _script; }
+
+private:
+  std::string _script = "# A job recorded by velbatch; replay it with: velbatch FILE\n";
+};
+
+}  // namespace velbatch

@@ -1,0 +1,290 @@
+// The commands of a job, each a few user actions through the control surface.
+#include "job/JobRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
+
+#include "VELDlgCombo.h"
+#include "VELDlgMultiList.h"
+#include "VELDlgPushButton.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
+#include "render/PanelPicture.h"
+#include "render/PanelText.h"
+#include "render/StateJson.h"
+#include "velsim/records/StringAccess.h"
+#include "velsim/records/Utf8Paths.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/User.h"
+#include "velsim/sim/Widgets.h"
+
+namespace velbatch {
+
+namespace fs = std::filesystem;
+
+struct JobRunner::Command {
+  const char* name;
+  std::size_t minArgs, maxArgs;
+  const char* usage;
+  Status (JobRunner::*run)(Words&);
+  bool takesPaths = false;  // every word after the name is a path, made absolute before the run
+};
+
+namespace {
+
+constexpr std::size_t kAny = ~std::size_t{0};
+
+// The path as chosen in a box: absolute, a relative one taken from `base`; empty when
+// it is relative and there is no base (the working directory is gone).
+std::string Absolute(const std::string& word, const fs::path& base) {
+  fs::path path = velsim::PathFromUtf8(word);
+  if (!path.is_absolute()) {
+    if (base.empty()) return {};
+    path = base / path;
+  }
+  return velsim::Utf8OfPath(path.lexically_normal());
+}
+
+// Makes each word absolute; on failure, the fault of the first that cannot be.
+Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
+                    const fs::path& base) {
+  for (; word != end; ++word) {
+    std::string absolute = Absolute(*word, base);
+    if (absolute.empty())
+      return Failure{"the relative path " + *word +
+                     " needs the working directory, which no longer exists; give an absolute path"};
+    *word = std::move(absolute);
+  }
+  return {};
+}
+
+// The panel's one widget of that name and class, or why there is none. It stays the
+// panel's until input reaches the panel; input refused as invalid reaches nothing.
+template <class Widget>
+Result<const Widget*> Lookup(const VELDialog& panel, std::string_view name) {
+  if (std::optional<std::string> why = velsim::WhyNotFoundAs<Widget>(panel, name)) return Failure{std::move(*why)};
+  return dynamic_cast<const Widget*>(velsim::FindNamed(panel, name));
+}
+
+std::optional<int> Number(const std::string& word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& names) {
+  if (widget.className == "VELDlgPushButton") names.push_back(widget.name);
+  for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
+}
+
+std::string Hex(std::int32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
+  return text;
+}
+
+}  // namespace
+
+const std::vector<JobRunner::Command>& JobRunner::Commands() {
+  static const std::vector<Command> commands = {
+      {"press", 1, 1, "press WIDGET", &JobRunner::Press},
+      {"choose", 1, kAny, "choose PATH...", &JobRunner::Choose, true},
+      {"ok", 0, 0, "ok", &JobRunner::Ok},
+      {"cancel", 0, 0, "cancel", &JobRunner::Cancel},
+      {"format", 1, 1, "format LABEL|N", &JobRunner::Format},
+      {"select", 0, kAny, "select [ROW...]", &JobRunner::Select},
+      {"export", 0, 0, "export", &JobRunner::Export},
+      {"show", 0, 0, "show", &JobRunner::Show},
+      {"dump", 0, 0, "dump", &JobRunner::Dump},
+      {"snapshot", 1, 1, "snapshot FILE.svg", &JobRunner::Snapshot, true},
+  };
+  return commands;
+}
+
+std::vector<std::string> JobRunner::CommandUsages() {
+  std::vector<std::string> names;
+  for (const Command& command : Commands()) names.emplace_back(command.usage);
+  return names;
+}
+
+std::vector<std::string> JobRunner::ButtonNames() const {
+  std::vector<std::string> names;
+  CollectButtons(velsim::Describe(_panel), names);
+  return names;
+}
+
+JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+                     RunFiles files)
+    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _files(std::move(files)) {}
+
+Status JobRunner::Clash(const RunFile& file) const {
+  if (Status apart = velbatch::Clash(file, _files); !apart) return apart;
+  return velbatch::Clash(file, SessionResourceFiles());
+}
+
+Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base, const Admission& admit) {
+  // A message quotes the command's words as they were typed and as they were made
+  // absolute; only the long ones are cut, so only those are kept aside.
+  Words longWords;
+  const auto keepLong = [&] {
+    std::copy_if(words.begin(), words.end(), std::back_inserter(longWords),
+                 [](const std::string& word) { return word.size() > kShownWordLimit; });
+  };
+  keepLong();
+  const Status ran = RunCommand(words, base, admit);
+  if (ran) return words;
+  keepLong();
+  return Failure{Escaped(WithWordsCut(ran.Fault().message, longWords))};
+}
+
+Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
+  const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                    [&](const Command& known) { return words.front() == known.name; });
+  if (command == Commands().end())
+    return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
+  const std::size_t args = words.size() - 1;
+  if (args < command->minArgs || args > command->maxArgs) return Failure{std::string("usage: ") + command->usage};
+  if (command->takesPaths) {
+    if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
+      return Failure{"an empty path names no file or directory; give the path of each one"};
+    if (Status absolute = MakeAbsolute(words.begin() + 1, words.end(), base); !absolute) return absolute;
+  }
+  if (admit)
+    if (Status admitted = admit(words); !admitted) return admitted;
+  return (this->*command->run)(words);
+}
+
+void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
+  auto begun = OutputFile::Begin(path);
+  Status written = begun ? Status() : begun.Fault();
+  if (begun) {
+    produce(*begun);
+    written = begun->Commit();
+  }
+  if (!written) {
+    _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(written.Fault().message)
+         << "; choose a path in a directory that exists and that you may write to\n";
+    _writeFailed = true;
+    return;
+  }
+  _out << what << ": " << Escaped(path) << "\n";
+}
+
+Status JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
+  switch (input) {
+    case velsim::Input::Delivered: return {};
+    case velsim::Input::Disabled: _out << Escaped(disabledNote) << ", nothing happened\n"; return {};
+    case velsim::Input::Blocked: return Failure{"a message window is open; close it first"};
+    case velsim::Input::Invalid: return Failure{std::move(invalid)};
+  }
+  return {};
+}
+
+Status JobRunner::Press(Words& words) {
+  if (const auto button = Lookup<VELDlgPushButton>(_panel, words[1]); !button)
+    return Failure{button.Fault().message + "; press names a push button of the panel"};
+  return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
+              "the button " + words[1] + " took no press");
+}
+
+Status JobRunner::Choose(Words& words) {
+  const velsim::BoxRecord* open = velsim::User::OpenBox();
+  if (!open) return Failure{"no selection box is open; press the button that opens one first"};
+  const std::vector<std::string> paths(words.begin() + 1, words.end());
+  if (!open->IsDirectoryBox()) {
+    velsim::User::ChooseFiles(paths);
+    return {};
+  }
+  if (paths.size() != 1)
+    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
+                   " paths were given"};
+  velsim::User::ChooseDirectory(paths.front());
+  return {};
+}
+
+Status JobRunner::Ok(Words&) {
+  if (velsim::User::Confirm() == velsim::Input::Invalid) return Failure{"no selection box is open to confirm"};
+  return {};
+}
+
+Status JobRunner::Cancel(Words&) {
+  if (velsim::User::Cancel() == velsim::Input::Invalid) return Failure{"no selection box is open to cancel"};
+  return {};
+}
+
+Status JobRunner::Format(Words& words) {
+  const auto combo = Lookup<VELDlgCombo>(_panel, kFormatCombo);
+  if (!combo) return combo.Fault();
+  velsim::User user(_panel);
+  const std::optional<int> position = Number(words[1]);
+  const velsim::Input input =
+      position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
+  if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
+  const std::vector<std::string> lines = velsim::Describe(**combo).combo->lines;
+  return Failure{"the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines)};
+}
+
+Status JobRunner::Select(Words& words) {
+  std::vector<int> rows;
+  for (auto word = words.begin() + 1; word != words.end(); ++word) {
+    const std::optional<int> row = Number(*word);
+    if (!row) return Failure{"'" + *word + "' is no row number; rows count from 0"};
+    rows.push_back(*row);
+  }
+  const auto list = Lookup<VELDlgMultiList>(_panel, kFileList);
+  if (!list) return list.Fault();
+  const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
+  if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
+  const std::size_t count = velsim::Describe(**list).list->rows.size();
+  return Failure{"the file list has " + std::to_string(count) + " rows, numbered from 0"};
+}
+
+Status JobRunner::Export(Words&) {
+  VELBatchParameters parameters;
+  int status = 0;
+  const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
+  velsim::TheJournal().Record({"VELBatchFrame::FillParametersFile",
+                               {std::string(velsim::TextOf(_panel.GetName())), std::int64_t{status}, nullptr},
+                               std::int64_t{result}});
+  _lastExportFailed = result < 0;
+  _out << "export: result " << result << " (" << Hex(result) << ")";
+  if (_lastExportFailed) {
+    _out << ": the export failed and no parameters file was written; "
+            "add files to the list, or run with --trace to see which call failed\n";
+    return {};
+  }
+  _out << "\n";
+  Write("parameters file", _parametersFile, [&](OutputFile& file) {
+    WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); });
+  });
+  return {};
+}
+
+Status JobRunner::Show(Words&) {
+  _out << PanelText(velsim::Describe(_panel));
+  return {};
+}
+
+Status JobRunner::Dump(Words&) {
+  _out << DumpState(velsim::Describe(_panel)).dump(2) << "\n";
+  return {};
+}
+
+Status JobRunner::Snapshot(Words& words) {
+  if (!words[1].ends_with(".svg"))
+    return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
+  if (Status apart = Clash({words[1], "the snapshot " + words[1]}); !apart) return apart;
+  Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
+  return {};
+}
+
+}  // namespace velbatch

@@ -1,0 +1,222 @@
+// The job-script parser.
+#include "job/JobScript.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace velbatch {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Opens an escaped part of a word, in which a backslash starts an escape.
+constexpr std::string_view kEscapedStart = "$'";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsComment(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '#';
+}
+
+// Nothing when the line's bytes can be a script line; else why not.
+Status CheckBytes(std::string_view line) {
+  if (line.find('\0') != std::string_view::npos)
+    return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
+  if (utf8::find_invalid(line.begin(), line.end()) != line.end())
+    return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
+  return {};
+}
+
+// The character that an escape inside $'...' stands for (the escape's letter at `at`),
+// or the reason it stands for none. `at` moves past the escape.
+Result<char> Unescaped(std::string_view line, std::size_t& at) {
+  const char letter = line[at++];
+  switch (letter) {
+    case '\\': case '\'': case '"': return letter;
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'x': break;
+    default:
+      return Failure{std::string("\\") + letter + " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t or \\xHH"};
+  }
+  const std::string_view digits = line.substr(at, 2);
+  unsigned code = 0;
+  if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, code, 16).ptr != digits.data() + 2)
+    return Failure{std::string("\\x takes two hexadecimal digits, as in \\x1b")};
+  at += 2;
+  if (code == 0) return Failure{std::string("\\x00 is a NUL byte, which no name can hold")};
+  if (code > 0x7F) return Failure{std::string("\\x escapes an ASCII character only; write other characters as they are")};
+  return static_cast<char>(code);
+}
+
+// Appends the escaped part that starts after the $' at `at` to the word; `at` moves past
+// its closing quote. On failure: why the part cannot be read.
+Status AppendEscaped(std::string_view line, std::size_t& at, std::string& word) {
+  while (at < line.size() && line[at] != '\'') {
+    if (line[at] != '\\') {
+      word += line[at++];
+      continue;
+    }
+    if (++at == line.size()) break;
+    auto character = Unescaped(line, at);
+    if (!character) return character.Fault();
+    word += *character;
+  }
+  if (at == line.size()) return Failure{"an escaped part $'...' is not closed on this line"};
+  ++at;
+  return {};
+}
+
+// Appends the quoted part that starts at the quote at `at` to the word; `at` moves past
+// its closing quote. On failure: why the part cannot be read.
+Status AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
+  const auto close = line.find('"', at + 1);
+  if (close == std::string_view::npos) return Failure{"a double quote is not closed on this line"};
+  word.append(line.substr(at + 1, close - at - 1));
+  at = close + 1;
+  return {};
+}
+
+// The words of one line, or the reason it cannot be read.
+Result<std::vector<std::string>> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    // A word runs to the next blank outside quotes; quoted and escaped parts join the word.
+    std::string& word = words.emplace_back();
+    while (i < line.size() && !IsBlank(line[i])) {
+      Status part;
+      if (line[i] == '"') part = AppendQuoted(line, i, word);
+      else if (line.substr(i).starts_with(kEscapedStart)) part = AppendEscaped(line, i += kEscapedStart.size(), word);
+      else word += line[i++];
+      if (!part) return part.Fault();
+    }
+  }
+  return words;
+}
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// The word as an escaped part: $'...', with a backslash before each backslash and single
+// quote, and the control characters written as escapes.
+std::string EscapedPart(std::string_view word) {
+  std::string escaped(kEscapedStart);
+  for (const char c : word) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case '\'': escaped += "\\'"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      case '\t': escaped += "\\t"; break;
+      default:
+        if (!IsControl(c)) {
+          escaped += c;
+          break;
+        }
+        constexpr char digits[] = "0123456789abcdef";
+        escaped += "\\x";
+        escaped += digits[(c >> 4) & 0xF];
+        escaped += digits[c & 0xF];
+    }
+  }
+  return escaped + "'";
+}
+
+}  // namespace
+
+ScriptCheck ScriptReader::CheckLine(std::size_t end) {
+  const std::string_view line = std::string_view(_content).substr(_lineStart, end - _lineStart);
+  if (line.size() > _limits.line)
+    return ScriptError{_line, "the line is longer than " + std::to_string(_limits.line >> 20) +
+                                  " MiB, the most a line of a job script may hold"};
+  if (Status bytes = CheckBytes(line); !bytes) return ScriptError{_line, bytes.Fault().message};
+  return {};
+}
+
+ScriptCheck ScriptReader::Add(std::string_view bytes) {
+  if (!_checked) return _checked;
+  const std::size_t from = _content.size();
+  if (from + bytes.size() > _limits.script) {
+    _checked = ScriptError{_line, "the job script is larger than " + std::to_string(_limits.script >> 20) +
+                                      " MiB, the most velbatch reads; split the job"};
+    return _checked;
+  }
+  _content.append(bytes);
+  for (auto end = _content.find('\n', from); end != std::string::npos; end = _content.find('\n', _lineStart)) {
+    if (!(_checked = CheckLine(end))) return _checked;
+    _lineStart = end + 1;
+    ++_line;
+  }
+  // The line still open: its bytes so far, before its end arrives.
+  const std::size_t open = std::max(from, _lineStart);
+  if (std::string_view(_content).substr(open).find('\0') != std::string_view::npos ||
+      _content.size() - _lineStart > _limits.line)
+    _checked = CheckLine(_content.size());
+  return _checked;
+}
+
+ScriptCheck ScriptReader::Finish() {
+  if (_checked) _checked = CheckLine(_content.size());
+  return _checked;
+}
+
+ParsedScript ParseJobScript(std::string_view content) {
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+  std::vector<ScriptCommand> commands;
+  int number = 0;
+  while (!content.empty()) {
+    ++number;
+    const auto end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (Status bytes = CheckBytes(line); !bytes) return ScriptError{number, bytes.Fault().message};
+    if (IsComment(line)) continue;
+    auto words = SplitWords(line);
+    if (!words) return ScriptError{number, words.Fault().message};
+    if (!words->empty()) commands.push_back({number, std::move(*words)});
+  }
+  return commands;
+}
+
+Result<std::string> QuoteWord(std::string_view word) {
+  if (word.find('\0') != std::string_view::npos) return Failure{"'" + std::string(word) + "' holds a NUL byte"};
+  if (!utf8::is_valid(word.begin(), word.end()))
+    return Failure{"'" + std::string(word) + "' holds bytes that are not UTF-8"};
+  // A double quote or a control character (a line break, say) only an escaped part can
+  // hold; Windows names hold neither, so their backslashes stay as they are.
+  if (std::any_of(word.begin(), word.end(), [](char c) { return c == '"' || IsControl(c); })) return EscapedPart(word);
+  // A leading '#' would make a comment, a leading byte-order mark would be skipped on the
+  // script's first line, a $' would open an escaped part: quotes keep all three.
+  if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#' &&
+      !word.starts_with(kByteOrderMark) && word.find(kEscapedStart) == std::string_view::npos)
+    return std::string(word);
+  return "\"" + std::string(word) + "\"";
+}
+
+Result<std::string> ScriptLine(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    auto quoted = QuoteWord(word);
+    if (!quoted) return quoted.Fault();
+    line += (line.empty() ? "" : " ") + *quoted;
+  }
+  return line;
+}
+
+Status JobRecord::Keep(const std::vector<std::string>& words) {
+  auto line = ScriptLine(words);
+  if (!line) return line.Fault();
+  _script += *line + "\n";
+  return {};
+}
+
+}  // namespace velbatch

@@ -1,0 +1,59 @@
+// The batch window and the panel's life.
+#include "startup/HostSession.h"
+
+#include "base/Shown.h"
+
+namespace velbatch {
+
+HostSession::HostSession(Plugin plugin, velsim::SessionOptions options)
+    : _plugin(std::move(plugin)), _session(std::move(options)) {}
+
+Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::SessionOptions options,
+                                                       Watchers watchers) {
+  std::unique_ptr<HostSession> host(new HostSession(std::move(plugin), std::move(options)));
+  // The host reads the journal only through the trace: without one, nothing is recorded,
+  // so a large job does not keep every call in memory.
+  velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
+  velsim::TheJournal().SetSink(std::move(watchers.trace));
+  velsim::WhileMessageShown(std::move(watchers.messages));
+  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
+  if (!host->_window) return Failure{"the batch window could not be made: out of memory", kBadPlugin};
+  host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
+  if (!host->_panel) return Failure{"the plug-in's GetBatchFrame made no panel", kBadPlugin};
+  return host;
+}
+
+HostSession::~HostSession() {
+  // The panel leaves the window's children as it goes, through its virtual destructor.
+  _panel.reset();
+  _window.reset();
+}
+
+Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
+                                               std::function<void(const velsim::ShownMessage&)> messages) {
+  auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
+  if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
+  if (Status opened = trace.Open(options.trace); !opened) return opened.Fault();
+  auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
+                                 {trace.Sink(), std::move(messages)});
+  if (!host) return host;
+  // The panel's resource files are known once the session has looked for them.
+  const RunFiles files = FilesOf(options);
+  for (const RunFile& resource : SessionResourceFiles())
+    if (Status apart = Clash(resource, files); !apart) return apart.Fault();
+  return host;
+}
+
+std::vector<std::string> RefusedResourceMessages() {
+  // Without its catalog the panel stays empty, without its title file the widgets go untitled.
+  std::vector<std::string> messages;
+  for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
+    const bool catalog = refused.file.ends_with(".catalog");
+    messages.push_back(std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
+                       (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
+                       Escaped(refused.Describe()) + "; check --resources and --language");
+  }
+  return messages;
+}
+
+}  // namespace velbatch

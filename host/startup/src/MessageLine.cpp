@@ -1,0 +1,13 @@
+// A message window's line.
+#include "startup/MessageLine.h"
+
+#include "base/Shown.h"
+
+namespace velbatch {
+
+void WriteMessage(const velsim::ShownMessage& message, std::ostream& out) {
+  out << "message window " << Escaped(message.window) << " \"" << Escaped(message.title)
+      << "\": " << Escaped(message.text, true) << "\n";
+}
+
+}  // namespace velbatch

@@ -1,0 +1,103 @@
+// The prompt, the built-in commands of a session, and the recording.
+#include "Interactive.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "LineEditor.h"
+#include "base/Shown.h"
+#include "files/OutputFile.h"
+#include "job/JobScript.h"
+
+namespace velbatch {
+
+namespace {
+
+void PrintHelp() {
+  std::cout << "Commands, one a line (quote a word that holds blanks):\n";
+  for (const std::string& usage : JobRunner::CommandUsages()) std::cout << "  " << usage << "\n";
+  std::cout << "  help\n  quit (or the end of input)\n";
+}
+
+// The recorded job: exactly the commands that ran, each as it ran. A command that the
+// record could not hold is refused before it runs, so a replay never takes another way.
+class Recorder {
+public:
+  explicit Recorder(std::string path) : _path(std::move(path)) {}
+
+  JobRunner::Admission Admission() const {
+    if (_path.empty()) return {};
+    return [](const std::vector<std::string>& words) -> Status {
+      const auto line = ScriptLine(words);
+      if (line) return {};
+      return Failure{"the command cannot be recorded, as " + line.Fault().message +
+                     ", which a job script cannot hold; it was not run"};
+    };
+  }
+
+  // Keeps the command; the file is rewritten whole so that it is a full script at any time.
+  void Keep(JobRunner& runner, const std::vector<std::string>& words) {
+    if (_path.empty()) return;
+    if (Status kept = _record.Keep(words); !kept)
+      return Refuse(runner, kept.Fault().message + ", which a job script cannot hold");
+    if (Status written = WriteWhole(_path, _record.Script()); !written) Refuse(runner, written.Fault().message);
+  }
+
+private:
+  void Refuse(JobRunner& runner, const std::string& reason) const {
+    std::cerr << "velbatch: cannot write the recorded job " << Escaped(_path) << ": " << Escaped(reason)
+              << "; the job is not recorded whole\n";
+    runner.WriteFailed();
+  }
+
+  std::string _path;
+  JobRecord _record;
+};
+
+// Runs one typed line; false when the user ends the session.
+bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
+  const ParsedScript parsed = ParseJobScript(line);
+  if (!parsed) {
+    std::cout << "error: " << parsed.Fault().message << "\n";
+    return true;
+  }
+  if (parsed->empty()) return true;
+  const std::vector<std::string>& words = parsed->front().words;
+  if (words.front() == "quit") return false;
+  if (words.front() == "help") {
+    PrintHelp();
+    return true;
+  }
+  const auto ran = runner.Run(words, here, recorder.Admission());
+  if (!ran) std::cout << "error: " << ran.Fault().message << "\n";
+  else recorder.Keep(runner, *ran);
+  return true;
+}
+
+// Completes the command's name, the widget that press names, and the paths of choose
+// and snapshot.
+LineEditor::Completion Completing(const JobRunner& runner, const std::vector<std::string>& before) {
+  if (before.empty()) {
+    std::vector<std::string> names = {"help", "quit"};
+    for (const std::string& usage : JobRunner::CommandUsages()) names.push_back(usage.substr(0, usage.find(' ')));
+    return {names};
+  }
+  if (before.front() == "press" && before.size() == 1) return {runner.ButtonNames()};
+  return {{}, before.front() == "choose" || before.front() == "snapshot"};
+}
+
+}  // namespace
+
+void RunInteractive(JobRunner& runner, const std::string& recordPath) {
+  Recorder recorder(recordPath);
+  LineEditor editor([&](const std::vector<std::string>& before) { return Completing(runner, before); });
+  std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  while (const std::optional<std::string> line = editor.Read("velbatch> "))
+    if (!RunLine(runner, recorder, *line, here)) return;
+  std::cout << "\n";
+}
+
+}  // namespace velbatch

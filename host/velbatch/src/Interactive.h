@@ -1,0 +1,15 @@
+// The interactive session: the job's commands typed at a prompt, and the record of the
+// ones that ran as a job script that replays them.
+#pragma once
+
+#include <string>
+
+#include "job/JobRunner.h"
+
+namespace velbatch {
+
+// Reads commands from standard input until "quit" or its end. With a record path, every
+// command that ran is kept there, the file rewritten whole after each one.
+void RunInteractive(JobRunner& runner, const std::string& recordPath);
+
+}  // namespace velbatch

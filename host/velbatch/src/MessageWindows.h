@@ -1,0 +1,14 @@
+// The user in front of a message window, as velbatch plays it: the window printed, then
+// closed at once (a script) or when the user presses Enter (an interactive session).
+#pragma once
+
+#include "velsim/sim/Observe.h"
+
+namespace velbatch {
+
+// Prints `message window NAME "TITLE": TEXT`; the window closes when this returns.
+void PrintMessage(const velsim::ShownMessage& message);
+// Prints the window, then keeps it open until the user presses Enter.
+void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message);
+
+}  // namespace velbatch
