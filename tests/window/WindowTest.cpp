@@ -4,10 +4,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QScreen>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QFileSystemModel>
+#include <QProcess>
+#include <QXmlStreamReader>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,13 +23,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <unistd.h>
+
 #include <fstream>
 #include <optional>
 
 #include "BatchWindow.h"
-#include "MessageBox.h"
 #include "PanelWidgets.h"
 #include "render/StateJson.h"
+#include "velsim/records/ResourceFile.h"
 
 // Runs a step that fails with QVERIFY or QCOMPARE, and ends the test function when it
 // failed, as ASSERT_NO_FATAL_FAILURE does for GoogleTest: a helper's failure stops the
@@ -52,6 +60,7 @@ using quondix::test::kTargetEditor;
 // The host as velbatch-window starts it, its trace in the job folder.
 struct Host {
   Trace trace;
+  BatchWindow* window = nullptr;  // in front of each message window, once there is one
   std::unique_ptr<HostSession> session;
 
   explicit Host(const fs::path& folder) {
@@ -60,7 +69,7 @@ struct Host {
     options.resourceDirectory = QUONDIX_RESOURCE_DIR;
     options.language = "en";
     options.trace = (folder / "trace.jsonl").string();
-    auto started = StartHost(options, trace, ShowMessageBox);
+    auto started = StartHost(options, trace, AnswerIn(window));
     if (started) session = std::move(*started);
   }
 };
@@ -70,11 +79,15 @@ struct ShownWindow {
   Host host;
   std::optional<BatchWindow> window;
 
-  ShownWindow(const fs::path& folder, const char* parameters, RunFiles files = {}) : host(folder) {
+  ShownWindow(const fs::path& folder, const char* parameters, RunFiles files = {},
+              BatchWindow::Person person = BatchWindow::Person::Present)
+      : host(folder) {
     if (!host.session) return;
-    window.emplace(*host.session, (folder / parameters).string(), std::move(files));
+    window.emplace(*host.session, (folder / parameters).string(), std::move(files), person);
+    host.window = &*window;
     window->show();
   }
+  ~ShownWindow() { host.window = nullptr; }
   // Whether the window came up and is on the screen.
   bool Exposed() { return window && QTest::qWaitForWindowExposed(&*window); }
 };
@@ -94,6 +107,15 @@ std::string ReadFile(const fs::path& path) {
 template <class Object>
 Object* Named(const QObject& root, const char* name) {
   return root.findChild<Object*>(name);
+}
+
+// The shown one of the objects of that kind and name under the root (the view made
+// afresh leaves the old ones until their deletion), or null.
+template <class Object>
+Object* ShownNamed(const QObject& root, const char* name) {
+  for (Object* object : root.findChildren<Object*>(name))
+    if (object->isVisible()) return object;
+  return nullptr;
 }
 
 // What a failed look-up says: QVERIFY2(widget, Missing(name)).
@@ -145,6 +167,81 @@ void CommandWithFile(BatchWindow& window, const char* command, const QString& pa
     ChooseInDialog(*dialog, path);
   });
   STEP(Trigger(window, command));
+}
+
+// How long a step may take before the test calls it hung: only a hang reaches it.
+constexpr int kHang = 60000;
+
+// Selects the named files in the dialog's list, as clicks do, once its folder has been
+// read, and clicks its accept button: a name that the file name line cannot hold (a
+// double quote, a line break) is chosen as a person chooses it.
+void PickInDialog(QFileDialog& dialog, const QStringList& names) {
+  auto* view = Named<QListView>(dialog, "listView");
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  auto* buttons = Named<QDialogButtonBox>(dialog, "buttonBox");
+  const auto close = qScopeGuard([&] { if (dialog.isVisible()) dialog.reject(); });
+  QVERIFY2(view && files && buttons, Missing("listView"));
+  const QString folder = dialog.directory().absolutePath() + '/';
+  for (const QString& name : names) {
+    QTRY_VERIFY_WITH_TIMEOUT(files->index(folder + name).isValid(), kHang);
+    view->selectionModel()->select(files->index(folder + name), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A program's run to its end: its exit status and what it printed.
+struct Ran {
+  int status;
+  QByteArray out, err;
+};
+
+// Runs one of the host's programs in the folder; `closedOutput`: its standard output a
+// pipe that nobody reads, closed at once.
+Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder, bool closedOutput = false) {
+  QProcess process;
+  process.setWorkingDirectory(QString::fromStdString(folder.string()));
+  int pipe[2] = {-1, -1};
+  if (closedOutput) {
+    if (::pipe(pipe) != 0) return {-1, {}, "no pipe"};
+    ::close(pipe[0]);
+    process.setChildProcessModifier([&pipe] { ::dup2(pipe[1], STDOUT_FILENO); });
+  }
+  process.start(program, arguments);
+  if (closedOutput) ::close(pipe[1]);
+  if (!process.waitForStarted(kHang)) return {-1, {}, "did not start"};
+  if (!process.waitForFinished(kHang)) {
+    process.kill();
+    process.waitForFinished(kHang);
+    return {-1, {}, "did not finish"};
+  }
+  const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.exitCode() - 1000;
+  return {status, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Answers each message box shown until it ends with `answer`, keeping their texts.
+class MessageBoxes : public QObject {
+public:
+  explicit MessageBoxes(QMessageBox::StandardButton answer) {
+    connect(&_watch, &QTimer::timeout, this, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texts << box->text();
+      (box->button(answer) ? box->button(answer) : box->buttons().front())->click();
+    });
+    _watch.start(10);
+  }
+  QStringList texts;
+
+private:
+  QTimer _watch;
+};
+
+// Every word as the job script writes it, a line each.
+std::string ScriptOf(const std::vector<std::vector<std::string>>& commands) {
+  std::string script;
+  for (const auto& words : commands) script += *ScriptLine(words) + "\n";
+  return script;
 }
 
 }  // namespace
@@ -248,7 +345,7 @@ private slots:
       STEP(ChooseTargetDirectory(window));
       STEP(AddParts(window, "\"bracket.VELPart\" \"shaft.VELPart\""));
       STEP(CommandWithFile(window, "saveJob", Path("saved.job")));
-      QVERIFY(window.statusBar()->currentMessage().startsWith("job saved: " + Path("saved.job")));
+      QVERIFY(window.statusBar()->currentMessage().startsWith("Job saved as " + Path("saved.job")));
     }
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "parts").string();
     QCOMPARE(ReadFile(Folder() / "saved.job"), "# A job recorded by velbatch; replay it with: velbatch FILE\n"
@@ -373,6 +470,273 @@ private slots:
     QFileDialog* dialog = ShownFileDialog(window);
     QVERIFY2(dialog, "Add opened no file dialog");
     dialog->reject();
+  }
+  void quoteAndLineBreakNamesReplayWithVelbatch() {
+    const QString quote = "say \"hi\".VELPart", lineBreak = "line\nbreak.VELPart";
+    for (const QString& name : {quote, lineBreak}) std::ofstream(Folder() / "parts" / name.toStdString());
+    {
+      ShownWindow shown(Folder(), "clicked.json");
+      QVERIFY(shown.Exposed());
+      BatchWindow& window = *shown.window;
+      STEP(ChooseTargetDirectory(window));
+      STEP(Click(window, kAddButton));
+      QFileDialog* dialog = ShownFileDialog(window);
+      QVERIFY2(dialog, "Add opened no file dialog");
+      dialog->setDirectory(Path("parts"));
+      STEP(PickInDialog(*dialog, {quote, lineBreak}));
+      auto* list = Named<QTreeWidget>(window, kFileList);
+      QVERIFY2(list, Missing(kFileList));
+      QCOMPARE(list->topLevelItemCount(), 2);
+      STEP(Trigger(window, "runBatch"));
+      // Save the job proposes its name, and adds .job to one typed without it.
+      QTimer::singleShot(0, [&window, this] {
+        QFileDialog* save = ShownFileDialog(window);
+        if (!save) {
+          if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+          QFAIL("Save the job opened no file dialog");
+        }
+        auto* line = Named<QLineEdit>(*save, "fileNameEdit");
+        if (line) QCOMPARE(line->text(), QString(BatchWindow::kProposedJob));
+        ChooseInDialog(*save, Path("replay"));
+      });
+      STEP(Trigger(window, "saveJob"));
+      QVERIFY(fs::exists(Folder() / "replay.job"));
+    }
+    const Ran replay = RunHostProgram(VELBATCH_PROGRAM, {"--output", "replayed.json", "replay.job"}, Folder());
+    QCOMPARE(replay.status, 0);
+    const std::string clicked = ReadFile(Folder() / "clicked.json");
+    QVERIFY(clicked.find("line\\nbreak") != std::string::npos && clicked.find("say \\\"hi\\\"") != std::string::npos);
+    QCOMPARE(ReadFile(Folder() / "replayed.json"), clicked);
+  }
+
+  void jobThatCannotBeSavedAsItRanIsRefused() {
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    // A relative path taken from a directory whose name is not UTF-8 is no job script's word.
+    Script script{"job", Folder() / "\xff", {{1, {"press", kAddButton}}, {2, {"choose", "a.VELPart"}}, {3, {"cancel"}}}};
+    QVERIFY(static_cast<bool>(window.RunJob(script)));
+    auto* output = Named<QPlainTextEdit>(window, "output");
+    QVERIFY2(output, Missing("output"));
+    QVERIFY2(output->toPlainText().contains("A job script cannot hold this command"), qPrintable(output->toPlainText()));
+    MessageBoxes boxes(QMessageBox::Ok);
+    STEP(Trigger(window, "saveJob"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.front().startsWith("The job cannot be saved as it ran, so nothing was written"), qPrintable(boxes.texts.front()));
+    QCOMPARE(ShownFileDialog(window), nullptr);
+  }
+
+  void outputPaneKeepsWhatVelbatchPrints() {
+    const std::string out = (Folder() / "out").string(), parts = (Folder() / "my parts").string();
+    fs::create_directories(parts);
+    for (const char* part : {"a b.VELPart", "c.VELPart"}) std::ofstream(fs::path(parts) / part);
+    const std::vector<std::vector<std::string>> commands = {
+        {"press", kAddButton}, {"choose", parts + "/c.VELPart"}, {"ok"},  // no target yet: a message window
+        {"press", kBrowseButton}, {"choose", out}, {"ok"}, {"format", "STEP"},
+        {"press", kAddButton}, {"choose", parts + "/a b.VELPart", parts + "/c.VELPart"}, {"ok"},
+        {"select", "1"}, {"press", kRemoveButton}, {"press", kRemoveButton}, {"show"}, {"export"}};
+    const std::string script = ScriptOf(commands);
+    std::ofstream(Folder() / "pane.job") << script;
+    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
+    QCOMPARE(velbatch.status, 0);
+    QCOMPARE(velbatch.err, QByteArray());
+
+    ShownWindow shown(Folder(), "p.json", {}, BatchWindow::Person::Absent);
+    QVERIFY(shown.Exposed());
+    auto read = ReadScript((Folder() / "pane.job").string());
+    QVERIFY(static_cast<bool>(read));
+    QVERIFY(static_cast<bool>(shown.window->RunJob(*read)));
+    auto* output = Named<QPlainTextEdit>(*shown.window, "output");
+    QVERIFY2(output, Missing("output"));
+    // Each command as the script writes it after its prompt mark, then what velbatch printed.
+    std::string commandLines, printed;
+    for (const QString& line : output->toPlainText().split('\n'))
+      (line.startsWith("> ") ? commandLines : printed) += line.mid(line.startsWith("> ") ? 2 : 0).toStdString() + "\n";
+    QCOMPARE(commandLines, script);
+    QCOMPARE(printed, velbatch.out.toStdString());
+  }
+
+  void screenshotAnswersAMessageWindowAsVelbatchDoes() {
+    std::ofstream(Folder() / "message.job") << "press _BtnAddFile\nchoose parts/shaft.VELPart\nok\nexport\n";
+    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"message.job"}, Folder());
+    const QByteArray message = velbatch.out.left(velbatch.out.indexOf('\n') + 1);
+    QVERIFY2(message.startsWith("message window "), velbatch.out.constData());
+    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "message.job"}, Folder());
+    QCOMPARE(window.status, velbatch.status);
+    QVERIFY2(window.out.startsWith(message), window.out.constData());
+    QVERIFY(fs::exists(Folder() / "shot.png"));
+  }
+
+  void closedStandardOutputIsAFailedWrite() {
+    std::ofstream(Folder() / "empty.job");
+    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
+    QCOMPARE(window.status, 1);
+    QVERIFY2(window.err.contains("standard output could not take everything"), window.err.constData());
+  }
+
+  void windowFitsA1024PixelScreenWithALongTarget() {
+    fs::path target = Folder();
+    while (target.string().size() < 164) target /= "long-folder-name";
+    target = fs::path(target.string().substr(0, 164));
+    fs::create_directories(target);
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    QCOMPARE(window.screen()->geometry().width(), 1024);
+    STEP(Click(window, kBrowseButton));
+    QFileDialog* dialog = ShownFileDialog(window);
+    QVERIFY2(dialog, "Browse opened no file dialog");
+    ChooseInDialog(*dialog, QString::fromStdString(target.string()));
+    STEP(Click(window, kOptionsButton));  // the view is made afresh
+    auto* editor = ShownNamed<QLineEdit>(window, kTargetEditor);
+    QVERIFY2(editor, Missing(kTargetEditor));
+    QCOMPARE(editor->toolTip().toStdString(), target.string());
+    QVERIFY2(window.minimumSizeHint().width() <= 1024, qPrintable(QString::number(window.minimumSizeHint().width())));
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().width() <= 1024, kHang);
+  }
+
+  void columnsFitTheirRowsAndKeepAWidthThePersonSet() {
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    STEP(ChooseTargetDirectory(window));
+    STEP(AddParts(window, "\"bracket.VELPart\""));
+    auto* list = Named<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
+    for (int column = 0; column < list->columnCount(); ++column)
+      QVERIFY2(list->columnWidth(column) >= static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
+               qPrintable(QString::number(column)));
+    list->header()->resizeSection(1, 33);  // as the person drags the column's edge
+    STEP(Click(window, kOptionsButton));   // the view is made afresh
+    list = ShownNamed<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
+    QCOMPARE(list->columnWidth(1), 33);
+  }
+
+  void closedOptionsWindowStaysClosed() {
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    const auto shownOptions = [&] {
+      int count = 0;
+      for (QDialog* dialog : window.findChildren<QDialog*>(kOptionsDialog)) count += dialog->isVisible();
+      return count;
+    };
+    STEP(Click(window, kOptionsButton));
+    QCOMPARE(shownOptions(), 1);
+    QDialog* options = nullptr;
+    for (QDialog* dialog : window.findChildren<QDialog*>(kOptionsDialog)) options = dialog->isVisible() ? dialog : options;
+    // Sized to its title and contents, with a Close button.
+    QVERIFY(options->width() > options->fontMetrics().horizontalAdvance(options->windowTitle()));
+    auto* buttons = options->findChild<QDialogButtonBox*>();
+    QVERIFY2(buttons && buttons->button(QDialogButtonBox::Close), "the options window has no Close button");
+    QTest::keyClick(options, Qt::Key_Escape);
+    QCOMPARE(shownOptions(), 0);
+    STEP(Click(window, kOptionsButton));
+    QCOMPARE(shownOptions(), 1);
+  }
+
+  void keyboardPressesButtonsTabsThroughTheGridAndDeletesRows() {
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    STEP(ChooseTargetDirectory(window));
+    STEP(AddParts(window, "\"bracket.VELPart\" \"housing.VELPart\""));
+    // Tab goes row by row, left to right; the disabled Remove takes no focus.
+    auto* editor = Named<QLineEdit>(window, kTargetEditor);
+    QVERIFY2(editor, Missing(kTargetEditor));
+    editor->setFocus();
+    QStringList order{editor->objectName()};
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{kTargetEditor, kBrowseButton, kFormatCombo, kFileList, kAddButton, kOptionsButton}));
+    // Delete with no row selected does nothing; with one, it presses Remove once.
+    auto* list = Named<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
+    const std::size_t calls = velsim::TheJournal().Entries().size();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(velsim::TheJournal().Entries().size(), calls);
+    ClickRow(*list, 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    auto* output = Named<QPlainTextEdit>(window, "output");
+    QVERIFY2(output, Missing("output"));
+    QCOMPARE(output->toPlainText().count("> press _BtnRemoveFile"), 1);
+    // Enter presses the focused button: Browse opens its dialog.
+    auto* browse = Named<QPushButton>(window, kBrowseButton);
+    QVERIFY2(browse, Missing(kBrowseButton));
+    browse->setFocus();
+    QTest::keyClick(browse, Qt::Key_Return);
+    QFileDialog* dialog = ShownFileDialog(window);
+    QVERIFY2(dialog, "Enter on Browse opened no file dialog");
+    dialog->reject();
+  }
+
+  void droppedFilesAndFoldersAreOneAdd() {
+    const fs::path dropped = Folder() / "dropped";
+    fs::create_directories(dropped / "sub");
+    for (const char* file : {"b.VELPart", "a.VELPart", "sub/c.VELPart", "notes.txt"}) std::ofstream(dropped / file);
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    STEP(ChooseTargetDirectory(window));
+    STEP(PickFormat(window, "STEP"));  // the file box's filter: parts
+    auto* list = Named<QTreeWidget>(window, kFileList);
+    QVERIFY2(list, Missing(kFileList));
+    const auto drop = [&](const QList<QUrl>& urls) {
+      QMimeData data;
+      data.setUrls(urls);
+      const QPoint at = list->viewport()->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(list->viewport(), &enter);
+      QVERIFY(enter.isAccepted());
+      QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(list->viewport(), &dropped);
+    };
+    STEP(drop({QUrl::fromLocalFile(Path("parts/shaft.VELPart"))}));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    auto* output = Named<QPlainTextEdit>(window, "output");
+    QVERIFY2(output, Missing("output"));
+    const std::string shaft = (Folder() / "parts" / "shaft.VELPart").string();
+    QVERIFY(output->toPlainText().endsWith(QString::fromStdString("> press _BtnAddFile\n> choose " + shaft + "\n> ok")));
+    // A folder: the files the filter admits beneath it, in name order, once the person agrees.
+    MessageBoxes boxes(QMessageBox::Yes);
+    STEP(drop({QUrl::fromLocalFile(Path("dropped"))}));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.front().contains(": 3,"), qPrintable(boxes.texts.front()));
+    QStringList names;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
+    QCOMPARE(names, (QStringList{"shaft.VELPart", "a.VELPart", "b.VELPart", "c.VELPart"}));
+  }
+
+  void everyShippedTextHasGlyphsInTheWindowsFont() {
+    ShownWindow shown(Folder(), "p.json");
+    QVERIFY(shown.Exposed());
+    const QFontMetrics metrics(shown.window->font());
+    const auto check = [&](const QString& where, const QString& text) {
+      for (const char32_t c : text.toUcs4())
+        if (!QChar::isSpace(c) && !metrics.inFontUcs4(c))
+          QFAIL(qPrintable(QString("%1: the window's font has no glyph for U+%2 in: %3")
+                               .arg(where, QString::number(c, 16).toUpper(), text)));
+    };
+    for (const fs::directory_entry& language : fs::directory_iterator(QUONDIX_RESOURCE_DIR))
+      for (const fs::directory_entry& file : fs::directory_iterator(language.path())) {
+        const velsim::ResourceParse parse = velsim::ReadResourceFile(file.path().string());
+        QVERIFY2(parse.texts, qPrintable(QString::fromStdString(parse.error.Describe())));
+        for (const auto& [key, text] : *parse.texts)
+          STEP(check(QString::fromStdString(file.path().string() + ": " + key), QString::fromStdString(text)));
+      }
+    for (const fs::directory_entry& source : fs::directory_iterator(WINDOW_TRANSLATIONS)) {
+      QFile file(QString::fromStdString(source.path().string()));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QXmlStreamReader xml(&file);
+      while (xml.readNextStartElement() || !xml.atEnd())
+        if (xml.isStartElement() && xml.name() == u"translation") STEP(check(file.fileName(), xml.readElementText()));
+    }
   }
 };
 
