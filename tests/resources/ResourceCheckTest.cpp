@@ -13,10 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
-}
+using test::WriteFile;
 
 // The name of a file beneath the root as the check names it, in the system's separators.
 std::string FileName(const test::TempDirectory& root, const char* language, const char* file) {
@@ -47,8 +44,8 @@ TEST(ResourceCheck, NamesTheFileTheKeyAndWhatIsWrong) {
   };
   for (const Case& c : cases) {
     test::TempDirectory root;
-    Write(root.Path() / "en" / "texts.catalog", english);
-    Write(root.Path() / "xx" / "texts.catalog", c.translated);
+    WriteFile(root.Path() / "en" / "texts.catalog", english);
+    WriteFile(root.Path() / "xx" / "texts.catalog", c.translated);
     const std::string found = Described(CheckResources(root.Path()));
     if (c.expected.empty()) {
       EXPECT_EQ(found, "") << c.name;
@@ -60,10 +57,10 @@ TEST(ResourceCheck, NamesTheFileTheKeyAndWhatIsWrong) {
 
 TEST(ResourceCheck, FindsAFileMissingFromALanguageOrUnknownToEnglish) {
   test::TempDirectory root;
-  Write(root.Path() / "en" / "texts.catalog", "A = a\n");
-  Write(root.Path() / "en" / "texts.resources", "A = a\n");
-  Write(root.Path() / "xx" / "texts.catalog", "A = b\n");
-  Write(root.Path() / "xx" / "other.resources", "A = b\n");
+  WriteFile(root.Path() / "en" / "texts.catalog", "A = a\n");
+  WriteFile(root.Path() / "en" / "texts.resources", "A = a\n");
+  WriteFile(root.Path() / "xx" / "texts.catalog", "A = b\n");
+  WriteFile(root.Path() / "xx" / "other.resources", "A = b\n");
   const std::string found = Described(CheckResources(root.Path()));
   EXPECT_NE(found.find(FileName(root, "xx", "texts.resources") + ": is missing; copy it from en/"), std::string::npos) << found;
   EXPECT_NE(found.find(FileName(root, "xx", "other.resources") + ": has no English file"), std::string::npos) << found;
@@ -79,7 +76,7 @@ TEST(ResourceCheck, FindsAKeyTakenOutOfAShippedLanguage) {
   in.close();
   const auto line = content.find("GlobalFrame.NoOutputDir");
   ASSERT_NE(line, std::string::npos);
-  Write(catalog, content.erase(line, content.find('\n', line) - line + 1));
+  WriteFile(catalog, content.erase(line, content.find('\n', line) - line + 1));
   EXPECT_EQ(Described(CheckResources(root.Path())),
             FileName(root, "ja", "VELDataExchangeBox.catalog") +
                 ": GlobalFrame.NoOutputDir: the key is missing; add it with the text of: No target directory is set. "

@@ -2,8 +2,6 @@
 // place markers, a text the window lost and a language without its source, each named.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "TempDirectory.h"
 #include "WindowTextCheck.h"
 #include "velsim/records/Utf8Paths.h"
@@ -13,10 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
-}
+using test::WriteFile;
 
 // A Qt Linguist source of the context W with these messages.
 std::string Source(const std::string& messages) {
@@ -58,9 +53,9 @@ TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
     test::TempDirectory root;
     fs::create_directories(root.Path() / "resources" / "en");
     fs::create_directories(root.Path() / "resources" / "de");
-    Write(root.Path() / "texts.ts", Source(texts));
+    WriteFile(root.Path() / "texts.ts", Source(texts));
     const fs::path source = root.Path() / "translations" / "velbatch-window_de.ts";
-    Write(source, Source(c.translated));
+    WriteFile(source, Source(c.translated));
     std::string found;
     for (const Finding& finding : CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
       found += finding.Describe() + "\n";
@@ -76,7 +71,7 @@ TEST(WindowTextCheck, NamesALanguageWithoutItsSource) {
   test::TempDirectory root;
   fs::create_directories(root.Path() / "resources" / "en");
   fs::create_directories(root.Path() / "resources" / "pt_BR");
-  Write(root.Path() / "texts.ts", Source(Message("Open", "<translation type=\"unfinished\"></translation>")));
+  WriteFile(root.Path() / "texts.ts", Source(Message("Open", "<translation type=\"unfinished\"></translation>")));
   const auto findings = CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts");
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].file, velsim::Utf8OfPath(root.Path() / "translations" / "velbatch-window_pt_BR.ts"));

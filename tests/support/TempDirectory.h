@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -36,5 +37,11 @@ public:
 private:
   std::filesystem::path _path;
 };
+
+// Writes the file whole with its folders, as a test lays out the files it reads.
+inline void WriteFile(const std::filesystem::path& file, const std::string& content) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
 
 }  // namespace quondix::test
