@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace velbatch::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a terminal test waits for velbatch before it takes velbatch for hung: far
+// longer than a busy machine makes it wait, as the tests wait for what they need, never
+// for a time.
+constexpr auto kHung = std::chrono::minutes(2);
 
 // velbatch on the far side of a pseudo-terminal.
 class Terminal {
@@ -38,30 +44,32 @@ public:
 
   bool Started() const { return _child > 0; }
 
-  // Reads until the output since the last wait holds the text; false after ten seconds.
+  // Reads until the output since the last wait holds the text; false when velbatch ends
+  // first, or hangs.
   bool WaitFor(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (_seen.find(text, _from) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd ready{_master, POLLIN, 0};
-      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0 || !ReadSome()) return false;
-    }
+    if (!WaitUntil([&] { return _seen.find(text, _from) != std::string::npos; })) return false;
     _from = _seen.find(text, _from) + text.size();
     return true;
   }
-  // Types the line and Enter, reading what velbatch echoes meanwhile: a long line would
-  // otherwise fill the terminal's buffers both ways.
-  ::testing::AssertionResult Type(const std::string& line) {
-    const std::string all = line + "\n";
-    std::string_view typed = all;
+  // Waits for the prompt, and for the line editor to take the terminal out of its line
+  // mode, which it does just after the prompt: until then the terminal gathers what is
+  // typed into a line of at most 4095 bytes, and drops the rest of a longer one.
+  bool WaitForPrompt() { return WaitFor("velbatch> ") && WaitUntil([&] { return LineEditing(); }); }
+  // Types the line and Enter.
+  ::testing::AssertionResult Type(const std::string& line) { return Press(line + "\n"); }
+  // Types the keys, reading what velbatch echoes meanwhile: a long line would otherwise
+  // fill the terminal's buffers both ways.
+  ::testing::AssertionResult Press(const std::string& keys) {
+    std::string_view typed = keys;
+    const auto hung = std::chrono::steady_clock::now() + kHung;
     while (!typed.empty()) {
       pollfd ready{_master, POLLIN | POLLOUT, 0};
-      if (poll(&ready, 1, 10'000) <= 0)
-        return ::testing::AssertionFailure() << "velbatch took no input for ten seconds, typing " << line;
+      if (std::chrono::steady_clock::now() > hung || poll(&ready, 1, 100) < 0)
+        return ::testing::AssertionFailure() << "velbatch took no more input, typing " << keys;
       if (ready.revents & POLLIN) ReadSome();
       if (!(ready.revents & POLLOUT)) continue;
       const ssize_t written = write(_master, typed.data(), std::min<std::size_t>(typed.size(), 1024));
-      if (written <= 0) return ::testing::AssertionFailure() << "the terminal took nothing of " << line;
+      if (written <= 0) return ::testing::AssertionFailure() << "the terminal took nothing of " << keys;
       typed.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::testing::AssertionSuccess();
@@ -74,8 +82,29 @@ public:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& Seen() const { return _seen; }
+  // What velbatch wrote since the last wait.
+  std::string SeenSinceTheLastWait() const { return _seen.substr(_from); }
 
 private:
+  // Reads what velbatch writes until `ready` holds, looking again whenever it writes and
+  // every few milliseconds (the terminal's mode changes without a word); false when
+  // velbatch has ended, or hangs.
+  template <class Ready>
+  bool WaitUntil(Ready ready) {
+    const auto hung = std::chrono::steady_clock::now() + kHung;
+    while (!ready()) {
+      pollfd readable{_master, POLLIN, 0};
+      const int polled = poll(&readable, 1, 10);
+      if (polled < 0 || std::chrono::steady_clock::now() > hung || (polled > 0 && !ReadSome())) return false;
+    }
+    return true;
+  }
+  // True while the line editor reads: the terminal has left its line mode (the master
+  // side of a pseudo-terminal reads the terminal's settings).
+  bool LineEditing() const {
+    termios mode{};
+    return tcgetattr(_master, &mode) == 0 && (mode.c_lflag & ICANON) == 0;
+  }
   bool ReadSome() {
     char buffer[4096];
     const ssize_t got = read(_master, buffer, sizeof buffer);
@@ -106,7 +135,8 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
       {prompt, "press _BtnAddFile"}, {prompt, "choose parts/a.VELPart \"parts/b c.VELPart\""}, {prompt, "ok"},
       {prompt, "export"}, {"export: result 0 (0x00000000)", ""}, {prompt, "quit"}};
   for (const auto& [shown, line] : conversation) {
-    ASSERT_TRUE(terminal.WaitFor(shown)) << "waiting for " << shown << " in:\n" << terminal.Seen();
+    ASSERT_TRUE(shown == prompt ? terminal.WaitForPrompt() : terminal.WaitFor(shown))
+        << "waiting for " << shown << " in:\n" << terminal.Seen();
     if (!line.empty()) {
       ASSERT_TRUE(terminal.Type(line == "\n" ? "" : line));
     }
@@ -143,10 +173,11 @@ TEST_F(HostTest, ALongLineIsReadWhole) {
   ASSERT_TRUE(terminal.Started());
   for (const std::string& line : {std::string("press _BtnBrowseTargetDir"), std::string("choose out"), std::string("ok"),
                                   std::string("press _BtnAddFile"), choose, std::string("ok"), std::string("export")}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_TRUE(terminal.WaitFor("export: result 0")) << terminal.Seen();
+  ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
   ASSERT_TRUE(terminal.Type("quit"));
   ASSERT_EQ(terminal.Wait(), 0);
   EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")).size(), 300u);
@@ -159,7 +190,7 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
   for (const char* line : {"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
@@ -179,7 +210,7 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   ASSERT_TRUE(terminal.Started());
   for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
                            "choose $'a\\tb.VELPart'", "ok", "export", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
@@ -197,8 +228,8 @@ TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
   Terminal terminal(root, {"--record", "job.svg"});
   ASSERT_TRUE(terminal.Started());
   for (const char* line : {"show", "snapshot job.svg", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    terminal.Type(line);
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+    ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
@@ -212,9 +243,9 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
   for (const int signal : {SIGINT, SIGTERM}) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
-    ASSERT_TRUE(terminal.WaitFor("velbatch> "));
+    ASSERT_TRUE(terminal.WaitForPrompt());
     ASSERT_TRUE(terminal.Type("press _BtnAddFile"));
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     terminal.Signal(signal);
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
     for (const auto& entry : fs::directory_iterator(root))
