@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SnapshotNotSvg", "snapshot panel.png", "1: the snapshot is an SVG picture"},
         BadLine{"NulByte", std::string("press Options\nshow\0\n", 20), "2: the line holds a NUL byte"},
         BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
-        BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"}),
+        BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"},
+        BadLine{"LineBreaksOfCrAlone", "press _BtnAddFile\rchoose a.VELPart\rok\r",
+                "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsafeText {

@@ -75,15 +75,14 @@ public:
     return ::testing::AssertionSuccess();
   }
   void Signal(int signal) { kill(_child, signal); }
-  // The exit status; -1 when a signal ended the program.
+  // The exit status, once all that velbatch wrote is read; -1 when a signal ended it.
   int Wait() {
+    WaitUntil([] { return false; });
     int status = 0;
     waitpid(_child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& Seen() const { return _seen; }
-  // What velbatch wrote since the last wait.
-  std::string SeenSinceTheLastWait() const { return _seen.substr(_from); }
 
 private:
   // Reads what velbatch writes until `ready` holds, looking again whenever it writes and
@@ -200,22 +199,62 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
       << ReadFile(root / "job.rec");
 }
 
-// Paths made absolute from a directory whose name holds a line break and double quotes:
-// the record writes them escaped, and its replay adds the same file.
+// What completion makes of names with a blank and a line break, and a name outside ASCII
+// typed as it is, run as the line editor shows them: one row each, each the file named.
+TEST_F(HostTest, CompletedAndTypedNamesRunAsTheLineShowsThem) {
+  fs::create_directories(root / "out");
+  const std::vector<std::string> files = {"My Part.VELPart", "new\nline.VELPart", "\xC3\xA9t\xC3\xA9.VELPart"};
+  for (const std::string& file : files) Touch(root / file);
+  Terminal terminal(root, {"--record", "job.rec"});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                           "choose My\t\"ne\t\xC3\xA9t\xC3\xA9.VELPart", "ok", "export", "quit"}) {
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+    ASSERT_TRUE(terminal.Type(line));
+  }
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  std::vector<std::string> chosen;
+  for (const std::string& file : files) chosen.push_back((root / file).string());
+  EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")), chosen) << ReadFile(root / "job.rec");
+}
+
+// Ctrl-D closes a message window as Enter does, and the next window waits for its own
+// Enter: the line typed at it closes it, and does not run.
+TEST_F(HostTest, CtrlDClosesAMessageWindowAndTheNextOneWaits) {
+  Touch(root / "a.VELPart");
+  Terminal terminal(root, {});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* closing : {"\x04", "show\n"}) {
+    for (const char* line : {"press _BtnAddFile", "choose a.VELPart", "ok"}) {  // no target directory yet
+      ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+      ASSERT_TRUE(terminal.Type(line));
+    }
+    ASSERT_TRUE(terminal.WaitFor("(press Enter to close it)")) << terminal.Seen();
+    ASSERT_TRUE(terminal.Press(closing));
+  }
+  ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+  ASSERT_TRUE(terminal.Type("quit"));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_EQ(terminal.Seen().find("+- Data exchange"), std::string::npos) << "show ran:\n" << terminal.Seen();
+}
+
+// Paths made absolute from a directory whose name holds a line break and double quotes,
+// of a file whose name holds a tab and a CR: the record writes them escaped, and its
+// replay adds the same file.
 TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   const fs::path session = root / "new\nline \"quoted\"";
   fs::create_directories(session / "out");
-  Touch(session / "a\tb.VELPart");
+  Touch(session / "a\tb\rc.VELPart");
   Terminal terminal(session, {"--record", (root / "job.rec").string(), "--output", (root / "typed.json").string()});
   ASSERT_TRUE(terminal.Started());
   for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                           "choose $'a\\tb.VELPart'", "ok", "export", "quit"}) {
+                           "choose $'a\\tb\\rc.VELPart'", "ok", "export", "quit"}) {
     ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     ASSERT_TRUE(terminal.Type(line));
   }
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   const std::string record = ReadFile(root / "job.rec");
-  EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb.VELPart'\n"), std::string::npos)
+  EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb\\rc.VELPart'\n"), std::string::npos)
       << record;
 
   const Outcome replay = Velbatch({"--output", "replayed.json", "job.rec"}, root);
