@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
         BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"},
         BadLine{"LineBreaksOfCrAlone", "press _BtnAddFile\rchoose a.VELPart\rok\r",
-                "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"}),
+                "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"},
+        BadLine{"BackslashInAFileName", std::string(kOneRow) + "press _BtnAddFile\nchoose /in/sub\\b.VELPart",
+                "8: the path /in/sub\\b.VELPart holds a backslash, which the panel takes for a separator between "
+                "folders, so it would name another file"},
+        BadLine{"BackslashInADirectoryName", "press _BtnBrowseTargetDir\nchoose /out\\put",
+                "2: the path /out\\put holds a backslash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsafeText {
