@@ -57,6 +57,14 @@ public:
   bool WaitForPrompt() { return WaitFor("velbatch> ") && WaitUntil([&] { return LineEditing(); }); }
   // Types the line and Enter.
   ::testing::AssertionResult Type(const std::string& line) { return Press(line + "\n"); }
+  // Types each line at a prompt of its own.
+  ::testing::AssertionResult TypeAtPrompts(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      if (!WaitForPrompt()) return ::testing::AssertionFailure() << "no prompt for " << line << " in:\n" << _seen;
+      if (::testing::AssertionResult typed = Type(line); !typed) return typed;
+    }
+    return ::testing::AssertionSuccess();
+  }
   // Types the keys, reading what velbatch echoes meanwhile: a long line would otherwise
   // fill the terminal's buffers both ways.
   ::testing::AssertionResult Press(const std::string& keys) {
@@ -170,11 +178,8 @@ TEST_F(HostTest, ALongLineIsReadWhole) {
   }
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
-  for (const std::string& line : {std::string("press _BtnBrowseTargetDir"), std::string("choose out"), std::string("ok"),
-                                  std::string("press _BtnAddFile"), choose, std::string("ok"), std::string("export")}) {
-    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts(
+      {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile", choose, "ok", "export"}));
   ASSERT_TRUE(terminal.WaitFor("export: result 0")) << terminal.Seen();
   ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
   ASSERT_TRUE(terminal.Type("quit"));
@@ -188,10 +193,7 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
   fs::create_directories(root / "output-folder");
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}) {
-    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(ReadFile(root / "job.rec").find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() +
                                             "\nok\n"),
@@ -207,11 +209,8 @@ TEST_F(HostTest, CompletedAndTypedNamesRunAsTheLineShowsThem) {
   for (const std::string& file : files) Touch(root / file);
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                           "choose My\t\"ne\t\xC3\xA9t\xC3\xA9.VELPart", "ok", "export", "quit"}) {
-    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                                      "choose My\t\"ne\t\xC3\xA9t\xC3\xA9.VELPart", "ok", "export", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   std::vector<std::string> chosen;
   for (const std::string& file : files) chosen.push_back((root / file).string());
@@ -225,10 +224,7 @@ TEST_F(HostTest, CtrlDClosesAMessageWindowAndTheNextOneWaits) {
   Terminal terminal(root, {});
   ASSERT_TRUE(terminal.Started());
   for (const char* closing : {"\x04", "show\n"}) {
-    for (const char* line : {"press _BtnAddFile", "choose a.VELPart", "ok"}) {  // no target directory yet
-      ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-      ASSERT_TRUE(terminal.Type(line));
-    }
+    ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile", "choose a.VELPart", "ok"}));  // no target directory yet
     ASSERT_TRUE(terminal.WaitFor("(press Enter to close it)")) << terminal.Seen();
     ASSERT_TRUE(terminal.Press(closing));
   }
@@ -247,11 +243,8 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   Touch(session / "a\tb\rc.VELPart");
   Terminal terminal(session, {"--record", (root / "job.rec").string(), "--output", (root / "typed.json").string()});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                           "choose $'a\\tb\\rc.VELPart'", "ok", "export", "quit"}) {
-    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                                      "choose $'a\\tb\\rc.VELPart'", "ok", "export", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   const std::string record = ReadFile(root / "job.rec");
   EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb\\rc.VELPart'\n"), std::string::npos)
@@ -266,10 +259,7 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
 TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
   Terminal terminal(root, {"--record", "job.svg"});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"show", "snapshot job.svg", "quit"}) {
-    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"show", "snapshot job.svg", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
             std::string::npos)
@@ -282,8 +272,7 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
   for (const int signal : {SIGINT, SIGTERM}) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
-    ASSERT_TRUE(terminal.WaitForPrompt());
-    ASSERT_TRUE(terminal.Type("press _BtnAddFile"));
+    ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile"}));
     ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     terminal.Signal(signal);
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";

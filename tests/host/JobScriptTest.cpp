@@ -105,13 +105,18 @@ struct Arrival {
   friend void PrintTo(const Arrival& param, std::ostream* os) { *os << param.name; }
 };
 
+// Hands the reader the chunks in turn: nothing, or its first refusal.
+ScriptCheck AddEach(ScriptReader& reader, const std::vector<std::string>& chunks) {
+  for (const std::string& chunk : chunks)
+    if (ScriptCheck read = reader.Add(chunk); !read) return read;
+  return {};
+}
+
 class JobScriptReader : public ::testing::TestWithParam<Arrival> {};
 
 TEST_P(JobScriptReader, RefusesTheScriptAtItsFirstFault) {
   ScriptReader reader(ScriptLimits{64, 16});
-  ScriptCheck read;
-  for (const std::string& chunk : GetParam().chunks)
-    if (!(read = reader.Add(chunk))) break;
+  ScriptCheck read = AddEach(reader, GetParam().chunks);
   EXPECT_EQ(!read, GetParam().beforeTheEnd);
   if (read) read = reader.Finish();
   ASSERT_FALSE(read);
@@ -141,9 +146,7 @@ class JobScriptLineLimit : public ::testing::TestWithParam<Boundary> {};
 // however the bytes arrive.
 TEST_P(JobScriptLineLimit, CountsTheLineWithoutItsBreak) {
   ScriptReader reader(ScriptLimits{1024, 16});
-  ScriptCheck read;
-  for (const std::string& chunk : GetParam().chunks)
-    if (!(read = reader.Add(chunk))) break;
+  ScriptCheck read = AddEach(reader, GetParam().chunks);
   if (read) read = reader.Finish();
   EXPECT_EQ(static_cast<bool>(read), GetParam().read) << (read ? "read" : read.Fault().message);
 }
