@@ -1,7 +1,9 @@
 // Chosen paths made absolute, each system as it reads them.
 #include "job/ChosenPath.h"
 
+#ifdef _WIN32
 #include <cwctype>
+#endif
 
 #include "velsim/records/Utf8Paths.h"
 
