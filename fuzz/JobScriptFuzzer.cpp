@@ -1,7 +1,9 @@
 // Fuzzes velbatch's job-script parser with any bytes: a script is read into commands or
 // refused at its first fault with the line and a reason, and every command read is
-// written back as a script line that reads as the same words; the reader that takes a
-// script as it arrives agrees with the parser whatever the pieces.
+// written back as a script line that reads as the same words, for the parser and for
+// completion's reading of the word at a cursor; the reader that takes a script as it
+// arrives agrees with the parser whatever the pieces.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +46,12 @@ void CheckCommands(std::string_view content, const std::vector<velbatch::ScriptC
     const velbatch::ParsedScript again = velbatch::ParseJobScript(*line);
     Require(again && again->size() == 1 && again->front().words == command.words,
             "a command written back as a line reads as the same words");
+    // What completion reads of the line, the cursor at its end: the same words.
+    const auto atCursor = velbatch::ReadWordAtCursor(*line);
+    Require(atCursor && atCursor->before.size() + 1 == command.words.size() &&
+                std::equal(atCursor->before.begin(), atCursor->before.end(), command.words.begin()) &&
+                atCursor->word == command.words.back(),
+            "the word at the end of a line is read as the line's last word");
   }
 }
 

@@ -72,6 +72,10 @@ TEST(ResourceFile, RefusesWhatIsNoRegularFileUnread) {
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((directory.Path() / "pipe.catalog").c_str(), 0600), 0);
   cases.emplace_back(directory.Text("pipe.catalog"), "is not a regular file");
+  // Whether a file is there cannot be seen through a loop of links or a name too long.
+  std::filesystem::create_directory_symlink("loop", directory.Path() / "loop");
+  cases.emplace_back(directory.Text("loop/en/x.catalog"), "cannot be looked at: Too many levels of symbolic links");
+  cases.emplace_back(directory.Text(std::string(256, 'a') + "/x.catalog"), "cannot be looked at: File name too long");
 #endif
   for (const auto& [path, reason] : cases) {
     const auto parse = velsim::ReadResourceFile(path);

@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SnapshotNotSvg", "snapshot panel.png", "1: the snapshot is an SVG picture"},
         BadLine{"NulByte", std::string("press Options\nshow\0\n", 20), "2: the line holds a NUL byte"},
         BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
-        BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"}),
+        BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"},
+        BadLine{"LineBreaksOfCrAlone", "press _BtnAddFile\rchoose a.VELPart\rok\r",
+                "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"},
+        BadLine{"BackslashInAFileName", std::string(kOneRow) + "press _BtnAddFile\nchoose /in/sub\\b.VELPart",
+                "8: the path /in/sub\\b.VELPart holds a backslash, which the panel takes for a separator between "
+                "folders, so it would name another file"},
+        BadLine{"BackslashInADirectoryName", "press _BtnBrowseTargetDir\nchoose /out\\put",
+                "2: the path /out\\put holds a backslash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsafeText {
@@ -259,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnusablePlugin{"CutWithinASegment", {}, 4096, true, "", 3, "the file is cut short: segment "},
         UnusablePlugin{"NoElfFile", {}, 0, false, "text", 3, "libBad.so: it is not an ELF file"},
         UnusablePlugin{"APipe", {}, 0, false, "pipe", 3, "libBad.so: it is not a regular file"},
-        UnusablePlugin{"ADirectory", {}, 0, false, "directory", 3, "libBad.so: it is not a regular file"}),
+        UnusablePlugin{"ADirectory", {}, 0, false, "directory", 3, "libBad.so: it is not a regular file"},
+        UnusablePlugin{"AFactoryThatIsAVariable", {"--plugin", "BadFactory"}, 0, false, "", 3,
+                       "libBadFactory.so: its GetBatchFrame is no function (a variable, say), so it cannot make the "
+                       "panel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
@@ -276,6 +286,16 @@ TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
   run = Velbatch({"out"}, root);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "velbatch: cannot read the job script out: it is a directory; name a script file\n");
+}
+
+// A standard input that cannot be read is no empty job.
+TEST_F(Failure, AStandardInputThatCannotBeReadGivesStatus2) {
+  for (const auto& [input, reason] : {std::pair{"<&-", "Bad file descriptor"}, std::pair{"<out", "Is a directory"}}) {
+    const Outcome run = Velbatch({"-"}, root, "", VELBATCH_FILE, Shell{"", "", input});
+    EXPECT_EQ(run.status, 2) << input;
+    EXPECT_EQ(run.err, std::string("velbatch: cannot read the job script from standard input: ") + reason +
+                           "; name a script file, or give velbatch a standard input it can read\n");
+  }
 }
 
 TEST_F(Failure, AnEndlessScriptIsRefusedAtItsFirstFault) {
@@ -319,6 +339,17 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   const Outcome malformed = RunScript("show\n", {"--resources", (root / "resources").string()});
   EXPECT_EQ(malformed.status, 0);
   EXPECT_NE(malformed.err.find("so the panel stays empty: " + catalog + ":2: "), std::string::npos) << malformed.err;
+}
+
+// A resource directory that cannot be looked into gives one refusal, the catalog's, with
+// the system's reason: the other classes' files are looked for only where they exist.
+TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
+  fs::create_directory_symlink("loop", root / "loop");
+  const Outcome run = RunScript("show\n", {"--resources", "loop"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "velbatch: the panel's message catalog was refused, so the panel stays empty: "
+                     "loop/en/VELDataExchangeBox.catalog: cannot be looked at: Too many levels of symbolic links; "
+                     "check --resources and --language\n");
 }
 
 struct RefusedResource {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace velbatch::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a terminal test waits for velbatch before it takes velbatch for hung: far
+// longer than a busy machine makes it wait, as the tests wait for what they need, never
+// for a time.
+constexpr auto kHung = std::chrono::minutes(2);
 
 // velbatch on the far side of a pseudo-terminal.
 class Terminal {
@@ -38,37 +44,48 @@ public:
 
   bool Started() const { return _child > 0; }
 
-  // Reads until the output since the last wait holds the text; false after ten seconds.
+  // Reads until the output since the last wait holds the text; false when velbatch ends
+  // first, or hangs.
   bool WaitFor(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (_seen.find(text, _from) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd ready{_master, POLLIN, 0};
-      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0 || !ReadSome()) return false;
-    }
+    if (!WaitUntil([&] { return _seen.find(text, _from) != std::string::npos; })) return false;
     _from = _seen.find(text, _from) + text.size();
     return true;
   }
-  // Types the line and Enter, reading what velbatch echoes meanwhile: a long line would
-  // otherwise fill the terminal's buffers both ways.
-  ::testing::AssertionResult Type(const std::string& line) {
-    const std::string all = line + "\n";
-    std::string_view typed = all;
+  // Waits for the prompt, and for the line editor to take the terminal out of its line
+  // mode, which it does just after the prompt: until then the terminal gathers what is
+  // typed into a line of at most 4095 bytes, and drops the rest of a longer one.
+  bool WaitForPrompt() { return WaitFor("velbatch> ") && WaitUntil([&] { return LineEditing(); }); }
+  // Types the line and Enter.
+  ::testing::AssertionResult Type(const std::string& line) { return Press(line + "\n"); }
+  // Types each line at a prompt of its own.
+  ::testing::AssertionResult TypeAtPrompts(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      if (!WaitForPrompt()) return ::testing::AssertionFailure() << "no prompt for " << line << " in:\n" << _seen;
+      if (::testing::AssertionResult typed = Type(line); !typed) return typed;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // Types the keys, reading what velbatch echoes meanwhile: a long line would otherwise
+  // fill the terminal's buffers both ways.
+  ::testing::AssertionResult Press(const std::string& keys) {
+    std::string_view typed = keys;
+    const auto hung = std::chrono::steady_clock::now() + kHung;
     while (!typed.empty()) {
       pollfd ready{_master, POLLIN | POLLOUT, 0};
-      if (poll(&ready, 1, 10'000) <= 0)
-        return ::testing::AssertionFailure() << "velbatch took no input for ten seconds, typing " << line;
+      if (std::chrono::steady_clock::now() > hung || poll(&ready, 1, 100) < 0)
+        return ::testing::AssertionFailure() << "velbatch took no more input, typing " << keys;
       if (ready.revents & POLLIN) ReadSome();
       if (!(ready.revents & POLLOUT)) continue;
       const ssize_t written = write(_master, typed.data(), std::min<std::size_t>(typed.size(), 1024));
-      if (written <= 0) return ::testing::AssertionFailure() << "the terminal took nothing of " << line;
+      if (written <= 0) return ::testing::AssertionFailure() << "the terminal took nothing of " << keys;
       typed.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::testing::AssertionSuccess();
   }
   void Signal(int signal) { kill(_child, signal); }
-  // The exit status; -1 when a signal ended the program.
+  // The exit status, once all that velbatch wrote is read; -1 when a signal ended it.
   int Wait() {
+    WaitUntil([] { return false; });
     int status = 0;
     waitpid(_child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -76,6 +93,25 @@ public:
   const std::string& Seen() const { return _seen; }
 
 private:
+  // Reads what velbatch writes until `ready` holds, looking again whenever it writes and
+  // every few milliseconds (the terminal's mode changes without a word); false when
+  // velbatch has ended, or hangs.
+  template <class Ready>
+  bool WaitUntil(Ready ready) {
+    const auto hung = std::chrono::steady_clock::now() + kHung;
+    while (!ready()) {
+      pollfd readable{_master, POLLIN, 0};
+      const int polled = poll(&readable, 1, 10);
+      if (polled < 0 || std::chrono::steady_clock::now() > hung || (polled > 0 && !ReadSome())) return false;
+    }
+    return true;
+  }
+  // True while the line editor reads: the terminal has left its line mode (the master
+  // side of a pseudo-terminal reads the terminal's settings).
+  bool LineEditing() const {
+    termios mode{};
+    return tcgetattr(_master, &mode) == 0 && (mode.c_lflag & ICANON) == 0;
+  }
   bool ReadSome() {
     char buffer[4096];
     const ssize_t got = read(_master, buffer, sizeof buffer);
@@ -106,7 +142,8 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
       {prompt, "press _BtnAddFile"}, {prompt, "choose parts/a.VELPart \"parts/b c.VELPart\""}, {prompt, "ok"},
       {prompt, "export"}, {"export: result 0 (0x00000000)", ""}, {prompt, "quit"}};
   for (const auto& [shown, line] : conversation) {
-    ASSERT_TRUE(terminal.WaitFor(shown)) << "waiting for " << shown << " in:\n" << terminal.Seen();
+    ASSERT_TRUE(shown == prompt ? terminal.WaitForPrompt() : terminal.WaitFor(shown))
+        << "waiting for " << shown << " in:\n" << terminal.Seen();
     if (!line.empty()) {
       ASSERT_TRUE(terminal.Type(line == "\n" ? "" : line));
     }
@@ -141,12 +178,10 @@ TEST_F(HostTest, ALongLineIsReadWhole) {
   }
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
-  for (const std::string& line : {std::string("press _BtnBrowseTargetDir"), std::string("choose out"), std::string("ok"),
-                                  std::string("press _BtnAddFile"), choose, std::string("ok"), std::string("export")}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts(
+      {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile", choose, "ok", "export"}));
   ASSERT_TRUE(terminal.WaitFor("export: result 0")) << terminal.Seen();
+  ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
   ASSERT_TRUE(terminal.Type("quit"));
   ASSERT_EQ(terminal.Wait(), 0);
   EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")).size(), 300u);
@@ -158,10 +193,7 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
   fs::create_directories(root / "output-folder");
   Terminal terminal(root, {"--record", "job.rec"});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(ReadFile(root / "job.rec").find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() +
                                             "\nok\n"),
@@ -169,22 +201,53 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
       << ReadFile(root / "job.rec");
 }
 
-// Paths made absolute from a directory whose name holds a line break and double quotes:
-// the record writes them escaped, and its replay adds the same file.
+// What completion makes of names with a blank and a line break, and a name outside ASCII
+// typed as it is, run as the line editor shows them: one row each, each the file named.
+TEST_F(HostTest, CompletedAndTypedNamesRunAsTheLineShowsThem) {
+  fs::create_directories(root / "out");
+  const std::vector<std::string> files = {"My Part.VELPart", "new\nline.VELPart", "\xC3\xA9t\xC3\xA9.VELPart"};
+  for (const std::string& file : files) Touch(root / file);
+  Terminal terminal(root, {"--record", "job.rec"});
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                                      "choose My\t\"ne\t\xC3\xA9t\xC3\xA9.VELPart", "ok", "export", "quit"}));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  std::vector<std::string> chosen;
+  for (const std::string& file : files) chosen.push_back((root / file).string());
+  EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")), chosen) << ReadFile(root / "job.rec");
+}
+
+// Ctrl-D closes a message window as Enter does, and the next window waits for its own
+// Enter: the line typed at it closes it, and does not run.
+TEST_F(HostTest, CtrlDClosesAMessageWindowAndTheNextOneWaits) {
+  Touch(root / "a.VELPart");
+  Terminal terminal(root, {});
+  ASSERT_TRUE(terminal.Started());
+  for (const char* closing : {"\x04", "show\n"}) {
+    ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile", "choose a.VELPart", "ok"}));  // no target directory yet
+    ASSERT_TRUE(terminal.WaitFor("(press Enter to close it)")) << terminal.Seen();
+    ASSERT_TRUE(terminal.Press(closing));
+  }
+  ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+  ASSERT_TRUE(terminal.Type("quit"));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_EQ(terminal.Seen().find("+- Data exchange"), std::string::npos) << "show ran:\n" << terminal.Seen();
+}
+
+// Paths made absolute from a directory whose name holds a line break and double quotes,
+// of a file whose name holds a tab and a CR: the record writes them escaped, and its
+// replay adds the same file.
 TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
   const fs::path session = root / "new\nline \"quoted\"";
   fs::create_directories(session / "out");
-  Touch(session / "a\tb.VELPart");
+  Touch(session / "a\tb\rc.VELPart");
   Terminal terminal(session, {"--record", (root / "job.rec").string(), "--output", (root / "typed.json").string()});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                           "choose $'a\\tb.VELPart'", "ok", "export", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    ASSERT_TRUE(terminal.Type(line));
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
+                                      "choose $'a\\tb\\rc.VELPart'", "ok", "export", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   const std::string record = ReadFile(root / "job.rec");
-  EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb.VELPart'\n"), std::string::npos)
+  EXPECT_NE(record.find("choose $'" + root.string() + "/new\\nline \"quoted\"/a\\tb\\rc.VELPart'\n"), std::string::npos)
       << record;
 
   const Outcome replay = Velbatch({"--output", "replayed.json", "job.rec"}, root);
@@ -196,10 +259,7 @@ TEST_F(HostTest, EveryFileNameIsRecordedAsItReplays) {
 TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
   Terminal terminal(root, {"--record", "job.svg"});
   ASSERT_TRUE(terminal.Started());
-  for (const char* line : {"show", "snapshot job.svg", "quit"}) {
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
-    terminal.Type(line);
-  }
+  ASSERT_TRUE(terminal.TypeAtPrompts({"show", "snapshot job.svg", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   EXPECT_NE(terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
             std::string::npos)
@@ -212,9 +272,8 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
   for (const int signal : {SIGINT, SIGTERM}) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
-    ASSERT_TRUE(terminal.WaitFor("velbatch> "));
-    ASSERT_TRUE(terminal.Type("press _BtnAddFile"));
-    ASSERT_TRUE(terminal.WaitFor("velbatch> ")) << terminal.Seen();
+    ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile"}));
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
     terminal.Signal(signal);
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
     for (const auto& entry : fs::directory_iterator(root))

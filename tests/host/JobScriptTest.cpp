@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"UnknownEscape", R"(choose $'\q')", 1, "\\q is no escape"},
                       Fault{"ShortHexEscape", R"(choose $'\x4')", 1, "two hexadecimal digits"},
                       Fault{"NulEscape", R"(choose $'a\x00')", 1, "NUL"},
-                      Fault{"NonAsciiEscape", R"(choose $'\xc3\xa9')", 1, "ASCII"}),
+                      Fault{"NonAsciiEscape", R"(choose $'\xc3\xa9')", 1, "ASCII"},
+                      Fault{"LineBreaksOfCrAlone", "press a\rchoose b\rok\r", 1, "carriage return (CR) before its end"},
+                      Fault{"CrWithinALine", "ok\r\nchoose \"a\rb\"\r\n", 2, "carriage return"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Arrival {
@@ -103,13 +105,18 @@ struct Arrival {
   friend void PrintTo(const Arrival& param, std::ostream* os) { *os << param.name; }
 };
 
+// Hands the reader the chunks in turn: nothing, or its first refusal.
+ScriptCheck AddEach(ScriptReader& reader, const std::vector<std::string>& chunks) {
+  for (const std::string& chunk : chunks)
+    if (ScriptCheck read = reader.Add(chunk); !read) return read;
+  return {};
+}
+
 class JobScriptReader : public ::testing::TestWithParam<Arrival> {};
 
 TEST_P(JobScriptReader, RefusesTheScriptAtItsFirstFault) {
   ScriptReader reader(ScriptLimits{64, 16});
-  ScriptCheck read;
-  for (const std::string& chunk : GetParam().chunks)
-    if (!(read = reader.Add(chunk))) break;
+  ScriptCheck read = AddEach(reader, GetParam().chunks);
   EXPECT_EQ(!read, GetParam().beforeTheEnd);
   if (read) read = reader.Finish();
   ASSERT_FALSE(read);
@@ -124,6 +131,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrival{"ScriptOverItsLimit", std::vector<std::string>(9, "press a\n"), 9, "larger than", true},
                       Arrival{"InvalidUtf8OnItsLine", {"ok\nchoose \xC3(", "\n"}, 2, "UTF-8", true},
                       Arrival{"InvalidUtf8OnTheLastLine", {"ok\nchoose \xC3"}, 2, "UTF-8", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Boundary {
+  const char* name;
+  std::vector<std::string> chunks;
+  bool read;
+  friend void PrintTo(const Boundary& param, std::ostream* os) { *os << param.name; }
+};
+
+class JobScriptLineLimit : public ::testing::TestWithParam<Boundary> {};
+
+// A line holds at most the limit's bytes, its line break (LF or CR LF) not counted,
+// however the bytes arrive.
+TEST_P(JobScriptLineLimit, CountsTheLineWithoutItsBreak) {
+  ScriptReader reader(ScriptLimits{1024, 16});
+  ScriptCheck read = AddEach(reader, GetParam().chunks);
+  if (read) read = reader.Finish();
+  EXPECT_EQ(static_cast<bool>(read), GetParam().read) << (read ? "read" : read.Fault().message);
+}
+
+const std::string kLimit(16, 'a');
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptLineLimit,
+    ::testing::Values(Boundary{"AtTheLimitWithLf", {kLimit + "\nok\n"}, true},
+                      Boundary{"AtTheLimitWithCrLf", {kLimit + "\r\nok\n"}, true},
+                      Boundary{"AtTheLimitWithItsCrLfSplit", {kLimit + "\r", "\nok\n"}, true},
+                      Boundary{"AtTheLimitAtTheEnd", {kLimit + "\r"}, true},
+                      Boundary{"OverTheLimitWithLf", {kLimit + "a\n"}, false},
+                      Boundary{"OverTheLimitWithCrLf", {kLimit + "a\r\n"}, false},
+                      Boundary{"OverTheLimitBeforeItsBreak", {kLimit + "a", "\n"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
@@ -167,6 +204,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Quoting{"Tab", "a\tb", "$'a\\tb'"},
                       Quoting{"OtherControl", "a\x1b\x7f", "$'a\\x1b\\x7f'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Cursor {
+  const char* name;
+  std::string_view toCursor;
+  Words before;
+  std::string word;
+  std::size_t start;
+  friend void PrintTo(const Cursor& param, std::ostream* os) { *os << param.name; }
+};
+
+class JobScriptWordAtCursor : public ::testing::TestWithParam<Cursor> {};
+
+// The word being typed is read as the script will read it, its quotes still open or not.
+TEST_P(JobScriptWordAtCursor, IsReadAsTheScriptReadsIt) {
+  const auto read = ReadWordAtCursor(GetParam().toCursor);
+  ASSERT_TRUE(read) << read.Fault().message;
+  EXPECT_EQ(read->before, GetParam().before);
+  EXPECT_EQ(read->word, GetParam().word);
+  EXPECT_EQ(read->start, GetParam().start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobScriptWordAtCursor,
+    ::testing::Values(Cursor{"EmptyLine", "", {}, "", 0},
+                      Cursor{"FirstWord", "cho", {}, "cho", 0},
+                      Cursor{"WordNotBegun", "choose a ", {"choose", "a"}, "", 9},
+                      Cursor{"OpenQuote", "choose \"My P", {"choose"}, "My P", 7},
+                      Cursor{"ClosedQuoteGoesOn", "choose a\"b c\"d", {"choose"}, "ab cd", 7},
+                      Cursor{"OpenEscapedPart", R"(choose $'a\tb)", {"choose"}, "a\tb", 7},
+                      Cursor{"BlankInAnOpenQuote", "choose \"a ", {"choose"}, "a ", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JobScript, ReadsNoWordAtACursorAfterAnUnknownEscape) {
+  EXPECT_FALSE(ReadWordAtCursor(R"(choose $'\q)"));
+}
 
 TEST(JobScript, SaysWhatNoScriptCanHold) {
   EXPECT_EQ(QuoteWord(std::string_view("a\0b", 3)).Fault().message, std::string("'a\0b' holds a NUL byte", 22));

@@ -15,5 +15,12 @@ TEST(Language, KeepsLanguageAndTerritoryOfALocaleName) {
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
+// A locale whose language is longer than a language name falls back to English, as one
+// without texts does, rather than naming a folder the system cannot look for.
+TEST(Language, OfALocaleTooLongForANameIsEnglish) {
+  EXPECT_EQ(LanguageOfLocale(std::string(kLanguageNameLimit, 'a') + ".UTF-8"), std::string(kLanguageNameLimit, 'a'));
+  EXPECT_EQ(LanguageOfLocale(std::string(kLanguageNameLimit + 1, 'a') + ".UTF-8"), "en");
+}
+
 }  // namespace
 }  // namespace velbatch

@@ -48,7 +48,8 @@ Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& dire
   std::string command = "cd " + Quoted(directory) + " && " + shell.before + " " + Quoted(program);
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   const std::string output = shell.output.empty() ? (streams / "out").string() : shell.output;
-  command += " <" + Quoted(streams / "in") + " >" + Quoted(output) + " 2>" + Quoted(streams / "err");
+  const std::string from = shell.input.empty() ? "<" + Quoted(streams / "in") : shell.input;
+  command += " " + from + " >" + Quoted(output) + " 2>" + Quoted(streams / "err");
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(streams / "out"), ReadFile(streams / "err")};
 }

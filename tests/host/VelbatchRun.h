@@ -16,11 +16,13 @@ struct Outcome {
   std::string out, err;
 };
 
-// What the shell does around the program: commands run before it (limits, signals) and
-// where its standard output goes instead of the file that Outcome::out is read from.
+// What the shell does around the program: commands run before it (limits, signals),
+// where its standard output goes instead of the file that Outcome::out is read from, and
+// its standard input in place of `input`, as a redirection ("<&-" closes it).
 struct Shell {
   std::string before;
   std::string output;
+  std::string input = {};
 };
 
 // Runs the program (velbatch by default) in `directory`, standard input from `input`.

@@ -3,8 +3,11 @@
 // from the command line to the system's calls, so no name goes through a code page.
 #include <algorithm>
 #include <cerrno>
+#include <cwctype>
 #include <fcntl.h>
 #include <io.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <windows.h>
@@ -75,11 +78,31 @@ private:
   int _failure = 0;
 };
 
+// The device that a file name stands for on Windows, if any: CON, PRN, AUX, NUL, COM1 to
+// COM9 and LPT1 to LPT9 (with the superscript digits 1 to 3 too), CONIN$ and CONOUT$, in
+// any case, whatever extension follows and with blanks before it, name a device in every
+// directory.
+std::optional<std::wstring> ReservedDevice(const fs::path& name) {
+  std::wstring stem = name.native().substr(0, name.native().find(L'.'));
+  stem.erase(stem.find_last_not_of(L' ') + 1);
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
+  for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+    if (stem == device) return stem;
+  const bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT"));
+  if (numbered && std::wstring_view(L"123456789\u00B9\u00B2\u00B3").find(stem[3]) != std::wstring_view::npos)
+    return stem;
+  return std::nullopt;
+}
+
 }  // namespace
 
 namespace output {
 
 Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target) {
+  if (const std::optional<std::wstring> device = ReservedDevice(target.filename()))
+    return Failure{"it names the device " + velsim::Utf8OfPath(fs::path(*device)) +
+                   ", as Windows reserves that name (with any extension) in every directory; give the file another "
+                   "name"};
   std::error_code error;
   const fs::file_status existing = fs::symlink_status(target, error);
   // The move would put a file in the place of a device or a directory.

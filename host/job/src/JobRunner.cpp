@@ -11,11 +11,11 @@
 #include "VELDlgPushButton.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
+#include "job/ChosenPath.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
 #include "render/StateJson.h"
 #include "velsim/records/StringAccess.h"
-#include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
@@ -36,26 +36,13 @@ namespace {
 
 constexpr std::size_t kAny = ~std::size_t{0};
 
-// The path as chosen in a box: absolute, a relative one taken from `base`; empty when
-// it is relative and there is no base (the working directory is gone).
-std::string Absolute(const std::string& word, const fs::path& base) {
-  fs::path path = velsim::PathFromUtf8(word);
-  if (!path.is_absolute()) {
-    if (base.empty()) return {};
-    path = base / path;
-  }
-  return velsim::Utf8OfPath(path.lexically_normal());
-}
-
 // Makes each word absolute; on failure, the fault of the first that cannot be.
 Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
                     const fs::path& base) {
   for (; word != end; ++word) {
-    std::string absolute = Absolute(*word, base);
-    if (absolute.empty())
-      return Failure{"the relative path " + *word +
-                     " needs the working directory, which no longer exists; give an absolute path"};
-    *word = std::move(absolute);
+    auto absolute = AbsolutePath(*word, base);
+    if (!absolute) return absolute.Fault();
+    *word = std::move(*absolute);
   }
   return {};
 }
@@ -200,6 +187,8 @@ Status JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return Failure{"no selection box is open; press the button that opens one first"};
   const std::vector<std::string> paths(words.begin() + 1, words.end());
+  for (const std::string& path : paths)
+    if (Status carried = PanelCarries(path); !carried) return carried;
   if (!open->IsDirectoryBox()) {
     velsim::User::ChooseFiles(paths);
     return {};

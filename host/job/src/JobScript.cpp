@@ -21,12 +21,23 @@ bool IsComment(std::string_view line) {
   return first != std::string_view::npos && line[first] == '#';
 }
 
-// Nothing when the line's bytes can be a script line; else why not.
+// The line without the CR of a CR LF line break.
+std::string_view WithoutLineBreak(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+// Nothing when the bytes of the line (its line break dropped) can be a script line; else
+// why not. A CR can only be part of a line break: one elsewhere is the break of a script
+// saved with CR alone, whose lines would otherwise run together into one.
 Status CheckBytes(std::string_view line) {
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
   if (utf8::find_invalid(line.begin(), line.end()) != line.end())
     return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
+  if (line.find('\r') != std::string_view::npos)
+    return Failure{"the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone "
+                   "does; save the script with LF or CR LF line breaks (and write a CR in a name as $'\\r')"};
   return {};
 }
 
@@ -54,8 +65,9 @@ Result<char> Unescaped(std::string_view line, std::size_t& at) {
 }
 
 // Appends the escaped part that starts after the $' at `at` to the word; `at` moves past
-// its closing quote. On failure: why the part cannot be read.
-Status AppendEscaped(std::string_view line, std::size_t& at, std::string& word) {
+// its closing quote, or to the end of the line. Gives whether the part is closed on the
+// line; on failure, why an escape in it cannot be read.
+Result<bool> AppendEscaped(std::string_view line, std::size_t& at, std::string& word) {
   while (at < line.size() && line[at] != '\'') {
     if (line[at] != '\\') {
       word += line[at++];
@@ -66,24 +78,34 @@ Status AppendEscaped(std::string_view line, std::size_t& at, std::string& word) 
     if (!character) return character.Fault();
     word += *character;
   }
-  if (at == line.size()) return Failure{"an escaped part $'...' is not closed on this line"};
+  if (at == line.size()) return false;
   ++at;
-  return {};
+  return true;
 }
 
 // Appends the quoted part that starts at the quote at `at` to the word; `at` moves past
-// its closing quote. On failure: why the part cannot be read.
-Status AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
-  const auto close = line.find('"', at + 1);
-  if (close == std::string_view::npos) return Failure{"a double quote is not closed on this line"};
+// its closing quote, or to the end of the line. Gives whether the part is closed on the
+// line.
+bool AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
+  const auto close = std::min(line.find('"', at + 1), line.size());
   word.append(line.substr(at + 1, close - at - 1));
-  at = close + 1;
-  return {};
+  at = std::min(close + 1, line.size());
+  return close < line.size();
 }
 
-// The words of one line, or the reason it cannot be read.
-Result<std::vector<std::string>> SplitWords(std::string_view line) {
+// A part of the last word left open at the end of a line: a fault in a script, a word
+// still being typed at a prompt.
+enum class OpenPart { kNone, kQuote, kEscaped };
+
+struct ScannedLine {
   std::vector<std::string> words;
+  std::size_t lastStart = 0;  // where the last word starts
+  OpenPart open = OpenPart::kNone;
+};
+
+// The words of one line; on failure, why an escape in them cannot be read.
+Result<ScannedLine> ScanWords(std::string_view line) {
+  ScannedLine scanned;
   std::size_t i = 0;
   while (i < line.size()) {
     if (IsBlank(line[i])) {
@@ -91,16 +113,33 @@ Result<std::vector<std::string>> SplitWords(std::string_view line) {
       continue;
     }
     // A word runs to the next blank outside quotes; quoted and escaped parts join the word.
-    std::string& word = words.emplace_back();
+    scanned.lastStart = i;
+    std::string& word = scanned.words.emplace_back();
     while (i < line.size() && !IsBlank(line[i])) {
-      Status part;
-      if (line[i] == '"') part = AppendQuoted(line, i, word);
-      else if (line.substr(i).starts_with(kEscapedStart)) part = AppendEscaped(line, i += kEscapedStart.size(), word);
-      else word += line[i++];
-      if (!part) return part.Fault();
+      if (line[i] == '"') {
+        if (!AppendQuoted(line, i, word)) scanned.open = OpenPart::kQuote;
+      } else if (line.substr(i).starts_with(kEscapedStart)) {
+        const auto closed = AppendEscaped(line, i += kEscapedStart.size(), word);
+        if (!closed) return closed.Fault();
+        if (!*closed) scanned.open = OpenPart::kEscaped;
+      } else {
+        word += line[i++];
+      }
     }
   }
-  return words;
+  return scanned;
+}
+
+// The words of one line, or the reason it cannot be read.
+Result<std::vector<std::string>> SplitWords(std::string_view line) {
+  auto scanned = ScanWords(line);
+  if (!scanned) return scanned.Fault();
+  switch (scanned->open) {
+    case OpenPart::kNone: return std::move(scanned->words);
+    case OpenPart::kQuote: return Failure{"a double quote is not closed on this line"};
+    case OpenPart::kEscaped: return Failure{"an escaped part $'...' is not closed on this line"};
+  }
+  return Failure{"the line cannot be read"};
 }
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
@@ -133,7 +172,7 @@ std::string EscapedPart(std::string_view word) {
 }  // namespace
 
 ScriptCheck ScriptReader::CheckLine(std::size_t end) {
-  const std::string_view line = std::string_view(_content).substr(_lineStart, end - _lineStart);
+  const std::string_view line = WithoutLineBreak(std::string_view(_content).substr(_lineStart, end - _lineStart));
   if (line.size() > _limits.line)
     return ScriptError{_line, "the line is longer than " + std::to_string(_limits.line >> 20) +
                                   " MiB, the most a line of a job script may hold"};
@@ -155,10 +194,11 @@ ScriptCheck ScriptReader::Add(std::string_view bytes) {
     _lineStart = end + 1;
     ++_line;
   }
-  // The line still open: its bytes so far, before its end arrives.
+  // The line still open: its bytes so far, before its end arrives (a CR there may be the
+  // start of its line break).
   const std::size_t open = std::max(from, _lineStart);
   if (std::string_view(_content).substr(open).find('\0') != std::string_view::npos ||
-      _content.size() - _lineStart > _limits.line)
+      WithoutLineBreak(std::string_view(_content).substr(_lineStart)).size() > _limits.line)
     _checked = CheckLine(_content.size());
   return _checked;
 }
@@ -177,7 +217,7 @@ ParsedScript ParseJobScript(std::string_view content) {
     const auto end = content.find('\n');
     std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = WithoutLineBreak(line);
     if (Status bytes = CheckBytes(line); !bytes) return ScriptError{number, bytes.Fault().message};
     if (IsComment(line)) continue;
     auto words = SplitWords(line);
@@ -185,6 +225,18 @@ ParsedScript ParseJobScript(std::string_view content) {
     if (!words->empty()) commands.push_back({number, std::move(*words)});
   }
   return commands;
+}
+
+Result<WordAtCursor> ReadWordAtCursor(std::string_view toCursor) {
+  auto scanned = ScanWords(toCursor);
+  if (!scanned) return scanned.Fault();
+  std::vector<std::string>& words = scanned->words;
+  // A blank outside quotes ends the last word: the word at the cursor is not begun.
+  if (words.empty() || (scanned->open == OpenPart::kNone && IsBlank(toCursor.back())))
+    return WordAtCursor{std::move(words), {}, toCursor.size()};
+  std::string word = std::move(words.back());
+  words.pop_back();
+  return WordAtCursor{std::move(words), std::move(word), scanned->lastStart};
 }
 
 Result<std::string> QuoteWord(std::string_view word) {

@@ -3,8 +3,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "base/Shown.h"
 #include "velsim/records/Utf8Paths.h"
@@ -15,14 +21,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads the stream through the reader, which refuses the script at its first fault.
-ScriptCheck ReadThrough(std::istream& in, ScriptReader& reader) {
-  std::vector<char> buffer(1 << 16);
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (auto read = reader.Add({buffer.data(), static_cast<std::size_t>(in.gcount())}); !read) return read;
+#ifdef _WIN32
+int OpenToRead(const std::string& name) {
+  return _wopen(velsim::PathFromUtf8(name).c_str(), _O_RDONLY | _O_BINARY);
+}
+long long ReadSome(int descriptor, std::vector<char>& buffer) {
+  return _read(descriptor, buffer.data(), static_cast<unsigned>(buffer.size()));
+}
+void Close(int descriptor) { _close(descriptor); }
+#else
+int OpenToRead(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+long long ReadSome(int descriptor, std::vector<char>& buffer) { return read(descriptor, buffer.data(), buffer.size()); }
+void Close(int descriptor) { close(descriptor); }
+#endif
+
+// Where the script's bytes come from: standard input ("-"), or the file opened for
+// reading, closed with it.
+class Source {
+public:
+  explicit Source(const std::string& name) : _descriptor(name == "-" ? 0 : OpenToRead(name)), _owned(name != "-") {}
+  ~Source() {
+    if (_owned && _descriptor >= 0) Close(_descriptor);
   }
-  return reader.Finish();
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  // False when the file could not be opened (errno says why).
+  bool Opened() const { return _descriptor >= 0; }
+  // The next bytes into the buffer: how many, 0 at the end, -1 on a failure (errno says why).
+  long long Read(std::vector<char>& buffer) const {
+    for (;;) {
+      const long long got = ReadSome(_descriptor, buffer);
+      if (got >= 0 || errno != EINTR) return got;
+    }
+  }
+
+private:
+  int _descriptor;
+  bool _owned;
+};
+
+// Reads the source to its end through the reader, which refuses the script at its first
+// fault; a read that fails is no end of the script. On failure: the errno of that read.
+Result<ScriptCheck, int> ReadThrough(const Source& source, ScriptReader& reader) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const long long got = source.Read(buffer);
+    if (got < 0) return errno;
+    if (got == 0) return reader.Finish();
+    if (auto read = reader.Add({buffer.data(), static_cast<std::size_t>(got)}); !read) return read;
+  }
 }
 
 // The fault at the line of the script, located there.
@@ -30,8 +78,14 @@ Failure AtLine(const Script& script, int line, const std::string& message) {
   return {Escaped(script.shownName) + ":" + std::to_string(line) + ": " + message, kBadScript, true};
 }
 
-Failure Unreadable(const std::string& name, const std::string& why) {
-  return {"cannot read the job script " + Escaped(name) + ": " + why, kBadScript};
+Failure Unreadable(const std::string& name, int error) {
+  if (name == "-")
+    return {"cannot read the job script from standard input: " + std::string(std::strerror(error)) +
+                "; name a script file, or give velbatch a standard input it can read",
+            kBadScript};
+  return {"cannot read the job script " + Escaped(name) + ": " + std::strerror(error) +
+              "; check the name and that you may read it",
+          kBadScript};
 }
 
 }  // namespace
@@ -39,19 +93,19 @@ Failure Unreadable(const std::string& name, const std::string& why) {
 Result<Script> ReadScript(const std::string& name) {
   std::error_code error;
   Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
-  const fs::path path = velsim::PathFromUtf8(name);
-  std::ifstream file;
   if (name != "-") {
-    if (fs::is_directory(path, error)) return Unreadable(name, "it is a directory; name a script file");
-    file.open(path, std::ios::binary);
+    const fs::path path = velsim::PathFromUtf8(name);
+    if (fs::is_directory(path, error))
+      return Failure{"cannot read the job script " + Escaped(name) + ": it is a directory; name a script file",
+                     kBadScript};
     script.directory = fs::absolute(path, error).parent_path();
   }
-  std::istream& in = name == "-" ? std::cin : file;
+  const Source source(name);
+  if (!source.Opened()) return Unreadable(name, errno);
   ScriptReader reader;
-  const ScriptCheck read = in ? ReadThrough(in, reader) : ScriptCheck();
-  if (!in && !in.eof())
-    return Unreadable(name, std::string(std::strerror(errno)) + "; check the name and that you may read it");
-  ParsedScript parsed = read ? ParseJobScript(reader.Content()) : ParsedScript(read.Fault());
+  const auto read = ReadThrough(source, reader);
+  if (!read) return Unreadable(name, read.Fault());
+  ParsedScript parsed = *read ? ParseJobScript(reader.Content()) : ParsedScript(read->Fault());
   if (!parsed) return AtLine(script, parsed.Fault().line, parsed.Fault().message);
   script.commands = std::move(*parsed);
   return script;

@@ -14,6 +14,14 @@ namespace velbatch {
 
 namespace {
 
+// What a plug-in's plain name may not hold: a separator, or on Windows the colon of a
+// drive ("C:Name" names a file in that drive's current directory) or of a file's stream.
+#ifdef _WIN32
+constexpr const char* kNotInPlainName = "/\\:";
+#else
+constexpr const char* kNotInPlainName = "/\\";
+#endif
+
 // The option given "-" where it names no stream, if any: "-" is standard output for the
 // parameters file and the trace, which are text written as the run goes, and never the
 // name of a file.
@@ -92,7 +100,7 @@ Status CompleteOptions(const CLI::App& app, Options& options) {
   if (const auto empty = EmptyOption(app))
     return Failure{*empty + " was given an empty value, which names nothing; give one, or leave " + *empty + " out",
                    kBadScript};
-  if (options.plugin.find_first_of("/\\") != std::string::npos)
+  if (options.plugin.find_first_of(kNotInPlainName) != std::string::npos)
     return Failure{"--plugin " + Escaped(WithWordsCut(options.plugin, {options.plugin})) +
                        " is no plain name; give the plug-in's name alone (Quondix), and its directory with "
                        "--plugin-dir",
@@ -106,7 +114,8 @@ Status CompleteOptions(const CLI::App& app, Options& options) {
   if (options.language.empty()) options.language = EnvironmentLanguage();
   if (!IsLanguageName(options.language))
     return Failure{"--language " + Escaped(WithWordsCut(options.language, {options.language})) +
-                       " is no language name; give one such as en or fr (letters, digits, - and _)",
+                       " is no language name; give one such as en or fr (letters, digits, - and _, at most " +
+                       std::to_string(kLanguageNameLimit) + ")",
                    kBadScript};
   options.language = LanguageOfLocale(options.language);  // de-AT names the folder de_AT
   if (const auto dash = DashOption(options))
@@ -119,6 +128,8 @@ Status CompleteOptions(const CLI::App& app, Options& options) {
 Result<Options> Parse(const Program& program, int argc, char** argv) {
   Options options;
   CLI::App app(program.description, program.name);
+  // On Windows CLI11 takes "/name" for an option; here a word starting with "/" is a path.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string(program.name) + " " + VELBATCH_VERSION);
   app.add_option("SCRIPT", options.script, program.script);
   AddHostOptions(app, options);

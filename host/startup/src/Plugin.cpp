@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "FactorySymbol.h"
 #include "LibraryFile.h"
 #include "velsim/records/Utf8Paths.h"
 
@@ -68,6 +69,8 @@ Result<Plugin> Plugin::Load(const std::string& file) {
   void* symbol = dlsym(library.get(), "GetBatchFrame");
   if (!symbol) return Failure{tried + "it exports no GetBatchFrame"};
 #endif
+  if (Status callable = CheckFactorySymbol(library.get(), symbol); !callable)
+    return Failure{tried + callable.Fault().message};
   return Plugin(std::move(library), reinterpret_cast<GetBatchFrameFunction>(symbol));
 }
 

@@ -75,9 +75,9 @@ bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, con
   return true;
 }
 
-// Completes the command's name, the widget that press names, and the paths of choose
-// and snapshot.
-LineEditor::Completion Completing(const JobRunner& runner, const std::vector<std::string>& before) {
+// What may stand at the word being completed: the command's name, the widget that press
+// names, and the paths of choose and snapshot.
+CompletionCandidates Candidates(const JobRunner& runner, const std::vector<std::string>& before) {
   if (before.empty()) {
     std::vector<std::string> names = {"help", "quit"};
     for (const std::string& usage : JobRunner::CommandUsages()) names.push_back(usage.substr(0, usage.find(' ')));
@@ -91,10 +91,13 @@ LineEditor::Completion Completing(const JobRunner& runner, const std::vector<std
 
 void RunInteractive(JobRunner& runner, const std::string& recordPath) {
   Recorder recorder(recordPath);
-  LineEditor editor([&](const std::vector<std::string>& before) { return Completing(runner, before); });
-  std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
+  LineEditor editor([&](std::string_view toCursor) {
+    return CompleteWord(toCursor, [&](const std::vector<std::string>& before) { return Candidates(runner, before); },
+                        here);
+  });
+  std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
   while (const std::optional<std::string> line = editor.Read("velbatch> "))
     if (!RunLine(runner, recorder, *line, here)) return;
   std::cout << "\n";

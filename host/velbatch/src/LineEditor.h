@@ -5,19 +5,16 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "job/Completion.h"
 
 namespace velbatch {
 
 class LineEditor {
 public:
-  // What may stand where a word is being completed, given the words before it: a list
-  // to pick from, or the paths of the file system.
-  struct Completion {
-    std::vector<std::string> words;
-    bool paths = false;
-  };
-  using Completer = std::function<Completion(const std::vector<std::string>& before)>;
+  // The completion of the word at the cursor, given the line up to it.
+  using Completer = std::function<Completion(std::string_view toCursor)>;
 
   explicit LineEditor(Completer complete);
   ~LineEditor();

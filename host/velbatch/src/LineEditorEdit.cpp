@@ -1,6 +1,7 @@
 // The line editor through libedit's readline interface. Its completion is a C callback,
 // so the editor of the session is reached through one pointer while it reads.
 #include <editline/readline.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,44 +14,54 @@ namespace velbatch {
 namespace {
 
 const LineEditor::Completer* gCompleter = nullptr;
-std::vector<std::string> gCandidates;
 
-// The words of the line before the one being completed.
-std::vector<std::string> WordsBefore(int start) {
-  std::vector<std::string> words;
-  const std::string line(rl_line_buffer, static_cast<std::size_t>(start));
-  for (std::size_t at = line.find_first_not_of(" \t"); at != std::string::npos; at = line.find_first_not_of(" \t", at)) {
-    const std::size_t end = line.find_first_of(" \t", at);
-    words.push_back(line.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
-// libedit's generator: called with state 0 first, then for each further match.
-char* NextCandidate(const char* text, int state) {
-  static std::size_t next = 0;
-  if (state == 0) next = 0;
-  while (next < gCandidates.size()) {
-    const std::string& candidate = gCandidates[next++];
-    if (candidate.starts_with(text)) return strdup(candidate.c_str());
-  }
-  return nullptr;
-}
-
-char** Complete(const char* text, int start, int) {
+// libedit's completion, asked of the session's completer. With no word breaks, libedit
+// takes the whole line up to the cursor for the word and replaces it with the first
+// match: the line with its word completed, exactly as the completer wrote it. The other
+// matches are the choices libedit lists when there are several.
+char** Complete(const char*, int, int) {
   rl_attempted_completion_over = 1;  // nothing but what the session offers
-  const LineEditor::Completion completion = (*gCompleter)(WordsBefore(start));
-  if (completion.paths) return rl_completion_matches(text, rl_filename_completion_function);
-  gCandidates = completion.words;
-  return rl_completion_matches(text, NextCandidate);
+  const std::string_view toCursor(rl_line_buffer, static_cast<std::size_t>(rl_point));
+  // A line of one quote alone is the one that libedit leaves out of the word.
+  if (toCursor == "\"" || toCursor == "'") return nullptr;
+  const Completion completion = (*gCompleter)(toCursor);
+  if (completion.choices.empty()) return nullptr;
+  const std::size_t listed = completion.choices.size() > 1 ? completion.choices.size() : 0;
+  auto** matches = static_cast<char**>(std::calloc(listed + 2, sizeof(char*)));
+  if (!matches) return nullptr;
+  matches[0] = strdup(completion.line.c_str());
+  for (std::size_t i = 0; i < listed; ++i) matches[i + 1] = strdup(completion.choices[i].c_str());
+  return matches;
 }
+
+// The terminal's text is UTF-8, as every name velbatch takes: libedit decodes what is
+// typed through the locale's character type, which the program otherwise leaves "C".
+class Utf8Characters {
+public:
+  Utf8Characters() : _utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {
+    if (_utf8) _before = uselocale(_utf8);
+  }
+  ~Utf8Characters() {
+    if (!_utf8) return;
+    uselocale(_before);
+    freelocale(_utf8);
+  }
+  Utf8Characters(const Utf8Characters&) = delete;
+  Utf8Characters& operator=(const Utf8Characters&) = delete;
+
+private:
+  locale_t _utf8;
+  locale_t _before = nullptr;
+};
 
 }  // namespace
 
 LineEditor::LineEditor(Completer complete) : _complete(std::move(complete)) {
   rl_readline_name = "velbatch";
   rl_attempted_completion_function = Complete;
+  rl_basic_word_break_characters = "";
+  rl_completion_append_character = '\0';  // the completer writes the blank after a whole word
+  const Utf8Characters utf8;                // libedit starts here, and looks at the characters once
   using_history();
 }
 
@@ -61,6 +72,7 @@ LineEditor::~LineEditor() {
 
 std::optional<std::string> LineEditor::Read(const std::string& prompt) {
   gCompleter = &_complete;
+  const Utf8Characters utf8;
   const std::unique_ptr<char, decltype(&std::free)> line(readline(prompt.c_str()), &std::free);
   if (!line) return std::nullopt;
   if (*line) add_history(line.get());

@@ -1,6 +1,7 @@
 // Message windows on standard output.
 #include "MessageWindows.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include "startup/MessageLine.h"
@@ -13,7 +14,13 @@ void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message) {
   PrintMessage(message);
   std::cout << "(press Enter to close it)" << std::flush;
   std::string ignored;
-  std::getline(std::cin, ignored);
+  if (std::getline(std::cin, ignored)) return;
+  // Ctrl-D closes the window as Enter does. A terminal gives the end of its input once
+  // for it and reads on after, so the end is forgotten (by the C stream beneath too, which
+  // keeps it) and the next window waits for its own Enter.
+  std::clearerr(stdin);
+  std::cin.clear();
+  std::cout << "\n";
 }
 
 }  // namespace velbatch

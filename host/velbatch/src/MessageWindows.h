@@ -8,7 +8,8 @@ namespace velbatch {
 
 // Prints `message window NAME "TITLE": TEXT`; the window closes when this returns.
 void PrintMessage(const velsim::ShownMessage& message);
-// Prints the window, then keeps it open until the user presses Enter.
+// Prints the window, then keeps it open until the user presses Enter (or Ctrl-D, which
+// ends no later window's wait).
 void PrintMessageAndWaitForEnter(const velsim::ShownMessage& message);
 
 }  // namespace velbatch

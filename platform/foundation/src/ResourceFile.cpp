@@ -109,6 +109,10 @@ ResourceParse ReadResourceFile(const std::string& path) {
   // would wait for a writer for ever.
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(file, error);
+  // A directory on the way that cannot be searched, a loop of links or a name too long
+  // hides whether the file is there: the reason is the system's.
+  if (status.type() == std::filesystem::file_type::none)
+    return {std::nullopt, {path, 0, "cannot be looked at: " + error.message()}};
   if (!std::filesystem::exists(status)) return {std::nullopt, {path, 0, "does not exist"}};
   if (std::filesystem::is_directory(status)) return {std::nullopt, {path, 0, "is a directory, not a resource file"}};
   if (!std::filesystem::is_regular_file(status))

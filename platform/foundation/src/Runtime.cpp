@@ -88,10 +88,11 @@ Runtime::FileRead Runtime::ReadChain(std::string_view fileName, bool required) c
   for (const std::string& language : LanguageChain(settings.language)) {
     const fs::path path = base / PathFromUtf8(language) / PathFromUtf8(fileName);
     read.paths.push_back(Utf8OfPath(path));
-    // A file that is there but cannot be looked at is read, and so refused, rather than
-    // passed over for a less specific language.
+    // A file that may be there but cannot be looked at is read, and so refused, rather
+    // than passed over for a less specific language; a file looked for only where it
+    // exists is passed over.
     std::error_code error;
-    if (!fs::exists(path, error) && !error) continue;
+    if (!fs::exists(path, error) && (!error || !required)) continue;
     ResourceParse parse = ReadResourceFile(read.paths.back());
     if (!parse.texts) {
       read.refusal = std::move(parse.error);

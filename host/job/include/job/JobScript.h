@@ -33,7 +33,8 @@ struct ScriptLimits {
 };
 
 // Takes a script as its bytes arrive and refuses it at its first fault: a NUL byte, a
-// line that is not UTF-8, a line or a script over its limit. So an endless stream (a
+// line that is not UTF-8, a CR that is not part of a line break, a line or a script over
+// its limit. So an endless stream (a
 // device, a pipe) is refused as soon as its bytes are wrong, and never held whole.
 class ScriptReader {
 public:
@@ -56,14 +57,26 @@ private:
 };
 
 // Splits the whole script into commands, one per line that holds a word; blank lines and
-// lines whose first character (after blanks) is '#' give none. A trailing CR is dropped,
-// and so is a UTF-8 byte-order mark at the start.
+// lines whose first character (after blanks) is '#' give none. A trailing CR is dropped
+// (a CR LF line break), and so is a UTF-8 byte-order mark at the start.
 // A word is split at blanks outside quotes; a part in double quotes is taken as it
 // stands, and in an escaped part $'...' a backslash starts an escape (\\ \' \" \n \r \t
 // \xHH, HH an ASCII character other than NUL). The script is refused at its first fault:
-// a NUL byte, bytes that are not UTF-8, a quote or escaped part left open at the end of a
-// line, or an escape that stands for no character.
+// a NUL byte, bytes that are not UTF-8, a CR before the end of a line (the line breaks of
+// a script saved with CR alone), a quote or escaped part left open at the end of a line,
+// or an escape that stands for no character.
 ParsedScript ParseJobScript(std::string_view content);
+
+// The word at the cursor of a line being typed, as a script would read the line so far.
+struct WordAtCursor {
+  std::vector<std::string> before;  // the words before it
+  std::string word;                 // as far as it goes (a double quote or an escaped part may still be open)
+  std::size_t start;                // the byte of the line where it starts: the cursor, for a word not begun
+};
+
+// Reads the line up to the cursor for the word there, as ParseJobScript reads a line; on
+// failure, why the line cannot be read so far (an escape that stands for no character).
+Result<WordAtCursor> ReadWordAtCursor(std::string_view toCursor);
 
 // The word as a script writes it: as it is where it can be; in double quotes when it is
 // empty, holds a blank or a $', or starts with '#' or a byte-order mark; as an escaped

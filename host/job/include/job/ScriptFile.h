@@ -21,8 +21,9 @@ struct Script {
 
 // Reads the script named on the command line ("-": standard input) as its bytes arrive,
 // refusing it at its first fault or over its limits (see ScriptReader), and parses it.
-// An empty script is a job that does nothing. On failure, with kBadScript: that it could
-// not be read ("cannot read the job script ..."), or where it is malformed, located
+// An empty script is a job that does nothing, and a read that fails is no end of one. On
+// failure, with kBadScript: that it could not be opened or read, with the system's
+// reason ("cannot read the job script ..."), or where it is malformed, located
 // ("SCRIPT:LINE: ..."); names and words in the message shown escaped.
 Result<Script> ReadScript(const std::string& name);
 

@@ -2,13 +2,18 @@
 // the environment (POSIX) or the system's interface language (Windows).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace velbatch {
 
+// The longest language name: the longest tag that BCP 47 asks every program to take, and
+// far within the longest name of a folder.
+constexpr std::size_t kLanguageNameLimit = 35;
+
 // True when the name can name a folder of the resource directory and nothing outside it:
-// letters, digits, '-' and '_' only.
+// letters, digits, '-' and '_' only, at most kLanguageNameLimit of them.
 bool IsLanguageName(std::string_view name);
 
 // The language of a locale name, as the resource folders name it: "de_AT.UTF-8@euro" gives

@@ -17,8 +17,8 @@ public:
   // The file that the plug-in of that plain name is loaded from: libNAME.so (NAME.dll on
   // Windows) in the directory.
   static std::string FileName(const std::string& directory, const std::string& name);
-  // Loads the library and finds GetBatchFrame in it. On failure: a message that names
-  // the file tried and why it could not be used.
+  // Loads the library and finds GetBatchFrame in it, a function of its code. On failure:
+  // a message that names the file tried and why it could not be used.
   static Result<Plugin> Load(const std::string& file);
 
   GetBatchFrameFunction Factory() const { return _factory; }

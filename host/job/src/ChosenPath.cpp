@@ -1,0 +1,73 @@
+// Chosen paths made absolute, each system as it reads them.
+#include "job/ChosenPath.h"
+
+#ifdef _WIN32
+#include <cwctype>
+#endif
+
+#include "velsim/records/Utf8Paths.h"
+
+namespace velbatch {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+// \\?\ hands the rest of the path to the file system untouched: no "." or ".." taken,
+// no "/" turned into a separator, no trailing dot dropped.
+bool IsVerbatim(const fs::path& path) { return path.native().starts_with(L"\\\\?\\"); }
+
+// The drive of a root name ("D:"), 0 for none (a UNC share, say).
+wchar_t DriveOf(const fs::path& rootName) {
+  const std::wstring& name = rootName.native();
+  return name.size() == 2 && name[1] == L':' ? static_cast<wchar_t>(std::towupper(name[0])) : 0;
+}
+
+// The path to take from `base`: a drive-relative one ("D:name") without its drive when
+// `base` is on that drive (the drive's letter in either case); on failure, when `base`
+// is on another drive, why the path cannot be resolved.
+Result<fs::path> FromBase(const std::string& word, fs::path path, const fs::path& base) {
+  const wchar_t drive = DriveOf(path.root_name());
+  if (drive == 0 || path.has_root_directory() || base.empty()) return path;
+  if (drive == DriveOf(base.root_name())) return path.relative_path();
+  const std::string root = word.substr(0, 2);
+  return Failure{"the path " + word + " is relative to the current directory of drive " + root +
+                 ", which a job cannot know, as it takes relative paths from " + velsim::Utf8OfPath(base) +
+                 "; give the path from the drive's root (" + root + "\\...)"};
+}
+#endif
+
+}  // namespace
+
+Result<std::string> AbsolutePath(const std::string& word, const fs::path& base) {
+  fs::path path = velsim::PathFromUtf8(word);
+#ifdef _WIN32
+  if (IsVerbatim(path)) return word;
+  auto resolvable = FromBase(word, std::move(path), base);
+  if (!resolvable) return resolvable.Fault();
+  path = std::move(*resolvable);
+#endif
+  if (!path.is_absolute()) {
+    if (base.empty())
+      return Failure{"the relative path " + word +
+                     " needs the working directory, which no longer exists; give an absolute path"};
+    path = base / path;
+  }
+  path = path.lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return velsim::Utf8OfPath(path);
+}
+
+#ifdef _WIN32
+Status PanelCarries(const std::string&) { return {}; }
+#else
+Status PanelCarries(const std::string& path) {
+  if (path.find('\\') == std::string::npos) return {};
+  return Failure{"the path " + path +
+                 " holds a backslash, which the panel takes for a separator between folders, so it would name "
+                 "another file; rename the file or folder so that its name holds none"};
+}
+#endif
+
+}  // namespace velbatch

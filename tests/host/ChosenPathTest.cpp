@@ -1,0 +1,89 @@
+// Chosen paths as a selection box reports them, each system as it reads paths: made
+// absolute from the job's directory, "." and ".." taken by name; on Windows a \\?\ path
+// kept as given and a drive-relative one taken on the job's drive or refused; and the
+// names the panel cannot carry as themselves refused, naming them.
+#include "job/ChosenPath.h"
+
+#include <gtest/gtest.h>
+
+#include "velsim/records/Utf8Paths.h"
+
+namespace velbatch {
+namespace {
+
+struct Chosen {
+  const char* name;
+  const char* word;
+  const char* absolute;  // empty: refused, saying `says`
+  const char* says = "";
+  friend void PrintTo(const Chosen& param, std::ostream* os) { *os << param.name; }
+};
+
+class ChosenPaths : public ::testing::TestWithParam<Chosen> {};
+
+TEST_P(ChosenPaths, AreMadeAbsoluteAsTheSystemReadsThem) {
+#ifdef _WIN32
+  const std::filesystem::path base = velsim::PathFromUtf8("Z:\\jobs\\today");
+#else
+  const std::filesystem::path base = "/jobs/today";
+#endif
+  const auto absolute = AbsolutePath(GetParam().word, base);
+  if (*GetParam().absolute != '\0') {
+    ASSERT_TRUE(absolute) << absolute.Fault().message;
+    EXPECT_EQ(*absolute, GetParam().absolute);
+    return;
+  }
+  ASSERT_FALSE(absolute) << *absolute;
+  EXPECT_NE(absolute.Fault().message.find(GetParam().says), std::string::npos) << absolute.Fault().message;
+}
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ChosenPaths,
+    ::testing::Values(
+        Chosen{"Relative", "parts\\a.VELPart", "Z:\\jobs\\today\\parts\\a.VELPart"},
+        Chosen{"DotsAndSlashes", "../parts/./a.VELPart", "Z:\\jobs\\parts\\a.VELPart"},
+        Chosen{"Absolute", "C:/in/a.VELPart", "C:\\in\\a.VELPart"},
+        Chosen{"RootOfTheJobsDrive", "\\in\\a.VELPart", "Z:\\in\\a.VELPart"},
+        Chosen{"UncShare", "\\\\server\\share\\a.VELPart", "\\\\server\\share\\a.VELPart"},
+        Chosen{"TrailingSeparator", "C:\\out\\", "C:\\out"},
+        Chosen{"DriveRoot", "C:\\", "C:\\"},
+        Chosen{"VerbatimAsGiven", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart.", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart."},
+        Chosen{"DriveRelativeOnTheJobsDrive", "z:parts\\a.VELPart", "Z:\\jobs\\today\\parts\\a.VELPart"},
+        Chosen{"DriveRelativeOnAnotherDrive", "C:foo.VELPart", "",
+               "the path C:foo.VELPart is relative to the current directory of drive C:, which a job cannot know"}),
+    [](const auto& info) { return std::string(info.param.name); });
+#else
+INSTANTIATE_TEST_SUITE_P(
+    Posix, ChosenPaths,
+    ::testing::Values(Chosen{"Relative", "parts/a.VELPart", "/jobs/today/parts/a.VELPart"},
+                      Chosen{"Dots", "../parts/./a.VELPart", "/jobs/parts/a.VELPart"},
+                      Chosen{"Absolute", "/in/a.VELPart", "/in/a.VELPart"},
+                      Chosen{"TrailingSeparator", "/out/", "/out"},
+                      Chosen{"Root", "/", "/"},
+                      Chosen{"BackslashKept", "sub\\b.VELPart", "/jobs/today/sub\\b.VELPart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+TEST(ChosenPath, ARelativePathNeedsTheWorkingDirectory) {
+  const auto absolute = AbsolutePath("a.VELPart", {});
+  ASSERT_FALSE(absolute);
+  EXPECT_EQ(absolute.Fault().message,
+            "the relative path a.VELPart needs the working directory, which no longer exists; give an absolute path");
+}
+
+// The panel joins with a backslash and the parameters file takes one for a separator: on
+// POSIX systems a backslash in a name would name another file.
+TEST(ChosenPath, TheNamesThePanelCannotCarryAreRefused) {
+#ifdef _WIN32
+  EXPECT_TRUE(PanelCarries("C:\\in\\sub\\b.VELPart"));
+#else
+  EXPECT_TRUE(PanelCarries("/in/sub/b.VELPart"));
+  const Status refused = PanelCarries("/in/sub\\b.VELPart");
+  ASSERT_FALSE(refused);
+  EXPECT_TRUE(refused.Fault().message.starts_with("the path /in/sub\\b.VELPart holds a backslash")) << refused.Fault().message;
+#endif
+}
+
+}  // namespace
+}  // namespace velbatch
