@@ -1,15 +1,13 @@
 // The cache of real paths that a host holds open for one export.
 #include "velsim/standin/RealPathCache.h"
 
-#include <string_view>
-
 #include "RealPathResolution.h"
 
 namespace velsim::standin {
 
 namespace {
 
-VELUnicodeString Resolved(const char* path) { return VELUnicodeString(ResolveRealPath(path).c_str()); }
+VELUnicodeString Resolved(std::string_view path) { return VELUnicodeString(ResolveRealPath(std::string(path)).c_str()); }
 
 }  // namespace
 
@@ -23,10 +21,10 @@ void RealPathCache::Reset() noexcept {
   _resolved.clear();
 }
 
-VELUnicodeString RealPathCache::Resolve(const char* path) {
+VELUnicodeString RealPathCache::Resolve(std::string_view path) {
   if (_opens == 0) return Resolved(path);
-  if (const auto found = _resolved.find(std::string_view(path)); found != _resolved.end()) return found->second;
-  return _resolved.emplace(path, Resolved(path)).first->second;
+  if (const auto found = _resolved.find(path); found != _resolved.end()) return found->second;
+  return _resolved.emplace(std::string(path), Resolved(path)).first->second;
 }
 
 }  // namespace velsim::standin

@@ -4,20 +4,23 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "velsim/standin/Runtime.h"
 
 HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath, int mode) {
   velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
-  const VELUnicodeString real = runtime.realPaths.Resolve(path.ConvertToChar());
+  const std::string_view text(path.ConvertToChar());
+  VELUnicodeString real = runtime.realPaths.Resolve(text);
   HRESULT result = E_FAIL;
   if (realPath && !*realPath && !real.IsNull()) {
-    *realPath = new (std::nothrow) VELUnicodeString(real);
+    *realPath = new (std::nothrow) VELUnicodeString(std::move(real));
     if (*realPath) result = S_OK;
   }
   // The entry is built only for a journal that records: an export makes two per row.
   if (runtime.journal.Enabled())
-    runtime.journal.Record({"VELGetRealPath", {std::string(path.ConvertToChar()), std::int64_t{mode}},
-                            result == S_OK ? velsim::JournalValue(std::string(real.ConvertToChar())) : velsim::JournalValue(nullptr)});
+    runtime.journal.Record({"VELGetRealPath", {std::string(text), std::int64_t{mode}},
+                            result == S_OK ? velsim::JournalValue(std::string((*realPath)->ConvertToChar()))
+                                           : velsim::JournalValue(nullptr)});
   return result;
 }

@@ -35,23 +35,14 @@ void Renumber(std::vector<int>& selected, const std::vector<unsigned char>& remo
   selected.resize(kept);
 }
 
-// Keeps the rows not marked, in order, in one pass over the rows: a row's cells were
-// made one after another, so they are dropped together while they are at hand. A
-// column shorter than the list keeps only the rows it has.
-template <class Columns>
-void DropMarked(Columns& columns, const std::vector<unsigned char>& removed) {
+// Keeps the cells of the rows not marked, in order, in one pass from the first marked
+// row; a column shorter than the list keeps only the rows it has.
+void DropMarked(std::vector<VELUnicodeString>& cells, const std::vector<unsigned char>& removed) {
   std::size_t kept = 0;
-  for (std::size_t row = 0; row < removed.size(); ++row) {
-    if (removed[row]) continue;
-    if (kept != row)
-      for (auto& column : columns)
-        if (row < column.cells.size()) column.cells[kept] = std::move(column.cells[row]);
-    ++kept;
-  }
-  for (auto& column : columns) {
-    const auto end = removed.begin() + static_cast<std::ptrdiff_t>(column.cells.size());
-    column.cells.resize(column.cells.size() - static_cast<std::size_t>(std::count(removed.begin(), end, 1)));
-  }
+  while (kept < cells.size() && !removed[kept]) ++kept;
+  for (std::size_t row = kept; row < cells.size(); ++row)
+    if (!removed[row]) cells[kept++] = std::move(cells[row]);
+  cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(kept), cells.end());
 }
 
 }  // namespace
@@ -98,8 +89,14 @@ int VELDlgMultiList::SetColumnItem(int column, const VELUnicodeString& text, int
 int VELDlgMultiList::GetColumnItem(int column, VELUnicodeString& text, int row) const {
   if (column < 0 || column >= static_cast<int>(_columns.size()) || row < 0) return -1;
   const std::vector<VELUnicodeString>& cells = _columns[static_cast<std::size_t>(column)].cells;
+  // A row that the column holds lies in the list; only past a shorter column's end does
+  // the list's length tell an empty cell from no row.
+  if (static_cast<std::size_t>(row) < cells.size()) {
+    text = cells[static_cast<std::size_t>(row)];
+    return 0;
+  }
   if (row >= GetLineCount()) return -1;
-  text = static_cast<std::size_t>(row) < cells.size() ? cells[static_cast<std::size_t>(row)] : VELUnicodeString();
+  text = VELUnicodeString();
   return 0;
 }
 
@@ -119,6 +116,6 @@ int VELDlgMultiList::ClearLine(int* rows, int count) {
   // Nothing is allocated once the first cell goes: a large request after many small
   // frees makes the allocator sweep them all, which would double the cost of a removal.
   Renumber(_selected, removed);
-  DropMarked(_columns, removed);
+  for (Column& column : _columns) DropMarked(column.cells, removed);
   return removedCount;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "VELFoundationExport.h"
@@ -23,7 +24,7 @@ public:
 
   // The real form of the path, null when it has none (ResolveRealPath): asked of the
   // system, or, while the cache is open, kept from the first time the same text was asked.
-  VELUnicodeString Resolve(const char* path);
+  VELUnicodeString Resolve(std::string_view path);
 
 private:
   int _opens = 0;

@@ -63,8 +63,9 @@ public:
 
   // Answers that the directory test gives for given paths instead of asking the disk.
   std::map<std::string, int> directoryTestAnswers;
-  // Calls of the batch parameters that fail with a given code ("InsertFile" -> code).
-  std::map<std::string, std::int32_t> failingCalls;
+  // Calls of the batch parameters that fail with a given code ("InsertFile" -> code),
+  // looked up without a string made of the name.
+  std::map<std::string, std::int32_t, std::less<>> failingCalls;
   // When set, a tools-options frame supplies no inner frame.
   bool toolsFramesWithoutInnerFrame = false;
 
