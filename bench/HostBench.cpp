@@ -4,7 +4,6 @@
 // that gives the same parameters file.
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,14 +34,9 @@ void WriteFile(const std::string& path, const std::string& content) {
   Require(static_cast<bool>(file.flush()), "cannot write " + path);
 }
 
-// How a process ended: its exit status and its peak resident memory.
-struct Ended {
-  int status;
-  double peakBytes;
-};
-
-// Runs the program with those words, its standard output silenced, and waits for it.
-Ended Run(std::vector<std::string> words) {
+// Runs the program with those words, its standard output silenced, and waits for it;
+// its exit status, or -1 when it did not exit.
+int Run(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -54,10 +48,8 @@ Ended Run(std::vector<std::string> words) {
   posix_spawn_file_actions_destroy(&actions);
   Require(spawned == 0, "cannot start " + words.front());
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  // Linux gives the peak resident set in KiB.
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, static_cast<double>(usage.ru_maxrss) * 1024.0};
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A path's directory and file name, as views of it.
@@ -110,12 +102,13 @@ const RealJob& RealJobOf(long rows) {
   return *job;
 }
 
-Ended RunVelbatch(const RealJob& job, const std::string& output) {
-  return Run({QUONDIX_VELBATCH, "--output", output, job.Script()});
+std::vector<std::string> VelbatchWords(const RealJob& job, const std::string& output) {
+  return {QUONDIX_VELBATCH, "--output", output, job.Script()};
 }
+int RunVelbatch(const RealJob& job, const std::string& output) { return Run(VelbatchWords(job, output)); }
 
 // The Python script on the same files, with Debian's interpreter.
-Ended RunScript(const RealJob& job, const std::string& output) {
+int RunScript(const RealJob& job, const std::string& output) {
   std::vector<std::string> words = {QUONDIX_PYTHON3, QUONDIX_SCRIPT, job.Target(), kFormatExtension, output};
   words.insert(words.end(), job.Inputs().begin(), job.Inputs().end());
   return Run(words);
@@ -137,8 +130,8 @@ void HostEndToEnd(benchmark::State& state) {
   bool compared = false;
   for (auto _ : state) {
     int status = 0, scriptStatus = 0;
-    state.SetIterationTime(Seconds([&] { status = RunVelbatch(job, ours).status; }));
-    scriptSeconds = std::min(scriptSeconds, Seconds([&] { scriptStatus = RunScript(job, theirs).status; }));
+    state.SetIterationTime(Seconds([&] { status = RunVelbatch(job, ours); }));
+    scriptSeconds = std::min(scriptSeconds, Seconds([&] { scriptStatus = RunScript(job, theirs); }));
     if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's script");
     if (scriptStatus != 0) return state.SkipWithError("the Python script failed on the job's files; run it by hand");
     if (!std::exchange(compared, true) && Contents(ours) != Contents(theirs))
@@ -229,12 +222,12 @@ void HostEndToEndFloor(benchmark::State& state) {
   const RealJob& job = RealJobOf(state.range(0));
   const QuietSession session;
   const std::string ours = job.Output("velbatch-for-floor.json"), plain = job.Output("floor.json");
-  if (RunVelbatch(job, ours).status != 0) return state.SkipWithError("velbatch failed on the generated job");
+  if (RunVelbatch(job, ours) != 0) return state.SkipWithError("velbatch failed on the generated job");
   bool compared = false;
   for (auto _ : state) {
     int status = 0;
     state.SetIterationTime(Seconds([&] {
-      status = Run({QUONDIX_EMPTY_PROGRAM}).status;
+      status = Run({QUONDIX_EMPTY_PROGRAM});
       WritePlainly(job, plain);
     }));
     if (status != 0) return state.SkipWithError("the empty program failed");
@@ -250,16 +243,20 @@ void HostEndToEndFloor(benchmark::State& state) {
 // writes: the goal is 3 times the file's size plus 64 MiB.
 void HostMemory(benchmark::State& state) {
   const RealJob& job = RealJobOf(state.range(0));
-  const std::string output = job.Output("velbatch-for-memory.json");
-  Ended ended{};
-  for (auto _ : state) ended = RunVelbatch(job, output);
-  if (ended.status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand");
-  const double file = static_cast<double>(std::filesystem::file_size(output));
+  const std::string output = job.Output("velbatch-for-memory.json"), report = job.Output("peak-KiB");
+  std::vector<std::string> words = VelbatchWords(job, output);
+  words.insert(words.begin(), {QUONDIX_PEAK_MEMORY, report});
+  int status = 0;
+  for (auto _ : state) status = Run(words);
+  if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand");
+  double peakKiB = 0;
+  std::ifstream(report) >> peakKiB;
+  const double peak = peakKiB * 1024.0, file = static_cast<double>(std::filesystem::file_size(output));
   const double budget = 3.0 * file + 64 * kMiB;
-  state.counters["peak_MiB"] = ended.peakBytes / kMiB;
+  state.counters["peak_MiB"] = peak / kMiB;
   state.counters["file_MiB"] = file / kMiB;
   state.counters["budget_MiB"] = budget / kMiB;
-  state.counters["peak_per_budget"] = ended.peakBytes / budget;
+  state.counters["peak_per_budget"] = peak / budget;
 }
 
 BENCHMARK(HostMemory)->Arg(kGoalRows)->Iterations(1)->Unit(benchmark::kMillisecond);
