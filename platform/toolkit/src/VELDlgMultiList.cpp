@@ -35,14 +35,28 @@ void Renumber(std::vector<int>& selected, const std::vector<unsigned char>& remo
   selected.resize(kept);
 }
 
-// Keeps the cells of the rows not marked, in order, in one pass from the first marked
-// row; a column shorter than the list keeps only the rows it has.
-void DropMarked(std::vector<VELUnicodeString>& cells, const std::vector<unsigned char>& removed) {
+// Keeps the cells of the rows not marked, in order, from the first marked row on: up to
+// the shortest column's end a row at a time, so that a removed row's cells, which were
+// made one after another, are freed together while they are at hand; past it each
+// column keeps only the rows it has.
+template <class Columns>
+void DropMarked(Columns& columns, const std::vector<unsigned char>& removed) {
+  std::size_t common = removed.size();
+  for (const auto& column : columns) common = std::min(common, column.cells.size());
   std::size_t kept = 0;
-  while (kept < cells.size() && !removed[kept]) ++kept;
-  for (std::size_t row = kept; row < cells.size(); ++row)
-    if (!removed[row]) cells[kept++] = std::move(cells[row]);
-  cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(kept), cells.end());
+  while (kept < common && !removed[kept]) ++kept;
+  const std::size_t start = kept;
+  for (std::size_t row = start; row < common; ++row) {
+    if (removed[row]) continue;
+    for (auto& column : columns) column.cells[kept] = std::move(column.cells[row]);
+    ++kept;
+  }
+  for (auto& column : columns) {
+    std::size_t columnKept = kept;
+    for (std::size_t row = common; row < column.cells.size(); ++row)
+      if (!removed[row]) column.cells[columnKept++] = std::move(column.cells[row]);
+    column.cells.erase(column.cells.begin() + static_cast<std::ptrdiff_t>(columnKept), column.cells.end());
+  }
 }
 
 }  // namespace
@@ -116,6 +130,6 @@ int VELDlgMultiList::ClearLine(int* rows, int count) {
   // Nothing is allocated once the first cell goes: a large request after many small
   // frees makes the allocator sweep them all, which would double the cost of a removal.
   Renumber(_selected, removed);
-  for (Column& column : _columns) DropMarked(column.cells, removed);
+  DropMarked(_columns, removed);
   return removedCount;
 }
