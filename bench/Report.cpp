@@ -3,13 +3,14 @@
 // from 10,000 to 100,000 rows, velbatch against the Python script, what each floor does,
 // the memory of a large panel and velbatch's peak memory, each held against its goal.
 // Usage: QuondixBenchReport RESULTS.json...; exit 0 when every goal is met, 2 when one
-// is missed, 1 when the results cannot be read.
+// is missed or a benchmark failed, 1 when the results cannot be read.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -68,8 +69,16 @@ double ToMilliseconds(double time, const std::string& unit) {
   return time;
 }
 
-// Takes the fastest of repeated runs where there is one, the plain run otherwise.
-void Add(const Json& benchmark, Results& results) {
+// Why a benchmark could not be measured: "Export/1000: the export reported a failure".
+using Failures = std::vector<std::string>;
+
+// Takes the fastest of repeated runs where there is one, the plain run otherwise; a run
+// that failed is kept among the failures.
+void Add(const Json& benchmark, Results& results, Failures& failures) {
+  if (benchmark.value("error_occurred", false)) {
+    failures.push_back(benchmark.value("name", "") + ": " + benchmark.value("error_message", ""));
+    return;
+  }
   const std::string runType = benchmark.value("run_type", "iteration");
   if (runType == "aggregate" && benchmark.value("aggregate_name", "") != "min") return;
   const std::string runName = benchmark.value("run_name", benchmark.value("name", ""));
@@ -82,7 +91,7 @@ void Add(const Json& benchmark, Results& results) {
   slot[rows] = {ToMilliseconds(benchmark.at("real_time").get<double>(), benchmark.value("time_unit", "ns")), benchmark};
 }
 
-bool Read(const char* path, Results& results) {
+bool Read(const char* path, Results& results, Failures& failures) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "error: cannot open the benchmark results " << path << "; run the benchmarks first (scripts/bench)\n";
@@ -90,7 +99,7 @@ bool Read(const char* path, Results& results) {
   }
   try {
     const Json document = Json::parse(file);
-    for (const Json& benchmark : document.at("benchmarks")) Add(benchmark, results);
+    for (const Json& benchmark : document.at("benchmarks")) Add(benchmark, results, failures);
   } catch (const std::exception& error) {
     std::cerr << "error: " << path << " is not a benchmark result file: " << error.what() << "\n";
     return false;
@@ -247,8 +256,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   Results results;
+  Failures failures;
   for (int i = 1; i < argc; ++i)
-    if (!Read(argv[i], results)) return 1;
+    if (!Read(argv[i], results, failures)) return 1;
   std::printf("| case | rows | time ms | floor ms | ratio | goal at %s rows |\n|---|---:|---:|---:|---:|---|\n",
               Grouped(kGoalRows).c_str());
   bool met = true;
@@ -258,6 +268,8 @@ int main(int argc, char** argv) {
   ReportFloors();
   met = ReportMemory(results) && met;
   met = ReportHostMemory(results) && met;
+  for (const std::string& failure : failures) std::printf("\nFAILED %s\n", failure.c_str());
   if (!met) std::printf("\nsome goals are missed: see the lines marked MISSED\n");
-  return met ? 0 : 2;
+  if (!failures.empty()) std::printf("\nsome benchmarks failed, so their goals are unchecked: see the lines marked FAILED\n");
+  return met && failures.empty() ? 0 : 2;
 }

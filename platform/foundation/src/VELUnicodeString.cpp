@@ -121,10 +121,11 @@ int VELUnicodeString::GetLengthInByte() const noexcept {
   return _buffer ? static_cast<int>(_buffer->size) : 0;
 }
 
-// Compared as the 8-bit texts are, up to the first zero: one pass, which a look-up that
-// tries label after label ends at the first byte that differs.
+// Compared as the 8-bit texts are, up to the first zero: a look-up that tries label after
+// label mostly ends at the first byte.
 int VELUnicodeString::operator==(const char* text) const noexcept {
-  return text && std::strcmp(ConvertToChar(), text) == 0;
+  const char* own = ConvertToChar();
+  return text && own[0] == text[0] && std::strcmp(own, text) == 0;
 }
 
 int VELUnicodeString::operator==(const VELUnicodeString& other) const noexcept {
