@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kInputFolders[] = {"models/engine", "models/chassis", "models/body", "drawings/site",
                                          "drawings/plant", "parts/bolts", "parts/brackets", "parts/covers"};
 
-void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::runtime_error("benchmark setup failed: " + what);
-}
-
 std::string FreshTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quondix-bench-XXXXXX").string();
   Require(mkdtemp(pattern.data()) != nullptr, "no temporary directory could be made from " + pattern);
@@ -32,6 +28,10 @@ std::string FreshTemporaryDirectory() {
 }
 
 }  // namespace
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error("benchmark setup failed: " + what);
+}
 
 QuietSession::QuietSession() : _session({QUONDIX_RESOURCE_DIR, "en"}) { velsim::TheJournal().SetEnabled(false); }
 
@@ -110,10 +110,9 @@ std::vector<RowCells> TakeRows(PanelPtr panel) {
 }
 
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
-  constexpr std::pair<int, int> kSizes[] = {{1'000, 100}, {10'000, 20}, {100'000, 3}};  // rows, calls
   // The fastest of five runs: on a busy machine other work only ever adds to a time.
   const auto fastest = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
-  for (const auto& [rows, calls] : kSizes)
+  for (const auto& [rows, calls] : kJobSizes)
     benchmark::RegisterBenchmark(name, run)
         ->Arg(rows)
         ->Iterations(calls)

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSizes.h"
 #include "PanelWidgets.h"
 #include "VELBatchFrame.h"
 #include "VELUnicodeString.h"
@@ -18,8 +19,13 @@
 
 namespace quondix::bench {
 
-// The format chosen for every benchmark job.
+// The format chosen for every benchmark job, and the extension of its files.
 inline constexpr const char* kFormatLabel = "STEP";
+inline constexpr const char* kFormatExtension = "stp";
+
+// Throws std::runtime_error, saying that the benchmark's setup failed and what, unless
+// the condition holds.
+void Require(bool condition, const std::string& what);
 
 // A session of the stand-in with the journal off, so that neither an operation nor its
 // floor pays for recording.
@@ -42,6 +48,7 @@ public:
 
   const std::string& Root() const { return _root; }
   const std::string& Target() const { return _target; }
+  const std::vector<std::string>& Inputs() const { return _inputs; }
   // `count` file paths spread over the input directories, as a file box gives them.
   std::vector<std::string> Files(int count) const;
 
@@ -78,9 +85,8 @@ using RowCells = std::array<VELUnicodeString, 4>;
 // same memory, that the panel's own list held.
 std::vector<RowCells> TakeRows(PanelPtr panel);
 
-// Registers a timed case at each job size, 1,000 to 100,000 rows, timed by hand so
-// that its setup stays outside; fewer calls for the larger jobs, whose setup is long.
-// Returns true, for registration at start-up.
+// Registers a timed case at each job size (BenchSizes.h), timed by hand so that its
+// setup stays outside. Returns true, for registration at start-up.
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&));
 
 // The seconds one call of `work` takes, for benchmarks with manual timing.

@@ -1,10 +1,15 @@
-// Adding and removing rows at scale: one OK of a file box with N files against the
-// toolkit appending the same cells directly, and one press of Remove with every other
-// row selected against one pass over the rows.
+// Adding and removing rows at scale: one OK of a file box with N files against the least
+// work that gives the same rows, and one press of Remove with every other row selected
+// against one pass over the rows.
+#include <memory>
+#include <string_view>
+
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 #include "VELDlgMultiList.h"
+#include "VELFileMenuMethods.h"
+#include "velsim/records/StringAccess.h"
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
 
@@ -28,33 +33,70 @@ void MakeFourColumns(VELDlgMultiList& list) {
   list.SetColumnTitles(4, titles);
 }
 
-// Appends one row per file, as the panel's rows hold them.
-void AppendRows(VELDlgMultiList& list, const std::vector<FileParts>& files, const VELUnicodeString& target,
-                const VELUnicodeString& label) {
-  for (const FileParts& file : files) {
-    list.SetColumnItem(0, VELUnicodeString(file.name.c_str()), -1, velsim::kAppend);
-    list.SetColumnItem(1, VELUnicodeString(file.directory.c_str()), -1, velsim::kAppend);
-    list.SetColumnItem(2, target, -1, velsim::kAppend);
-    list.SetColumnItem(3, label, -1, velsim::kAppend);
-  }
+// A file box of the floor's own, made by the file-menu service as the panel makes its
+// own, shown, and with the files chosen in it.
+VELIFmuDialogBox* OpenOwnFileBox(const std::vector<std::string>& files) {
+  VELIFmuDialogBox* box = nullptr;
+  const HRESULT made = VELFileMenuMethods::CreateCurrentDocEnvDialogBox(nullptr, VELString("FloorFiles"), 0, box, nullptr);
+  Require(made >= 0 && box, "the file-menu service made no box");
+  box->SetVisibility(velsim::kShown);
+  Require(velsim::User::ChooseFiles(files), "the floor's file box took no files");
+  return box;
 }
 
-// The floor appends after the same setup as the OK, the file box open with the files
+// The position of the path's last separator of either kind, found from the end.
+std::size_t LastSeparator(std::string_view path) {
+  for (std::size_t at = path.size(); at-- > 0;)
+    if (path[at] == '/' || path[at] == '\\') return at;
+  return std::string_view::npos;
+}
+
+// The four cells of a chosen file's row: its name and directory made from the path's
+// bytes, the target and the label shared, as the panel shares them.
+void AppendRow(VELDlgMultiList& list, const VELUnicodeString& path, const VELUnicodeString& target,
+               const VELUnicodeString& label) {
+  const std::string_view text(path.ConvertToChar(), static_cast<std::size_t>(velsim::StringAccess::ByteLength(path)));
+  const std::size_t separator = LastSeparator(text);
+  list.SetColumnItem(0, velsim::StringAccess::FromBytes(text.substr(separator + 1)), -1, velsim::kAppend);
+  list.SetColumnItem(1, velsim::StringAccess::FromBytes(text.substr(0, separator)), -1, velsim::kAppend);
+  list.SetColumnItem(2, target, -1, velsim::kAppend);
+  list.SetColumnItem(3, label, -1, velsim::kAppend);
+}
+
+// The least an OK does for the same rows, each step the fastest way the stand-in allows:
+// the box's selection read into an array, each path split at its last separator and its
+// row appended, the array let go, the box dismissed and released. It leaves out what the
+// panel does on its way (the split through the foundation's fixed buffers, a look at the
+// combo for each row's label, the box's directory kept for the next box, a notification
+// through the event loop), none of which the rows need.
+void AddSelection(VELIFmuDialogBox* box, VELDlgMultiList& list, const VELUnicodeString& target,
+                  const VELUnicodeString& label) {
+  const int count = box->GetSelectionCount();
+  {
+    const std::unique_ptr<VELUnicodeString[]> paths(new VELUnicodeString[static_cast<std::size_t>(count)]);
+    box->GetSelection(paths.get(), count);
+    for (int i = 0; i < count; ++i) AppendRow(list, paths[i], target, label);
+  }
+  box->Dismiss();
+  box->Release();
+}
+
+// The floor after the same setup as the OK, the panel's file box open with the files
 // chosen, so that both allocate from the same heap.
 void AddFloor(benchmark::State& state) {
   const JobDirectories job;
-  const std::vector<std::string> paths = job.Files(static_cast<int>(state.range(0)));
-  const std::vector<FileParts> files = SplitAll(paths);
+  const std::vector<std::string> files = job.Files(static_cast<int>(state.range(0)));
   const VELUnicodeString target(job.Target().c_str());
   const VELUnicodeString label(kFormatLabel);
   for (auto _ : state) {
     const QuietSession session;
     const PanelPtr panel = MakePanel(job.Target());
-    OpenFileBoxWith(*panel, paths);
-    VELDlgMultiList list(nullptr, VELString(test::kFileList), 0);
+    OpenFileBoxWith(*panel, files);
+    VELDlgMultiList list(nullptr, VELString("FloorList"), 0);
     MakeFourColumns(list);
-    state.SetIterationTime(Seconds([&] { AppendRows(list, files, target, label); }));
-    if (velsim::User::Cancel() != velsim::Input::Delivered) state.SkipWithError("the file box took no Cancel");
+    VELIFmuDialogBox* box = OpenOwnFileBox(files);
+    state.SetIterationTime(Seconds([&] { AddSelection(box, list, target, label); }));
+    if (velsim::User::Cancel() != velsim::Input::Delivered) state.SkipWithError("the panel's file box took no Cancel");
   }
 }
 
@@ -74,8 +116,8 @@ void Remove(benchmark::State& state) {
 
 // The least a removal does: it takes the selection into an array of its own, as the
 // panel must take it from the list, drops the rows named in one pass, keeping the
-// others in order, and lets the array go. Freeing that array after the cells is what
-// makes the allocator merge the freed cells, in the floor as in the panel.
+// others in order, and lets the array go. It leaves out the Remove button's greying
+// and the list's own bookkeeping of its selection, which the rows do not need.
 void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selection) {
   const std::vector<int> named(selection);
   std::size_t kept = 0;
@@ -90,6 +132,7 @@ void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selecti
   rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
 }
 
+// The floor works on the very cells a panel filled the same way held.
 void RemoveFloor(benchmark::State& state) {
   const JobDirectories job;
   const std::vector<std::string> files = job.Files(static_cast<int>(state.range(0)));

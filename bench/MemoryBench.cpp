@@ -49,7 +49,7 @@ void Memory(benchmark::State& state) {
   state.counters["peak_per_budget"] = static_cast<double>(peak) / budget;
 }
 
-BENCHMARK(Memory)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Arg(kGrowthFromRows)->Arg(kGoalRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quondix::bench

@@ -1,4 +1,4 @@
-// Path splitting and real-path resolution.
+// Path splitting and real-path resolution, alone and in the scope of an export.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +9,8 @@
 #include "VELGetRealPath.h"
 #include "VELSplitPath.h"
 #include "velsim/records/SplitPathLimit.h"
+#include "velsim/sim/Observe.h"
+#include "velsim/sim/RealPathCacheScope.h"
 #include "velsim/sim/Session.h"
 
 namespace {
@@ -116,6 +118,33 @@ TEST_F(RealPath, StoresNothingForAPathThatCannotBeResolved) {
     EXPECT_EQ(VELGetRealPath(VELUnicodeString(path), &real, 0), E_FAIL) << path;
     EXPECT_EQ(real, nullptr);
   }
+}
+
+// A directory made while a scope is open stays unresolved in it: each path is asked of
+// the system once per outermost scope, and outside one at every call.
+TEST_F(RealPath, AScopeAnswersARepeatedPathFromItsFirstResolution) {
+  const std::string later = (root / "later").string();
+  const auto resolves = [&] {
+    VELUnicodeString* real = nullptr;
+    const HRESULT result = VELGetRealPath(VELUnicodeString(later.c_str()), &real, 0);
+    delete real;
+    return result == S_OK;
+  };
+  {
+    const velsim::RealPathCacheScope outer;
+    EXPECT_FALSE(resolves());
+    std::filesystem::create_directory(later);
+    {
+      const velsim::RealPathCacheScope inner;
+      EXPECT_FALSE(resolves()) << "the outer scope's answer holds in an inner one";
+    }
+    EXPECT_FALSE(resolves()) << "kept until the outermost scope closes";
+  }
+  EXPECT_TRUE(resolves()) << "outside a scope the system is asked";
+  std::filesystem::remove(later);
+  const velsim::RealPathCacheScope fresh;
+  EXPECT_FALSE(resolves()) << "a new scope trusts nothing resolved before it";
+  EXPECT_EQ(velsim::TheJournal().Calls("VELGetRealPath").size(), 5u) << "every call is recorded, answered from the scope or not";
 }
 
 }  // namespace

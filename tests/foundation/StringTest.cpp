@@ -52,6 +52,11 @@ TEST(UnicodeString, ConcatenatesInEveryForm) {
   EXPECT_TRUE(dir + VELUnicodeString("b") == "C:\\ab");
   EXPECT_TRUE("x" + dir == "xC:\\a");
   EXPECT_TRUE(VELUnicodeString() + VELUnicodeString() == "");
+  EXPECT_TRUE(VELUnicodeString() + "b" == "b");
+  EXPECT_TRUE("x" + VELUnicodeString() == "x");
+  // 8-bit text that is not UTF-8 is repaired before it joins, on either side.
+  EXPECT_TRUE(dir + "\xff" == "C:\\a\xEF\xBF\xBD");
+  EXPECT_TRUE("\xff" + dir == "\xEF\xBF\xBD" "C:\\a");
 }
 
 TEST(UnicodeString, EqualityIsWholeText) {
@@ -69,7 +74,8 @@ TEST(UnicodeString, BuildsNumbersOnlyFromOneIntegerConversion) {
     const char* text;
   };
   const Case cases[] = {
-      {"%d", 12, 0, "12"},        {"%d", 1, 0, "1"},          {"%i", -3, 0, "-3"},   {"n%d%%", 7, 0, "n7%"},
+      {"%d", 12, 0, "12"},        {"%d", 1, 0, "1"},          {"%d", -2147483647 - 1, 0, "-2147483648"},
+      {"%i", -3, 0, "-3"},        {"n%d%%", 7, 0, "n7%"},
       {"%05d", 42, 0, "00042"},   {"%s", 1, -1, "unchanged"}, {"%d%d", 1, -1, "unchanged"},
       {"plain", 1, -1, "unchanged"}, {"%", 1, -1, "unchanged"}, {"%n", 1, -1, "unchanged"},
   };

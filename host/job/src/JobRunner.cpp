@@ -17,6 +17,7 @@
 #include "render/StateJson.h"
 #include "velsim/records/StringAccess.h"
 #include "velsim/sim/Observe.h"
+#include "velsim/sim/RealPathCacheScope.h"
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
 
@@ -240,7 +241,12 @@ Status JobRunner::Select(Words& words) {
 Status JobRunner::Export(Words&) {
   VELBatchParameters parameters;
   int status = 0;
-  const HRESULT result = _panel.FillParametersFile(parameters, status, nullptr);
+  const HRESULT result = [&] {
+    // The rows of a job share a handful of directories: each is resolved once for this
+    // call, and nothing resolved before it is trusted in it.
+    const velsim::RealPathCacheScope resolvedOnce;
+    return _panel.FillParametersFile(parameters, status, nullptr);
+  }();
   velsim::TheJournal().Record({"VELBatchFrame::FillParametersFile",
                                {std::string(velsim::TextOf(_panel.GetName())), std::int64_t{status}, nullptr},
                                std::int64_t{result}});

@@ -62,26 +62,22 @@ std::string NativeSeparators(std::string path) {
   return path;
 }
 
-json Entry(const velsim::BatchEntry& entry) {
-  switch (entry.type) {
-    case velsim::BatchEntry::Type::File:
-      return {{"type", "file"}, {"name", entry.name}, {"path", NativeSeparators(entry.path)},
-              {"comment", entry.comment}, {"kind", entry.kind}};
-    case velsim::BatchEntry::Type::Folder:
-      return {{"type", "folder"},   {"name", entry.name}, {"path", NativeSeparators(entry.path)},
-              {"shownPath", NativeSeparators(entry.shownPath)}, {"kind", entry.kind}, {"filter", entry.filter}};
-    case velsim::BatchEntry::Type::Arg:
-      return {{"type", "arg"}, {"name", entry.name}, {"value", entry.value}};
-  }
-  return nullptr;
+json Entry(const velsim::BatchFile& file) {
+  return {{"type", "file"}, {"name", file.name}, {"path", NativeSeparators(file.path)}, {"comment", file.comment},
+          {"kind", file.kind}};
 }
+json Entry(const velsim::BatchFolder& folder) {
+  return {{"type", "folder"},   {"name", folder.name}, {"path", NativeSeparators(folder.path)},
+          {"shownPath", NativeSeparators(folder.shownPath)}, {"kind", folder.kind}, {"filter", folder.filter}};
+}
+json Entry(const velsim::BatchArg& arg) { return {{"type", "arg"}, {"name", arg.name}, {"value", arg.value}}; }
 
 // One section as the whole document's dump(2) would write it, one entry at a time.
 void WriteSection(const char* name, const velsim::BatchEntries& entries, bool last,
                   const std::function<void(std::string_view)>& write) {
   write(std::string("  \"") + name + "\": [");
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string entry = Entry(entries[i]).dump(2);
+    std::string entry = std::visit([](const auto& held) { return Entry(held); }, entries[i]).dump(2);
     for (auto at = entry.find('\n'); at != std::string::npos; at = entry.find('\n', at + 5)) entry.replace(at, 1, "\n    ");
     write((i == 0 ? "\n    " : ",\n    ") + entry);
   }

@@ -48,6 +48,7 @@ void Runtime::ResetKeepingFilesRead() {
   journal.SetEnabled(true);
   journal.SetSink(nullptr);
   allocations = AllocationFaults();
+  realPaths.Reset();
   _catalogs.clear();
   _resourceFiles.clear();
   _refused.clear();

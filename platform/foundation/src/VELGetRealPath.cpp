@@ -1,23 +1,26 @@
-// Real-path resolution: the system resolves, the foundation hands out the new string.
+// Real-path resolution: the system resolves (through the export's cache while a host
+// holds it open), the foundation hands out the new string.
 #include "VELGetRealPath.h"
 
 #include <new>
 #include <string>
+#include <string_view>
 
-#include "RealPathResolution.h"
 #include "velsim/standin/Runtime.h"
 
 HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath, int mode) {
+  velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
+  const std::string_view text(path.ConvertToChar());
+  VELUnicodeString real = runtime.realPaths.Resolve(text);
   HRESULT result = E_FAIL;
-  const std::string real = velsim::ResolveRealPath(path.ConvertToChar());
-  if (realPath && !*realPath && !real.empty()) {
-    *realPath = new (std::nothrow) VELUnicodeString(real.c_str());
+  if (realPath && !*realPath && !real.IsNull()) {
+    *realPath = new (std::nothrow) VELUnicodeString(std::move(real));
     if (*realPath) result = S_OK;
   }
-  velsim::Journal& journal = velsim::standin::Runtime::Get().journal;
   // The entry is built only for a journal that records: an export makes two per row.
-  if (journal.Enabled())
-    journal.Record({"VELGetRealPath", {std::string(path.ConvertToChar()), std::int64_t{mode}},
-                    result == S_OK ? velsim::JournalValue(real) : velsim::JournalValue(nullptr)});
+  if (runtime.journal.Enabled())
+    runtime.journal.Record({"VELGetRealPath", {std::string(text), std::int64_t{mode}},
+                            result == S_OK ? velsim::JournalValue(std::string((*realPath)->ConvertToChar()))
+                                           : velsim::JournalValue(nullptr)});
   return result;
 }

@@ -1,7 +1,7 @@
 // The Unicode string: UTF-8 text in one reference-counted allocation, shared by copies.
 #include "VELUnicodeString.h"
 
-#include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,11 @@
 #include <utf8.h>
 
 struct VELUnicodeString::Buffer {
-  std::atomic<unsigned> references;
+  // A plain count: the stand-in, like the application it stands for, is used from the
+  // host's user-interface thread only (its toolkit, runtime and journal take no locks),
+  // and an atomic count made every copy a locked instruction, some thirty a row in the
+  // export of a large job.
+  unsigned references;
   std::size_t size;
 
   char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
@@ -21,7 +25,7 @@ struct VELUnicodeString::Buffer {
   // A buffer for `size` bytes and the terminating zero; throws std::bad_alloc.
   static Buffer* Make(std::size_t size) {
     void* storage = ::operator new(sizeof(Buffer) + size + 1);
-    Buffer* buffer = new (storage) Buffer{{1u}, size};
+    Buffer* buffer = new (storage) Buffer{1u, size};
     buffer->Data()[size] = '\0';
     return buffer;
   }
@@ -32,11 +36,11 @@ struct VELUnicodeString::Buffer {
     return buffer;
   }
   static Buffer* Share(Buffer* buffer) noexcept {
-    if (buffer) buffer->references.fetch_add(1, std::memory_order_relaxed);
+    if (buffer) ++buffer->references;
     return buffer;
   }
   static void Drop(Buffer* buffer) noexcept {
-    if (buffer && buffer->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (buffer && --buffer->references == 0) {
       buffer->~Buffer();
       ::operator delete(buffer);
     }
@@ -117,8 +121,11 @@ int VELUnicodeString::GetLengthInByte() const noexcept {
   return _buffer ? static_cast<int>(_buffer->size) : 0;
 }
 
+// Compared as the 8-bit texts are, up to the first zero: a look-up that tries label after
+// label mostly ends at the first byte.
 int VELUnicodeString::operator==(const char* text) const noexcept {
-  return text && View(ConvertToChar()) == View(text);
+  const char* own = ConvertToChar();
+  return text && own[0] == text[0] && std::strcmp(own, text) == 0;
 }
 
 int VELUnicodeString::operator==(const VELUnicodeString& other) const noexcept {
@@ -134,8 +141,14 @@ VELUnicodeString::Buffer* VELUnicodeString::Concatenate(const char* left, std::s
   return buffer;
 }
 
+// Text that is UTF-8 joins a string in one allocation; other text is first repaired into a
+// string of its own.
 VELUnicodeString VELUnicodeString::operator+(const char* text) const {
-  return *this + VELUnicodeString(text);
+  const std::string_view right = View(text);
+  if (!IsValidUtf8(right.data(), right.data() + right.size())) return *this + VELUnicodeString(text);
+  if (right.empty()) return *this;
+  return VELUnicodeString(
+      Concatenate(ConvertToChar(), static_cast<std::size_t>(GetLengthInByte()), right.data(), right.size()));
 }
 
 VELUnicodeString VELUnicodeString::operator+(const VELUnicodeString& other) const {
@@ -146,7 +159,11 @@ VELUnicodeString VELUnicodeString::operator+(const VELUnicodeString& other) cons
 }
 
 VELUnicodeString operator+(const char* text, const VELUnicodeString& string) {
-  return VELUnicodeString(text) + string;
+  const std::string_view left = View(text);
+  if (!IsValidUtf8(left.data(), left.data() + left.size())) return VELUnicodeString(text) + string;
+  if (left.empty()) return string;
+  return VELUnicodeString(VELUnicodeString::Concatenate(left.data(), left.size(), string.ConvertToChar(),
+                                                        static_cast<std::size_t>(string.GetLengthInByte())));
 }
 
 namespace {
@@ -171,8 +188,14 @@ bool IsSingleIntegerFormat(const char* format) {
 }  // namespace
 
 int VELUnicodeString::BuildFromNum(int number, const char* format) {
-  if (!format || !IsSingleIntegerFormat(format)) return -1;
   char text[256];
+  // Plain decimal, the form callers ask for, needs none of the formatting machinery:
+  // numbering the rows of a large job took an eighth of the export's instructions.
+  if (format && std::strcmp(format, "%d") == 0) {
+    *this = VELUnicodeString(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
+    return 0;
+  }
+  if (!format || !IsSingleIntegerFormat(format)) return -1;
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -35,22 +35,27 @@ void Renumber(std::vector<int>& selected, const std::vector<unsigned char>& remo
   selected.resize(kept);
 }
 
-// Keeps the rows not marked, in order, in one pass over the rows: a row's cells were
-// made one after another, so they are dropped together while they are at hand. A
-// column shorter than the list keeps only the rows it has.
+// Keeps the cells of the rows not marked, in order, from the first marked row on: up to
+// the shortest column's end a row at a time, so that a removed row's cells, which were
+// made one after another, are freed together while they are at hand; past it each
+// column keeps only the rows it has.
 template <class Columns>
 void DropMarked(Columns& columns, const std::vector<unsigned char>& removed) {
+  std::size_t common = removed.size();
+  for (const auto& column : columns) common = std::min(common, column.cells.size());
   std::size_t kept = 0;
-  for (std::size_t row = 0; row < removed.size(); ++row) {
+  while (kept < common && !removed[kept]) ++kept;
+  const std::size_t start = kept;
+  for (std::size_t row = start; row < common; ++row) {
     if (removed[row]) continue;
-    if (kept != row)
-      for (auto& column : columns)
-        if (row < column.cells.size()) column.cells[kept] = std::move(column.cells[row]);
+    for (auto& column : columns) column.cells[kept] = std::move(column.cells[row]);
     ++kept;
   }
   for (auto& column : columns) {
-    const auto end = removed.begin() + static_cast<std::ptrdiff_t>(column.cells.size());
-    column.cells.resize(column.cells.size() - static_cast<std::size_t>(std::count(removed.begin(), end, 1)));
+    std::size_t columnKept = kept;
+    for (std::size_t row = common; row < column.cells.size(); ++row)
+      if (!removed[row]) column.cells[columnKept++] = std::move(column.cells[row]);
+    column.cells.erase(column.cells.begin() + static_cast<std::ptrdiff_t>(columnKept), column.cells.end());
   }
 }
 
@@ -98,8 +103,14 @@ int VELDlgMultiList::SetColumnItem(int column, const VELUnicodeString& text, int
 int VELDlgMultiList::GetColumnItem(int column, VELUnicodeString& text, int row) const {
   if (column < 0 || column >= static_cast<int>(_columns.size()) || row < 0) return -1;
   const std::vector<VELUnicodeString>& cells = _columns[static_cast<std::size_t>(column)].cells;
+  // A row that the column holds lies in the list; only past a shorter column's end does
+  // the list's length tell an empty cell from no row.
+  if (static_cast<std::size_t>(row) < cells.size()) {
+    text = cells[static_cast<std::size_t>(row)];
+    return 0;
+  }
   if (row >= GetLineCount()) return -1;
-  text = static_cast<std::size_t>(row) < cells.size() ? cells[static_cast<std::size_t>(row)] : VELUnicodeString();
+  text = VELUnicodeString();
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "velsim/records/Journal.h"
@@ -17,17 +18,25 @@ struct BatchCall {
   std::int32_t result;
 };
 
-struct BatchEntry {
-  enum class Type { File, Folder, Arg };
-  Type type;
+// Each kind of entry holds the values of its call, and only those.
+struct BatchFile {
   std::string name;
-  std::string path;     // file, folder
-  std::string value;    // arg
-  std::string comment;  // file: the third argument
-  std::string shownPath;  // folder: the third argument
-  std::string filter;   // folder: the fifth argument
-  std::int64_t kind = 0;  // file, folder
+  std::string path;
+  std::string comment;  // the text the host keeps with the file
+  std::int64_t kind;
 };
+struct BatchFolder {
+  std::string name;
+  std::string path;
+  std::string shownPath;
+  std::int64_t kind;
+  std::string filter;
+};
+struct BatchArg {
+  std::string name;
+  std::string value;
+};
+using BatchEntry = std::variant<BatchFile, BatchFolder, BatchArg>;
 
 // Deques: a job of many files grows them block by block, never holding a whole copy of
 // one while it moves to a larger place.

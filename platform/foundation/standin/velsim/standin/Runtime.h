@@ -1,5 +1,6 @@
 // The stand-in's process-wide state of the foundation services: the session settings,
-// the journal, the injected faults, the loaded catalogs and resource files. One object,
+// the journal, the injected faults, the loaded catalogs and resource files, the real
+// paths of an export. One object,
 // reached through velsim::standin::Runtime::Get(); platform/sim resets it for every session.
 #pragma once
 
@@ -16,6 +17,8 @@
 #include "velsim/records/AllocationFaults.h"
 #include "velsim/records/Journal.h"
 #include "velsim/records/ResourceFile.h"
+#include "velsim/standin/RealPathCache.h"
+#include "velsim/standin/TextHash.h"
 
 namespace velsim::standin {
 
@@ -40,9 +43,10 @@ public:
   Settings settings;
   Journal journal;
   AllocationFaults allocations;
+  RealPathCache realPaths;
 
-  // Starts afresh: settings kept, journal cleared, faults disarmed, caches emptied,
-  // directory-test answers and call failures forgotten.
+  // Starts afresh: settings kept, journal cleared, faults disarmed, caches emptied (the
+  // real paths' closed), directory-test answers and call failures forgotten.
   void Reset();
   // As Reset, but keeps the resource files already read, for a run of many sessions on
   // files that do not change meanwhile: each is then read once, not once per session.
@@ -62,8 +66,9 @@ public:
 
   // Answers that the directory test gives for given paths instead of asking the disk.
   std::map<std::string, int> directoryTestAnswers;
-  // Calls of the batch parameters that fail with a given code ("InsertFile" -> code).
-  std::map<std::string, std::int32_t> failingCalls;
+  // Calls of the batch parameters that fail with a given code ("InsertFile" -> code),
+  // looked up without a string made of the name.
+  std::map<std::string, std::int32_t, std::less<>> failingCalls;
   // When set, a tools-options frame supplies no inner frame.
   bool toolsFramesWithoutInnerFrame = false;
 
@@ -90,11 +95,6 @@ private:
     std::shared_ptr<const CatalogTexts> texts;
   };
   std::map<std::string, LoadedCatalog> _catalogs;
-  // Hashes a text as a view, so that a look-up by a view makes no string of it.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-  };
   // The session's resource files by base name; null for none usable. A hash map: every
   // widget made looks up each class of each of its ancestors.
   std::unordered_map<std::string, const ResourceTexts*, TextHash, std::equal_to<>> _resourceFiles;

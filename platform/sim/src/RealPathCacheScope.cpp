@@ -1,0 +1,11 @@
+// The scope of an export's real paths: the foundation's cache opened and closed.
+#include "velsim/sim/RealPathCacheScope.h"
+
+#include "velsim/standin/Runtime.h"
+
+namespace velsim {
+
+RealPathCacheScope::RealPathCacheScope() { standin::Runtime::Get().realPaths.Open(); }
+RealPathCacheScope::~RealPathCacheScope() { standin::Runtime::Get().realPaths.Close(); }
+
+}  // namespace velsim
