@@ -14,6 +14,7 @@
 #include "job/ChosenPath.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
+#include "render/ParametersFile.h"
 #include "render/StateJson.h"
 #include "velsim/records/StringAccess.h"
 #include "velsim/sim/Observe.h"
