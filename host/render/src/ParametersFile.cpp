@@ -14,11 +14,16 @@ namespace velbatch {
 
 namespace {
 
-// A text that dump writes as it stands, between quotes: printable ASCII but for the
-// quote and the backslash.
-bool WrittenAsItStands(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+// True when dump writes the text as it stands, between quotes: printable ASCII but for
+// the quote and the backslash. Every byte is looked at, with no early end, so that the
+// compiler checks 16 at a time: a large job's paths are most of its file.
+bool WrittenAsItStands(std::string_view text) {
+  unsigned char escaped = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    escaped |= (byte < 0x20) | (byte >= 0x80) | (byte == '"') | (byte == '\\');
+  }
+  return escaped == 0;
 }
 
 // The entries of a section, each an object at the depth dump(2) gives it, gathered into
@@ -27,7 +32,8 @@ class Writer {
 public:
   explicit Writer(const std::function<void(std::string_view)>& write) : _write(write) { _piece.reserve(kPiece); }
 
-  void Text(std::string_view text) { _piece += text; }
+  // Appends the document's own text around the sections.
+  void Frame(std::string_view text) { _piece += text; }
 
   void Section(std::string_view name, const velsim::BatchEntries& entries, bool last) {
     _piece += "  \"";
@@ -52,52 +58,49 @@ public:
 private:
   static constexpr std::size_t kPiece = 64 * 1024;
 
+  // Each entry as dump(2) lays it out at its depth, its keys in the order of its call's
+  // values.
   void Entry(const velsim::BatchFile& file) {
-    Begin("file");
-    Field("name", file.name);
-    Path("path", file.path);
-    Field("comment", file.comment);
-    Field("kind", file.kind);
-    End();
+    _piece += "{\n      \"type\": \"file\",\n      \"name\": ";
+    Text(file.name);
+    _piece += ",\n      \"path\": ";
+    Path(file.path);
+    _piece += ",\n      \"comment\": ";
+    Text(file.comment);
+    _piece += ",\n      \"kind\": ";
+    Number(file.kind);
+    _piece += "\n    }";
   }
   void Entry(const velsim::BatchFolder& folder) {
-    Begin("folder");
-    Field("name", folder.name);
-    Path("path", folder.path);
-    Path("shownPath", folder.shownPath);
-    Field("kind", folder.kind);
-    Field("filter", folder.filter);
-    End();
+    _piece += "{\n      \"type\": \"folder\",\n      \"name\": ";
+    Text(folder.name);
+    _piece += ",\n      \"path\": ";
+    Path(folder.path);
+    _piece += ",\n      \"shownPath\": ";
+    Path(folder.shownPath);
+    _piece += ",\n      \"kind\": ";
+    Number(folder.kind);
+    _piece += ",\n      \"filter\": ";
+    Text(folder.filter);
+    _piece += "\n    }";
   }
   void Entry(const velsim::BatchArg& arg) {
-    Begin("arg");
-    Field("name", arg.name);
-    Field("value", arg.value);
-    End();
+    _piece += "{\n      \"type\": \"arg\",\n      \"name\": ";
+    Text(arg.name);
+    _piece += ",\n      \"value\": ";
+    Text(arg.value);
+    _piece += "\n    }";
   }
 
-  void Begin(std::string_view type) {
-    _piece += "{\n      \"type\": \"";
-    _piece += type;
-    _piece += '"';
-  }
-  void End() { _piece += "\n    }"; }
-  void Key(std::string_view key) {
-    _piece += ",\n      \"";
-    _piece += key;
-    _piece += "\": ";
-  }
-  void Field(std::string_view key, std::int64_t number) {
-    Key(key);
+  void Number(std::int64_t number) {
     char digits[24];
     _piece.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
   }
   // Most texts of a job (names, paths, numbered keys) are written as they stand; any
   // other goes through nlohmann-json itself, so that its escapes, its non-ASCII text and
   // its refusal of bytes that are not UTF-8 are the document's own.
-  void Field(std::string_view key, std::string_view text) {
-    Key(key);
-    if (!std::all_of(text.begin(), text.end(), WrittenAsItStands)) {
+  void Text(std::string_view text) {
+    if (!WrittenAsItStands(text)) {
       _piece += nlohmann::json(text).dump();
       return;
     }
@@ -107,12 +110,12 @@ private:
   }
   // The path with every separator the system's own, so that a joined "dir\name" names
   // the file.
-  void Path(std::string_view key, std::string_view path) {
+  void Path(std::string_view path) {
     constexpr char native = std::filesystem::path::preferred_separator;
     constexpr char foreign = native == '/' ? '\\' : '/';
     _native.assign(path);
     std::replace(_native.begin(), _native.end(), foreign, native);
-    Field(key, _native);
+    Text(_native);
   }
 
   const std::function<void(std::string_view)>& _write;
@@ -124,10 +127,10 @@ private:
 
 void WriteParametersFile(const VELBatchParameters& parameters, const std::function<void(std::string_view)>& write) {
   Writer writer(write);
-  writer.Text("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
+  writer.Frame("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
   writer.Section("input", velsim::BatchInputOf(parameters), false);
   writer.Section("output", velsim::BatchOutputOf(parameters), true);
-  writer.Text("}\n");
+  writer.Frame("}\n");
   writer.Hand();
 }
 
