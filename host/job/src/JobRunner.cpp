@@ -188,17 +188,18 @@ Status JobRunner::Press(Words& words) {
 Status JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return Failure{"no selection box is open; press the button that opens one first"};
-  const std::vector<std::string> paths(words.begin() + 1, words.end());
-  for (const std::string& path : paths)
-    if (Status carried = PanelCarries(path); !carried) return carried;
+  const auto paths = words.begin() + 1;
+  for (auto path = paths; path != words.end(); ++path)
+    if (Status carried = PanelCarries(*path); !carried) return carried;
   if (!open->IsDirectoryBox()) {
-    velsim::User::ChooseFiles(paths);
+    // The box keeps its copy of the paths; the words stay the command's, as it ran.
+    velsim::User::ChooseFiles(std::vector<std::string>(paths, words.end()));
     return {};
   }
-  if (paths.size() != 1)
-    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
+  if (words.size() != 2)
+    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(words.size() - 1) +
                    " paths were given"};
-  velsim::User::ChooseDirectory(paths.front());
+  velsim::User::ChooseDirectory(*paths);
   return {};
 }
 
