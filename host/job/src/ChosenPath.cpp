@@ -68,7 +68,7 @@ bool IsNormalAbsolute(std::string_view word) {
 
 }  // namespace
 
-Result<std::string> AbsolutePath(const std::string& word, const fs::path& base) {
+Result<std::string> AbsolutePath(std::string word, const fs::path& base) {
   if (IsNormalAbsolute(word)) return word;
   fs::path path = velsim::PathFromUtf8(word);
 #ifdef _WIN32

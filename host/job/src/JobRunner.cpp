@@ -38,11 +38,13 @@ namespace {
 
 constexpr std::size_t kAny = ~std::size_t{0};
 
-// Makes each word absolute; on failure, the fault of the first that cannot be.
+// Makes each word absolute, moved into its absolute form (a path that is one already
+// stays where it is); on failure, the fault of the first that cannot be, that word then
+// gone from the run's words.
 Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
                     const fs::path& base) {
   for (; word != end; ++word) {
-    auto absolute = AbsolutePath(*word, base);
+    auto absolute = AbsolutePath(std::move(*word), base);
     if (!absolute) return absolute.Fault();
     *word = std::move(*absolute);
   }
