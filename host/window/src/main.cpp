@@ -36,7 +36,7 @@ int Present(BatchWindow& window, const std::string& screenshot) {
     return Report(Failure{"cannot write the screenshot " + Escaped(screenshot) + ": " + Escaped(saved.Fault().message) +
                           "; choose a path in a directory that exists and that you may write to"},
                   std::cerr, kProgram);
-  std::cout << "screenshot: " << screenshot << "\n";
+  std::cout << "screenshot: " << Escaped(screenshot) << "\n";
   return window.ExitStatus();
 }
 
