@@ -41,8 +41,9 @@ int Present(BatchWindow& window, const std::string& screenshot) {
 }
 
 int Main(QApplication& application, const Options& options) {
-  if (const auto note = InstallTranslations(application, options.language))
-    std::cerr << kProgram << ": " << *note << "\n";
+  // Without Qt's own translations the window still runs, its dialogs' labels in English.
+  if (const Status qt = InstallTranslations(application, options.language); !qt)
+    Report(qt.Fault(), std::cerr, kProgram);
   // With a screenshot to take, no one is there to close a message window.
   const auto person = options.screenshot.empty() ? BatchWindow::Person::Present : BatchWindow::Person::Absent;
   BatchWindow* shown = nullptr;
