@@ -50,10 +50,6 @@ public:
   // The names of the panel's push buttons, which press takes.
   std::vector<std::string> ButtonNames() const;
 
-  // The widgets that `format` and `select` act on.
-  static constexpr std::string_view kFormatCombo = "ComExtOutput";
-  static constexpr std::string_view kFileList = "MtlFicTrans";
-
   // How each command is written, for help and for the message on an unknown one.
   static std::vector<std::string> CommandUsages();
 
