@@ -105,6 +105,17 @@ std::vector<std::string> JobRunner::CommandUsages() {
   return names;
 }
 
+const JobRunner::Command* JobRunner::CommandNamed(std::string_view name) {
+  const auto command =
+      std::find_if(Commands().begin(), Commands().end(), [&](const Command& known) { return name == known.name; });
+  return command == Commands().end() ? nullptr : &*command;
+}
+
+bool JobRunner::TakesPaths(std::string_view name) {
+  const Command* command = CommandNamed(name);
+  return command && command->takesPaths;
+}
+
 std::vector<std::string> JobRunner::ButtonNames() const {
   std::vector<std::string> names;
   CollectButtons(velsim::Describe(_panel), names);
@@ -136,9 +147,8 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
 }
 
 Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
-  const auto command = std::find_if(Commands().begin(), Commands().end(),
-                                    [&](const Command& known) { return words.front() == known.name; });
-  if (command == Commands().end())
+  const Command* command = CommandNamed(words.front());
+  if (!command)
     return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return Failure{std::string("usage: ") + command->usage};
