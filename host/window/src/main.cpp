@@ -47,7 +47,7 @@ int Main(QApplication& application, const Options& options) {
   // With a screenshot to take, no one is there to close a message window.
   const auto person = options.screenshot.empty() ? BatchWindow::Person::Present : BatchWindow::Person::Absent;
   BatchWindow* shown = nullptr;
-  const int status = RunProgram(options, kProgram, AnswerIn(shown), [&](HostSession& host, std::optional<Script>& script) {
+  return RunProgram(options, kProgram, AnswerIn(shown), [&](HostSession& host, std::optional<Script>& script) {
     BatchWindow window(host, ParametersFile(options), FilesOf(options), person);
     shown = &window;
     const Status ran = script ? window.RunJob(*script) : Status();
@@ -57,14 +57,12 @@ int Main(QApplication& application, const Options& options) {
     shown = nullptr;
     return status;
   });
-  return !StandardOutputComplete(kProgram) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::IgnoreBrokenPipes();
   return velbatch::ProgramMain(velbatch::kProgram, [&] {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment
