@@ -1,6 +1,5 @@
-// The panel's widgets that the host names itself, beside the push buttons that `press`
-// finds in the panel by their names: the combo and the list that `format` and `select`
-// act on, and the file list's two buttons that the window's Delete key and a drop press.
+// The panel's widgets that the host names itself: the combo and list that `format` and
+// `select` act on, and the buttons that the window's Delete key and a drop press.
 #pragma once
 
 #include <string_view>
