@@ -567,6 +567,15 @@ private slots:
     QVERIFY(fs::exists(Folder() / "shot.png"));
   }
 
+  // The picture's name as every name the host prints: its control characters escaped.
+  void screenshotNameIsShownEscaped() {
+    std::ofstream(Folder() / "empty.job");
+    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
+    QCOMPARE(window.status, 0);
+    QCOMPARE(window.out, QByteArray("screenshot: shot\\x1B.png\n"));
+    QVERIFY(fs::exists(Folder() / "shot\x1b.png"));
+  }
+
   void closedStandardOutputIsAFailedWrite() {
     std::ofstream(Folder() / "empty.job");
     const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);

@@ -12,6 +12,7 @@
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "job/ChosenPath.h"
+#include "job/PanelNames.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
 #include "render/ParametersFile.h"
@@ -107,6 +108,17 @@ std::vector<std::string> JobRunner::CommandUsages() {
   return names;
 }
 
+const JobRunner::Command* JobRunner::CommandNamed(std::string_view name) {
+  const auto command =
+      std::find_if(Commands().begin(), Commands().end(), [&](const Command& known) { return name == known.name; });
+  return command == Commands().end() ? nullptr : &*command;
+}
+
+bool JobRunner::TakesPaths(std::string_view name) {
+  const Command* command = CommandNamed(name);
+  return command && command->takesPaths;
+}
+
 std::vector<std::string> JobRunner::ButtonNames() const {
   std::vector<std::string> names;
   CollectButtons(velsim::Describe(_panel), names);
@@ -138,9 +150,8 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
 }
 
 Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
-  const auto command = std::find_if(Commands().begin(), Commands().end(),
-                                    [&](const Command& known) { return words.front() == known.name; });
-  if (command == Commands().end())
+  const Command* command = CommandNamed(words.front());
+  if (!command)
     return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return Failure{std::string("usage: ") + command->usage};
@@ -216,12 +227,12 @@ Status JobRunner::Cancel(Words&) {
 }
 
 Status JobRunner::Format(Words& words) {
-  const auto combo = Lookup<VELDlgCombo>(_panel, kFormatCombo);
+  const auto combo = Lookup<VELDlgCombo>(_panel, panel::kFormatCombo);
   if (!combo) return combo.Fault();
   velsim::User user(_panel);
   const std::optional<int> position = Number(words[1]);
   const velsim::Input input =
-      position ? user.ChooseLine(kFormatCombo, *position) : user.ChooseLine(kFormatCombo, words[1]);
+      position ? user.ChooseLine(panel::kFormatCombo, *position) : user.ChooseLine(panel::kFormatCombo, words[1]);
   if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
   const std::vector<std::string> lines = velsim::Describe(**combo).combo->lines;
   return Failure{"the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines)};
@@ -234,9 +245,9 @@ Status JobRunner::Select(Words& words) {
     if (!row) return Failure{"'" + *word + "' is no row number; rows count from 0"};
     rows.push_back(*row);
   }
-  const auto list = Lookup<VELDlgMultiList>(_panel, kFileList);
+  const auto list = Lookup<VELDlgMultiList>(_panel, panel::kFileList);
   if (!list) return list.Fault();
-  const velsim::Input input = velsim::User(_panel).SelectRows(kFileList, rows);
+  const velsim::Input input = velsim::User(_panel).SelectRows(panel::kFileList, rows);
   if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
   const std::size_t count = velsim::Describe(**list).list->rows.size();
   return Failure{"the file list has " + std::to_string(count) + " rows, numbered from 0"};

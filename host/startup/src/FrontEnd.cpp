@@ -27,14 +27,7 @@ int RunProgram(const Options& options, std::string_view program,
   return status == 0 ? traceStatus : status;
 }
 
-int ProgramMain(std::string_view program, const std::function<int()>& run) {
-  PrepareFileWrites();
-  try {
-    return run();
-  } catch (const std::exception& error) {
-    return Report(Failure{error.what()}, std::cerr, program);
-  }
-}
+namespace {
 
 void IgnoreBrokenPipes() {
 #ifndef _WIN32
@@ -48,6 +41,19 @@ bool StandardOutputComplete(std::string_view program) {
             << ": standard output could not take everything the job printed (a full device or a closed pipe), so "
                "what show, dump, export and the message windows printed is incomplete\n";
   return false;
+}
+
+}  // namespace
+
+int ProgramMain(std::string_view program, const std::function<int()>& run) {
+  PrepareFileWrites();
+  IgnoreBrokenPipes();
+  try {
+    const int status = run();
+    return !StandardOutputComplete(program) && status == 0 ? kCannotWrite : status;
+  } catch (const std::exception& error) {
+    return Report(Failure{error.what()}, std::cerr, program);
+  }
 }
 
 }  // namespace velbatch

@@ -76,7 +76,7 @@ bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, con
 }
 
 // What may stand at the word being completed: the command's name, the widget that press
-// names, and the paths of choose and snapshot.
+// names, and the paths of the commands that take paths (choose, snapshot).
 CompletionCandidates Candidates(const JobRunner& runner, const std::vector<std::string>& before) {
   if (before.empty()) {
     std::vector<std::string> names = {"help", "quit"};
@@ -84,7 +84,7 @@ CompletionCandidates Candidates(const JobRunner& runner, const std::vector<std::
     return {names};
   }
   if (before.front() == "press" && before.size() == 1) return {runner.ButtonNames()};
-  return {{}, before.front() == "choose" || before.front() == "snapshot"};
+  return {{}, JobRunner::TakesPaths(before.front())};
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ Status CheckMode(const Options& options) {
 int Main(const Options& options) {
   if (const Status mode = CheckMode(options); !mode) return Report(mode.Fault(), std::cerr, kProgram);
   const auto messages = options.script ? PrintMessage : PrintMessageAndWaitForEnter;
-  const int status = RunProgram(options, kProgram, messages, [&](HostSession& host, std::optional<Script>& script) {
+  return RunProgram(options, kProgram, messages, [&](HostSession& host, std::optional<Script>& script) {
     JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
     if (!script) {
       RunInteractive(runner, options.record);
@@ -69,14 +69,12 @@ int Main(const Options& options) {
     const Status ran = RunScript(runner, *script);
     return ran ? runner.ExitStatus() : Report(ran.Fault(), std::cerr, kProgram);
   });
-  return !StandardOutputComplete(kProgram) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::IgnoreBrokenPipes();
   return velbatch::ProgramMain(velbatch::kProgram, [&] {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;

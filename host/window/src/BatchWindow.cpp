@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
+#include "job/PanelNames.h"
 #include "startup/MessageLine.h"
 #include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
@@ -31,13 +32,9 @@ namespace velbatch {
 
 namespace {
 
-// The file list's buttons, which its Delete key and a drop on it press.
-constexpr const char* kAddButton = "_BtnAddFile";
-constexpr const char* kRemoveButton = "_BtnRemoveFile";
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-bool TakesInput(const std::string& widget) { return widget == JobRunner::kFormatCombo || widget == JobRunner::kFileList; }
+bool TakesInput(const std::string& widget) { return widget == panel::kFormatCombo || widget == panel::kFileList; }
 
 // The command as the job script writes it; one that no script can hold, escaped as a
 // message shows it.
@@ -48,7 +45,7 @@ std::string CommandLine(const std::vector<std::string>& words) {
   return joined;
 }
 
-bool Enabled(VELBatchFrame& panel, const char* name) {
+bool Enabled(VELBatchFrame& panel, std::string_view name) {
   const VELDialog* widget = velsim::FindNamed(panel, name);
   return widget && velsim::Describe(*widget).Enabled();
 }
@@ -83,7 +80,7 @@ PanelInput BatchWindow::Inputs() {
             Input(words);
           },
           [this](const std::string&) {
-            if (Enabled(_host.Panel(), kRemoveButton)) Input({"press", kRemoveButton});
+            if (Enabled(_host.Panel(), panel::kRemoveButton)) Input({"press", std::string(panel::kRemoveButton)});
           },
           [this](const std::string&, const QStringList& paths) { Drop(paths); }};
 }
@@ -243,7 +240,7 @@ void BatchWindow::OpenBoxDialog(const velsim::BoxRecord& box) {
 }
 
 void BatchWindow::Drop(const QStringList& paths) {
-  if (_boxDialog || !Perform({"press", kAddButton})) return AfterInput();
+  if (_boxDialog || !Perform({"press", std::string(panel::kAddButton)})) return AfterInput();
   const velsim::BoxRecord* box = velsim::User::OpenBox();
   // A message window instead of the box (no target directory yet) was the whole answer.
   if (!box || box->IsDirectoryBox()) return AfterInput();

@@ -28,14 +28,14 @@ QTranslator* Load(QCoreApplication& application, const QString& name, const QStr
 
 }  // namespace
 
-std::optional<std::string> InstallTranslations(QCoreApplication& application, const std::string& language) {
+Status InstallTranslations(QCoreApplication& application, const std::string& language) {
   const QString name = QString::fromStdString(language);
   QLocale::setDefault(QLocale(name));
-  if (!Load(application, "velbatch-window", name, kWindowTexts)) return std::nullopt;  // English
+  if (!Load(application, "velbatch-window", name, kWindowTexts)) return {};  // English
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (Load(application, "qtbase", name, qtFolder)) return std::nullopt;
-  return "Qt's own texts (its file dialogs' buttons and labels) in " + language + " are not in " +
-         qtFolder.toStdString() + ", so they stay English: install qt6-translations-l10n";
+  if (Load(application, "qtbase", name, qtFolder)) return {};
+  return Failure{"Qt's own texts (its file dialogs' buttons and labels) in " + language + " are not in " +
+         qtFolder.toStdString() + ", so they stay English: install qt6-translations-l10n"};
 }
 
 }  // namespace velbatch

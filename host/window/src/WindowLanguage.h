@@ -3,15 +3,17 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <optional>
 #include <string>
+
+#include "base/Result.h"
 
 namespace velbatch {
 
 // Installs the translations of the window's texts (built into the program) and of Qt's
 // own (Qt's translations folder) for `language`, each from the most specific that has
-// them, as the panel's texts are found: de_AT, then de, else English. Gives a note for
-// the user when the window speaks the language and Qt's own texts for it are missing.
-std::optional<std::string> InstallTranslations(QCoreApplication& application, const std::string& language);
+// them, as the panel's texts are found: de_AT, then de, else English. Fails, saying so
+// for the user, when the window speaks the language and Qt's own texts for it are
+// missing: the window then runs with those in English.
+Status InstallTranslations(QCoreApplication& application, const std::string& language);
 
 }  // namespace velbatch

@@ -36,17 +36,18 @@ int Present(BatchWindow& window, const std::string& screenshot) {
     return Report(Failure{"cannot write the screenshot " + Escaped(screenshot) + ": " + Escaped(saved.Fault().message) +
                           "; choose a path in a directory that exists and that you may write to"},
                   std::cerr, kProgram);
-  std::cout << "screenshot: " << screenshot << "\n";
+  std::cout << "screenshot: " << Escaped(screenshot) << "\n";
   return window.ExitStatus();
 }
 
 int Main(QApplication& application, const Options& options) {
-  if (const auto note = InstallTranslations(application, options.language))
-    std::cerr << kProgram << ": " << *note << "\n";
+  // Without Qt's own translations the window still runs, its dialogs' labels in English.
+  if (const Status qt = InstallTranslations(application, options.language); !qt)
+    Report(qt.Fault(), std::cerr, kProgram);
   // With a screenshot to take, no one is there to close a message window.
   const auto person = options.screenshot.empty() ? BatchWindow::Person::Present : BatchWindow::Person::Absent;
   BatchWindow* shown = nullptr;
-  const int status = RunProgram(options, kProgram, AnswerIn(shown), [&](HostSession& host, std::optional<Script>& script) {
+  return RunProgram(options, kProgram, AnswerIn(shown), [&](HostSession& host, std::optional<Script>& script) {
     BatchWindow window(host, ParametersFile(options), FilesOf(options), person);
     shown = &window;
     const Status ran = script ? window.RunJob(*script) : Status();
@@ -56,14 +57,12 @@ int Main(QApplication& application, const Options& options) {
     shown = nullptr;
     return status;
   });
-  return !StandardOutputComplete(kProgram) && status == 0 ? kCannotWrite : status;
 }
 
 }  // namespace
 }  // namespace velbatch
 
 int main(int argc, char** argv) {
-  velbatch::IgnoreBrokenPipes();
   return velbatch::ProgramMain(velbatch::kProgram, [&] {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment

@@ -50,12 +50,10 @@ public:
   // The names of the panel's push buttons, which press takes.
   std::vector<std::string> ButtonNames() const;
 
-  // The widgets that `format` and `select` act on.
-  static constexpr std::string_view kFormatCombo = "ComExtOutput";
-  static constexpr std::string_view kFileList = "MtlFicTrans";
-
   // How each command is written, for help and for the message on an unknown one.
   static std::vector<std::string> CommandUsages();
+  // True when every word after the command's name is a path (choose, snapshot).
+  static bool TakesPaths(std::string_view name);
 
 private:
   struct Command;
@@ -80,6 +78,8 @@ private:
   Status Dump(Words& words);
   Status Snapshot(Words& words);
   static const std::vector<Command>& Commands();
+  // The command of that name in the table; null for none.
+  static const Command* CommandNamed(std::string_view name);
 
   VELBatchFrame& _panel;
   std::ostream& _out;

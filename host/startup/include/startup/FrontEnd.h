@@ -26,16 +26,12 @@ using ProgramWork = std::function<int(HostSession& host, std::optional<Script>& 
 int RunProgram(const Options& options, std::string_view program,
                std::function<void(const velsim::ShownMessage&)> messages, const ProgramWork& work);
 
-// The whole of a program's main: its file writes readied (PrepareFileWrites), then `run`;
-// an exception that escapes it is reported after the program's name, with status 1.
+// The whole of a program's main: its file writes readied (PrepareFileWrites), a write to
+// a closed pipe made a failed write (EPIPE) instead of the end of the program by SIGPIPE
+// (POSIX), then `run`, and at last standard output flushed: when it could not take all
+// that the job printed (a full device, a closed pipe), that is said on standard error
+// and a status 0 becomes kCannotWrite. An exception that escapes `run` is reported after
+// the program's name, with status 1. Gives the exit status.
 int ProgramMain(std::string_view program, const std::function<int()>& run);
-
-// Has a write to a closed pipe fail (EPIPE) instead of ending the program with SIGPIPE,
-// so that it is reported as a failed write; nothing on Windows, which has no such signal.
-void IgnoreBrokenPipes();
-
-// Flushes standard output. False, having said so on standard error after the program's
-// name, when it lost some of what the job printed (a full device, a closed pipe).
-bool StandardOutputComplete(std::string_view program);
 
 }  // namespace velbatch
