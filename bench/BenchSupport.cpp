@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "VELDataExchangeBox.h"
@@ -107,6 +108,14 @@ std::vector<RowCells> TakeRows(PanelPtr panel) {
       list.GetColumnItem(static_cast<int>(column), rows[row][column], static_cast<int>(row));
   panel.reset();
   return rows;
+}
+
+void EvictCaches() {
+  // Twice the last-level cache of the machines the benchmarks run on (32 MiB), written a
+  // cache line at a time; the buffer is made once and kept.
+  constexpr std::size_t kBytes = std::size_t{64} << 20, kLine = 64;
+  static const std::unique_ptr<volatile char[]> buffer(new volatile char[kBytes]);
+  for (std::size_t at = 0; at < kBytes; at += kLine) buffer[at] = static_cast<char>(at);
 }
 
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {

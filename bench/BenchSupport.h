@@ -89,9 +89,17 @@ std::vector<RowCells> TakeRows(PanelPtr panel);
 // setup stays outside. Returns true, for registration at start-up.
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&));
 
-// The seconds one call of `work` takes, for benchmarks with manual timing.
+// Writes over a buffer larger than the machine's caches, so that what a case touched
+// while it was set up is no longer in them.
+void EvictCaches();
+
+// The seconds one call of `work` takes, for benchmarks with manual timing. The call
+// starts with the caches cold at every size: the data of 10,000 rows fits the caches and
+// that of 100,000 rows does not, so a growth timed warm would compare the cache's sizes,
+// not the code's work.
 template <class Work>
 double Seconds(Work&& work) {
+  EvictCaches();
   const auto start = std::chrono::steady_clock::now();
   std::forward<Work>(work)();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

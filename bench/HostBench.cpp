@@ -14,11 +14,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "Floors.h"
+#include "VELBatchParameters.h"
+#include "VELDlgMultiList.h"
 #include "VELGetRealPath.h"
 
 extern char** environ;
@@ -213,11 +217,40 @@ void WritePlainly(const RealJob& job, const std::string& output) {
   file.Commit();
 }
 
+// The files the job chooses, from the job read whole: the words of its second "choose"
+// line (the first chooses the target), split at its blanks, the job's paths needing no
+// quotes.
+std::vector<std::string> ChosenFiles(const RealJob& job) {
+  const std::string script = Contents(job.Script());
+  const std::string_view command = "\nchoose ";
+  const std::size_t line = script.find(command, script.find(command) + 1) + command.size();
+  const std::string_view files(script.data() + line, script.find('\n', line) - line);
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= files.size();) {
+    const std::size_t blank = std::min(files.find(' ', at), files.size());
+    words.emplace_back(files.substr(at, blank - at));
+    at = blank + 1;
+  }
+  return words;
+}
+
+// The panel's calls for the job, each the least way (Floors.h): its files chosen in a
+// file box and added as rows to the list, and the list's rows put into the parameters.
+void AddAndFill(const RealJob& job, VELDlgMultiList& list, VELBatchParameters& parameters) {
+  AddSelection(OpenOwnFileBox(ChosenFiles(job)), list, VELUnicodeString(job.Target().c_str()),
+               VELUnicodeString(kFormatLabel));
+  Require(FillFromList(list, parameters) >= 0, "the floor's batch parameters took no entries");
+}
+
 // The least work that gives velbatch's file: a process started and ended (the smallest
-// program there is), one real-path resolution per distinct directory, and
-// the same bytes written plainly and as durably. It leaves out reading the job, the panel
-// and the stand-in, none of which the file needs. Its file is checked against velbatch's
-// after the first turn.
+// program there is); the job read whole and its files split at its blanks; the calls
+// that any panel makes for them, each the least way: the files chosen in a file box,
+// their rows added to a list from its selection, the list's rows put into batch
+// parameters (the add's and the export's floors); and the same bytes written plainly and
+// as durably. It leaves out parsing the job's quotes and the panel's own way to the same
+// calls (as the add's and the export's floors do) and freeing what the calls made, and
+// works on a heap that the benchmark has already grown where velbatch grows its own:
+// none of that changes the file. Its file is checked against velbatch's after the first turn.
 void HostEndToEndFloor(benchmark::State& state) {
   const RealJob& job = RealJobOf(state.range(0));
   const QuietSession session;
@@ -226,8 +259,13 @@ void HostEndToEndFloor(benchmark::State& state) {
   bool compared = false;
   for (auto _ : state) {
     int status = 0;
+    // Made and dropped outside the timing: a program that ends need not free them.
+    auto list = std::make_unique<VELDlgMultiList>(nullptr, VELString("FloorList"), 0);
+    auto parameters = std::make_unique<VELBatchParameters>();
+    MakeFourColumns(*list);
     state.SetIterationTime(Seconds([&] {
       status = Run({QUONDIX_EMPTY_PROGRAM});
+      AddAndFill(job, *list, *parameters);
       WritePlainly(job, plain);
     }));
     if (status != 0) return state.SkipWithError("the empty program failed");

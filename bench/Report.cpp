@@ -42,8 +42,9 @@ constexpr Case kCases[] = {
      "resolved through the foundation in the same scope, the 3N batch-parameter calls with each path joined in one "
      "buffer"},
     {"HostEndToEnd", "host end to end", 2.0,
-     "the smallest program started and ended, one real-path resolution per distinct directory, and the same bytes "
-     "written plainly and as durably (flushed to the disk, renamed)"},
+     "the smallest program started and ended; the job read whole and its files split at its blanks; the calls of "
+     "the add's and the export's floors for them (the files chosen in a file box, their rows added to a list, the "
+     "rows put into batch parameters); the same bytes written plainly and as durably (flushed to the disk, renamed)"},
 };
 constexpr double kGrowthGoal = 11.0;
 
