@@ -2,6 +2,7 @@
 #include "render/ParametersFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -58,37 +59,63 @@ public:
 private:
   static constexpr std::size_t kPiece = 64 * 1024;
 
+  // The places of the entries' texts.
+  enum Place { kFileName, kFilePath, kFileComment, kFolderName, kFolderPath, kFolderShownPath, kFolderFilter,
+               kArgName, kArgValue, kPlaces };
+  static bool IsPath(Place place) { return place == kFilePath || place == kFolderPath || place == kFolderShownPath; }
+
+  // A place's text as written last. The batch parameters keep a text that repeats its
+  // place's last one (a name, the target, an extension) once, so the same view comes
+  // again, and its written form is appended as it stands.
+  struct Memo {
+    std::string_view text;
+    std::string written;  // empty until a text was written
+  };
+
+  // Writes the text of a place, a path with the system's separators.
+  void Put(std::string_view text, Place place) {
+    Memo& memo = _memos[place];
+    if (!memo.written.empty() && text.data() == memo.text.data() && text.size() == memo.text.size()) {
+      _piece += memo.written;
+      return;
+    }
+    const std::size_t start = _piece.size();
+    IsPath(place) ? Path(text) : Text(text);
+    memo.text = text;
+    memo.written.assign(_piece, start);
+  }
+
   // Each entry as dump(2) lays it out at its depth, its keys in the order of its call's
   // values.
   void Entry(const velsim::BatchFile& file) {
     _piece += "{\n      \"type\": \"file\",\n      \"name\": ";
-    Text(file.name);
+    Put(file.name, kFileName);
     _piece += ",\n      \"path\": ";
-    Path(file.path);
+    Put(file.path, kFilePath);
     _piece += ",\n      \"comment\": ";
-    Text(file.comment);
+    Put(file.comment, kFileComment);
     _piece += ",\n      \"kind\": ";
     Number(file.kind);
     _piece += "\n    }";
   }
   void Entry(const velsim::BatchFolder& folder) {
     _piece += "{\n      \"type\": \"folder\",\n      \"name\": ";
-    Text(folder.name);
+    Put(folder.name, kFolderName);
     _piece += ",\n      \"path\": ";
-    Path(folder.path);
+    Put(folder.path, kFolderPath);
     _piece += ",\n      \"shownPath\": ";
-    Path(folder.shownPath);
+    Put(folder.shownPath, kFolderShownPath);
     _piece += ",\n      \"kind\": ";
     Number(folder.kind);
     _piece += ",\n      \"filter\": ";
-    Text(folder.filter);
+    Put(folder.filter, kFolderFilter);
     _piece += "\n    }";
   }
   void Entry(const velsim::BatchArg& arg) {
     _piece += "{\n      \"type\": \"arg\",\n      \"name\": ";
-    Text(arg.name);
+    Put(arg.name, kArgName);
     _piece += ",\n      \"value\": ";
-    Text(arg.value);
+    Put(arg.value, kArgValue);
     _piece += "\n    }";
   }
 
@@ -121,6 +148,7 @@ private:
   const std::function<void(std::string_view)>& _write;
   std::string _piece;
   std::string _native;  // a path being written, kept for the next one's room
+  std::array<Memo, kPlaces> _memos;
 };
 
 }  // namespace
