@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 #include "VELDataExchangeBox.h"
 #include "VELDlgMultiList.h"
@@ -29,10 +28,6 @@ std::string FreshTemporaryDirectory() {
 }
 
 }  // namespace
-
-void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::runtime_error("benchmark setup failed: " + what);
-}
 
 QuietSession::QuietSession() : _session({QUONDIX_RESOURCE_DIR, "en"}) { velsim::TheJournal().SetEnabled(false); }
 
@@ -88,16 +83,6 @@ void SelectEveryOtherRow(VELBatchFrame& panel) {
   std::vector<int> rows;
   for (int row = 0; row < lines; row += 2) rows.push_back(row);
   Require(test::PanelUser(panel).SelectRows(rows) == velsim::Input::Delivered, "the file list took no selection");
-}
-
-std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
-  std::vector<FileParts> parts;
-  parts.reserve(files.size());
-  for (const std::string& file : files) {
-    const auto separator = file.find_last_of('/');
-    parts.push_back({file.substr(0, separator), file.substr(separator + 1)});
-  }
-  return parts;
 }
 
 std::vector<RowCells> TakeRows(PanelPtr panel) {

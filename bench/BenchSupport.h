@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchJob.h"
 #include "BenchSizes.h"
 #include "PanelWidgets.h"
 #include "VELBatchFrame.h"
@@ -18,14 +19,6 @@
 #include "velsim/sim/Session.h"
 
 namespace quondix::bench {
-
-// The format chosen for every benchmark job, and the extension of its files.
-inline constexpr const char* kFormatLabel = "STEP";
-inline constexpr const char* kFormatExtension = "stp";
-
-// Throws std::runtime_error, saying that the benchmark's setup failed and what, unless
-// the condition holds.
-void Require(bool condition, const std::string& what);
 
 // A session of the stand-in with the journal off, so that neither an operation nor its
 // floor pays for recording.
@@ -71,13 +64,6 @@ void ConfirmBox();
 PanelPtr MakeFilledPanel(const std::string& target, const std::vector<std::string>& files);
 // Selects every other row of the file list, the first included.
 void SelectEveryOtherRow(VELBatchFrame& panel);
-
-// A file path split as the panel splits it, in 8-bit text.
-struct FileParts {
-  std::string directory;
-  std::string name;
-};
-std::vector<FileParts> SplitAll(const std::vector<std::string>& files);
 
 // The texts of the row a file makes: file name, input directory, target, label.
 using RowCells = std::array<VELUnicodeString, 4>;

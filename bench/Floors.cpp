@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "BenchSupport.h"
+#include "BenchJob.h"
 #include "VELGetRealPath.h"
 #include "velsim/records/StringAccess.h"
 #include "velsim/sim/RealPathCacheScope.h"

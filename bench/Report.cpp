@@ -42,9 +42,10 @@ constexpr Case kCases[] = {
      "resolved through the foundation in the same scope, the 3N batch-parameter calls with each path joined in one "
      "buffer"},
     {"HostEndToEnd", "host end to end", 2.0,
-     "the smallest program started and ended; the job read whole and its files split at its blanks; the calls of "
-     "the add's and the export's floors for them (the files chosen in a file box, their rows added to a list, the "
-     "rows put into batch parameters); the same bytes written plainly and as durably (flushed to the disk, renamed)"},
+     "a program of its own, started as velbatch is: the job read whole and its files split at its blanks, the same "
+     "bytes written plainly and as durably (flushed to the disk, renamed), and the calls of the add's and the "
+     "export's floors for the files (chosen in a file box, their rows added to a list, the rows put into batch "
+     "parameters); it ends without freeing"},
 };
 constexpr double kGrowthGoal = 11.0;
 
