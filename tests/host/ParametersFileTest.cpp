@@ -1,6 +1,7 @@
 // The parameters file as velbatch streams it, against nlohmann-json's dump(2) of the whole
 // document: texts that need escapes, non-ASCII text, paths with either separator, empty
-// sections, a large job handed over in pieces, and bytes that are not UTF-8 refused alike.
+// sections, a large job handed over in pieces, texts that repeat and change, and bytes that
+// are not UTF-8 refused alike.
 #include "render/ParametersFile.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,24 @@ TEST(ParametersFileSections, ALargeJobIsHandedOverInPieces) {
   }
   EXPECT_GT(pieces.size(), 2u);
   EXPECT_EQ(file, Document(path, 5000));
+}
+
+// The parameters keep a text once while it repeats; texts that alternate, come back, are
+// empty or longer than one of the blocks the texts are kept in are still each entry's own.
+TEST(ParametersFileSections, EveryEntryKeepsItsOwnTextsAsTheyChange) {
+  const std::string longText(70 * 1024, 'x');
+  const std::vector<std::string> paths = {"/a", "/b", "/a", "/a", longText, "", "", "/b", longText};
+  VELBatchParameters parameters;
+  json input = json::array();
+  ASSERT_GE(parameters.BeginInput(), 0);
+  for (const std::string& path : paths) {
+    const std::string comment = path.size() % 2 ? "odd" : "";
+    ASSERT_GE(parameters.InsertFile("FileToProcess", path.c_str(), comment.c_str(), VELComFileType_Document), 0);
+    input.push_back({{"type", "file"}, {"name", "FileToProcess"}, {"path", path}, {"comment", comment}, {"kind", 1}});
+  }
+  ASSERT_GE(parameters.EndInput(), 0);
+  const json document = {{"format", "velbatch-parameters"}, {"version", 1}, {"input", input}, {"output", json::array()}};
+  EXPECT_EQ(Written(parameters), document.dump(2) + "\n");
 }
 
 // The panel's texts are always UTF-8 (its strings repair other bytes when they are
