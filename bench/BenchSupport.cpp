@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+#include <memory>
 
 #include "VELDataExchangeBox.h"
 #include "VELDlgMultiList.h"
@@ -28,10 +28,6 @@ std::string FreshTemporaryDirectory() {
 }
 
 }  // namespace
-
-void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::runtime_error("benchmark setup failed: " + what);
-}
 
 QuietSession::QuietSession() : _session({QUONDIX_RESOURCE_DIR, "en"}) { velsim::TheJournal().SetEnabled(false); }
 
@@ -89,16 +85,6 @@ void SelectEveryOtherRow(VELBatchFrame& panel) {
   Require(test::PanelUser(panel).SelectRows(rows) == velsim::Input::Delivered, "the file list took no selection");
 }
 
-std::vector<FileParts> SplitAll(const std::vector<std::string>& files) {
-  std::vector<FileParts> parts;
-  parts.reserve(files.size());
-  for (const std::string& file : files) {
-    const auto separator = file.find_last_of('/');
-    parts.push_back({file.substr(0, separator), file.substr(separator + 1)});
-  }
-  return parts;
-}
-
 std::vector<RowCells> TakeRows(PanelPtr panel) {
   const auto& list = velsim::FindAs<VELDlgMultiList>(*panel, test::kFileList);
   std::vector<RowCells> rows(static_cast<std::size_t>(list.GetLineCount()));
@@ -107,6 +93,14 @@ std::vector<RowCells> TakeRows(PanelPtr panel) {
       list.GetColumnItem(static_cast<int>(column), rows[row][column], static_cast<int>(row));
   panel.reset();
   return rows;
+}
+
+void EvictCaches() {
+  // Twice the last-level cache of the machines the benchmarks run on (32 MiB), written a
+  // cache line at a time; the buffer is made once and kept.
+  constexpr std::size_t kBytes = std::size_t{64} << 20, kLine = 64;
+  static const std::unique_ptr<volatile char[]> buffer(new volatile char[kBytes]);
+  for (std::size_t at = 0; at < kBytes; at += kLine) buffer[at] = static_cast<char>(at);
 }
 
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchJob.h"
 #include "BenchSizes.h"
 #include "PanelWidgets.h"
 #include "VELBatchFrame.h"
@@ -18,14 +19,6 @@
 #include "velsim/sim/Session.h"
 
 namespace quondix::bench {
-
-// The format chosen for every benchmark job, and the extension of its files.
-inline constexpr const char* kFormatLabel = "STEP";
-inline constexpr const char* kFormatExtension = "stp";
-
-// Throws std::runtime_error, saying that the benchmark's setup failed and what, unless
-// the condition holds.
-void Require(bool condition, const std::string& what);
 
 // A session of the stand-in with the journal off, so that neither an operation nor its
 // floor pays for recording.
@@ -72,13 +65,6 @@ PanelPtr MakeFilledPanel(const std::string& target, const std::vector<std::strin
 // Selects every other row of the file list, the first included.
 void SelectEveryOtherRow(VELBatchFrame& panel);
 
-// A file path split as the panel splits it, in 8-bit text.
-struct FileParts {
-  std::string directory;
-  std::string name;
-};
-std::vector<FileParts> SplitAll(const std::vector<std::string>& files);
-
 // The texts of the row a file makes: file name, input directory, target, label.
 using RowCells = std::array<VELUnicodeString, 4>;
 // The rows of a filled panel, taken out of it before it goes: the very cells, in the
@@ -89,9 +75,17 @@ std::vector<RowCells> TakeRows(PanelPtr panel);
 // setup stays outside. Returns true, for registration at start-up.
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&));
 
-// The seconds one call of `work` takes, for benchmarks with manual timing.
+// Writes over a buffer larger than the machine's caches, so that what a case touched
+// while it was set up is no longer in them.
+void EvictCaches();
+
+// The seconds one call of `work` takes, for benchmarks with manual timing. The call
+// starts with the caches cold at every size: the data of 10,000 rows fits the caches and
+// that of 100,000 rows does not, so a growth timed warm would compare the cache's sizes,
+// not the code's work.
 template <class Work>
 double Seconds(Work&& work) {
+  EvictCaches();
   const auto start = std::chrono::steady_clock::now();
   std::forward<Work>(work)();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

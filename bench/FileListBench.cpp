@@ -1,15 +1,11 @@
 // Adding and removing rows at scale: one OK of a file box with N files against the least
 // work that gives the same rows, and one press of Remove with every other row selected
 // against one pass over the rows.
-#include <memory>
-#include <string_view>
-
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "Floors.h"
 #include "VELDlgMultiList.h"
-#include "VELFileMenuMethods.h"
-#include "velsim/records/StringAccess.h"
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
 
@@ -27,62 +23,8 @@ void Add(benchmark::State& state) {
   }
 }
 
-// The list as the panel lays it out, without the panel.
-void MakeFourColumns(VELDlgMultiList& list) {
-  VELUnicodeString titles[4] = {"File", "Input directory", "Output directory", "Format"};
-  list.SetColumnTitles(4, titles);
-}
-
-// A file box of the floor's own, made by the file-menu service as the panel makes its
-// own, shown, and with the files chosen in it.
-VELIFmuDialogBox* OpenOwnFileBox(const std::vector<std::string>& files) {
-  VELIFmuDialogBox* box = nullptr;
-  const HRESULT made = VELFileMenuMethods::CreateCurrentDocEnvDialogBox(nullptr, VELString("FloorFiles"), 0, box, nullptr);
-  Require(made >= 0 && box, "the file-menu service made no box");
-  box->SetVisibility(velsim::kShown);
-  Require(velsim::User::ChooseFiles(files), "the floor's file box took no files");
-  return box;
-}
-
-// The position of the path's last separator of either kind, found from the end.
-std::size_t LastSeparator(std::string_view path) {
-  for (std::size_t at = path.size(); at-- > 0;)
-    if (path[at] == '/' || path[at] == '\\') return at;
-  return std::string_view::npos;
-}
-
-// The four cells of a chosen file's row: its name and directory made from the path's
-// bytes, the target and the label shared, as the panel shares them.
-void AppendRow(VELDlgMultiList& list, const VELUnicodeString& path, const VELUnicodeString& target,
-               const VELUnicodeString& label) {
-  const std::string_view text(path.ConvertToChar(), static_cast<std::size_t>(velsim::StringAccess::ByteLength(path)));
-  const std::size_t separator = LastSeparator(text);
-  list.SetColumnItem(0, velsim::StringAccess::FromBytes(text.substr(separator + 1)), -1, velsim::kAppend);
-  list.SetColumnItem(1, velsim::StringAccess::FromBytes(text.substr(0, separator)), -1, velsim::kAppend);
-  list.SetColumnItem(2, target, -1, velsim::kAppend);
-  list.SetColumnItem(3, label, -1, velsim::kAppend);
-}
-
-// The least an OK does for the same rows, each step the fastest way the stand-in allows:
-// the box's selection read into an array, each path split at its last separator and its
-// row appended, the array let go, the box dismissed and released. It leaves out what the
-// panel does on its way (the split through the foundation's fixed buffers, a look at the
-// combo for each row's label, the box's directory kept for the next box, a notification
-// through the event loop), none of which the rows need.
-void AddSelection(VELIFmuDialogBox* box, VELDlgMultiList& list, const VELUnicodeString& target,
-                  const VELUnicodeString& label) {
-  const int count = box->GetSelectionCount();
-  {
-    const std::unique_ptr<VELUnicodeString[]> paths(new VELUnicodeString[static_cast<std::size_t>(count)]);
-    box->GetSelection(paths.get(), count);
-    for (int i = 0; i < count; ++i) AppendRow(list, paths[i], target, label);
-  }
-  box->Dismiss();
-  box->Release();
-}
-
-// The floor after the same setup as the OK, the panel's file box open with the files
-// chosen, so that both allocate from the same heap.
+// The floor (Floors.h) after the same setup as the OK, the panel's file box open with
+// the files chosen, so that both allocate from the same heap.
 void AddFloor(benchmark::State& state) {
   const JobDirectories job;
   const std::vector<std::string> files = job.Files(static_cast<int>(state.range(0)));

@@ -14,12 +14,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "VELGetRealPath.h"
 
 extern char** environ;
 
@@ -75,14 +75,12 @@ public:
                          kFormatLabel + "\npress " + test::kAddButton + "\nchoose";
     for (const std::string& file : files) script += " " + file;
     WriteFile(_script, script + "\nok\nexport\n");
-    _parts = SplitAll(files);
   }
 
   const std::string& Target() const { return _directories.Target(); }
   const std::string& Script() const { return _script; }
   // The input directories, sorted.
   const std::vector<std::string>& Inputs() const { return _inputs; }
-  const std::vector<FileParts>& Parts() const { return _parts; }
   // A file of the job's root for a run's output.
   std::string Output(const char* name) const { return _directories.Root() + "/" + name; }
 
@@ -90,7 +88,6 @@ private:
   JobDirectories _directories;
   std::string _script;
   std::vector<std::string> _inputs;
-  std::vector<FileParts> _parts;
 };
 
 // The job of that many files, made once in the run and removed at its end: making
@@ -140,97 +137,18 @@ void HostEndToEnd(benchmark::State& state) {
   state.counters["script_ms"] = scriptSeconds * 1e3;
 }
 
-// The parameters file written the plainest way, as velbatch writes every file: its bytes
-// made in a buffer and written to a temporary file beside the target 64 KiB at a time,
-// the file flushed to the disk and renamed over the target, the directory flushed.
-class PlainFile {
-public:
-  explicit PlainFile(std::string target)
-      : _target(std::move(target)), _temporary(_target + ".tmp"),
-        _file(open(_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) {
-    Require(_file >= 0, "cannot make " + _temporary);
-    _buffer.reserve(kPiece);
-  }
-  PlainFile& operator<<(std::string_view text) {
-    if (_buffer.size() + text.size() > kPiece) Flush();
-    _buffer.append(text);
-    return *this;
-  }
-  void Commit() {
-    Flush();
-    Require(fsync(_file) == 0 && close(std::exchange(_file, -1)) == 0, "cannot write " + _temporary);
-    Require(rename(_temporary.c_str(), _target.c_str()) == 0, "cannot rename " + _temporary);
-    const int directory = open(std::filesystem::path(_target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    Require(directory >= 0 && fsync(directory) == 0 && close(directory) == 0, "cannot flush the directory of " + _target);
-  }
-
-private:
-  static constexpr std::size_t kPiece = 64 * 1024;
-  void Flush() {
-    Require(write(_file, _buffer.data(), _buffer.size()) == static_cast<ssize_t>(_buffer.size()), "cannot write " + _temporary);
-    _buffer.clear();
-  }
-  std::string _target, _temporary, _buffer;
-  int _file;
-};
-
-// The real form of a directory, as the foundation gives it.
-std::string RealPathOf(const std::string& directory) {
-  VELUnicodeString* real = nullptr;
-  VELGetRealPath(VELUnicodeString(directory.c_str()), &real, 0);
-  const std::unique_ptr<VELUnicodeString> owned(real);
-  return owned ? owned->ConvertToChar() : directory;
-}
-
-// The same bytes as velbatch writes, written plainly; the job's paths need no escaping.
-// Each distinct directory is resolved once.
-void WritePlainly(const RealJob& job, const std::string& output) {
-  std::map<std::string, std::string, std::less<>> real;
-  const auto realOf = [&](const std::string& directory) -> const std::string& {
-    auto found = real.find(directory);
-    return found != real.end() ? found->second : real.emplace(directory, RealPathOf(directory)).first->second;
-  };
-  PlainFile file(output);
-  file << "{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n  \"input\": [";
-  const char* separator = "\n";
-  for (const FileParts& part : job.Parts()) {
-    file << separator << "    {\n      \"type\": \"file\",\n      \"name\": \"FileToProcess\",\n      \"path\": \""
-         << realOf(part.directory) << "/" << part.name << "\",\n      \"comment\": \"\",\n      \"kind\": 1\n    }";
-    separator = ",\n";
-  }
-  file << "\n  ],\n  \"output\": [";
-  separator = "\n";
-  const std::string& target = realOf(job.Target());
-  for (std::size_t n = 1; n <= job.Parts().size(); ++n) {
-    file << separator << "    {\n      \"type\": \"folder\",\n      \"name\": \"OutputFolder\",\n      \"path\": \""
-         << target << "\",\n      \"shownPath\": \"" << target
-         << "\",\n      \"kind\": 1,\n      \"filter\": \"*\"\n    },\n    {\n      \"type\": \"arg\",\n      \"name\": "
-            "\"OutputExtension"
-         << std::to_string(n) << "\",\n      \"value\": \"" << kFormatExtension << "\"\n    }";
-    separator = ",\n";
-  }
-  file << "\n  ]\n}\n";
-  file.Commit();
-}
-
-// The least work that gives velbatch's file: a process started and ended (the smallest
-// program there is), one real-path resolution per distinct directory, and
-// the same bytes written plainly and as durably. It leaves out reading the job, the panel
-// and the stand-in, none of which the file needs. Its file is checked against velbatch's
-// after the first turn.
+// The least work that gives velbatch's file, done by a program of its own
+// (HostFloor.cpp), run as velbatch is. Its file is checked against velbatch's after the
+// first turn.
 void HostEndToEndFloor(benchmark::State& state) {
   const RealJob& job = RealJobOf(state.range(0));
-  const QuietSession session;
   const std::string ours = job.Output("velbatch-for-floor.json"), plain = job.Output("floor.json");
   if (RunVelbatch(job, ours) != 0) return state.SkipWithError("velbatch failed on the generated job");
   bool compared = false;
   for (auto _ : state) {
     int status = 0;
-    state.SetIterationTime(Seconds([&] {
-      status = Run({QUONDIX_EMPTY_PROGRAM});
-      WritePlainly(job, plain);
-    }));
-    if (status != 0) return state.SkipWithError("the empty program failed");
+    state.SetIterationTime(Seconds([&] { status = Run({QUONDIX_HOST_FLOOR, job.Script(), plain}); }));
+    if (status != 0) return state.SkipWithError("the floor's program failed; run it by hand on bench's job");
     if (!std::exchange(compared, true) && Contents(ours) != Contents(plain))
       return state.SkipWithError("the floor's file differs from velbatch's: it is no floor of it");
   }

@@ -4,6 +4,7 @@
 // the memory of a large panel and velbatch's peak memory, each held against its goal.
 // Usage: QuondixBenchReport RESULTS.json...; exit 0 when every goal is met, 2 when one
 // is missed or a benchmark failed, 1 when the results cannot be read.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -41,8 +42,10 @@ constexpr Case kCases[] = {
      "resolved through the foundation in the same scope, the 3N batch-parameter calls with each path joined in one "
      "buffer"},
     {"HostEndToEnd", "host end to end", 2.0,
-     "the smallest program started and ended, one real-path resolution per distinct directory, and the same bytes "
-     "written plainly and as durably (flushed to the disk, renamed)"},
+     "a program of its own, started as velbatch is: the job read whole and its files split at its blanks, the same "
+     "bytes written plainly and as durably (flushed to the disk, renamed), and the calls of the add's and the "
+     "export's floors for the files (chosen in a file box, their rows added to a list, the rows put into batch "
+     "parameters); it ends without freeing"},
 };
 constexpr double kGrowthGoal = 11.0;
 
@@ -58,6 +61,7 @@ constexpr ScriptGoal kScriptGoals[] = {{kSmallJobRows, 1.0, true}, {kGoalRows, 0
 struct Run {
   double milliseconds = 0;
   Json counters;
+  bool fastest = false;  // the fastest of a process's repetitions
 };
 // Runs by case name, then by row count, fewest rows first.
 using Results = std::map<std::string, std::map<long, Run>>;
@@ -72,8 +76,20 @@ double ToMilliseconds(double time, const std::string& unit) {
 // Why a benchmark could not be measured: "Export/1000: the export reported a failure".
 using Failures = std::vector<std::string>;
 
-// Takes the fastest of repeated runs where there is one, the plain run otherwise; a run
-// that failed is kept among the failures.
+// The faster of one case's runs in two processes (two rounds of the benchmarks); the
+// script that velbatch runs beside keeps its fastest time of either.
+Run Faster(const Run& one, const Run& other) {
+  Run faster = other.milliseconds < one.milliseconds ? other : one;
+  constexpr const char* kScript = "script_ms";
+  if (one.counters.contains(kScript) && other.counters.contains(kScript))
+    faster.counters[kScript] =
+        std::min(one.counters.at(kScript).get<double>(), other.counters.at(kScript).get<double>());
+  return faster;
+}
+
+// Takes the fastest of repeated runs where there is one, the plain run otherwise, and of
+// the processes that ran the same benchmark the fastest; a run that failed is kept among
+// the failures.
 void Add(const Json& benchmark, Results& results, Failures& failures) {
   if (benchmark.value("error_occurred", false)) {
     failures.push_back(benchmark.value("name", "") + ": " + benchmark.value("error_message", ""));
@@ -86,9 +102,16 @@ void Add(const Json& benchmark, Results& results, Failures& failures) {
   if (slash == std::string::npos) return;
   const std::string name = runName.substr(0, slash);
   const long rows = std::stol(runName.substr(slash + 1));
+  const Run measured{ToMilliseconds(benchmark.at("real_time").get<double>(), benchmark.value("time_unit", "ns")),
+                     benchmark, runType == "aggregate"};
   auto& slot = results[name];
-  if (runType == "iteration" && slot.count(rows)) return;  // the fastest, if any, is kept
-  slot[rows] = {ToMilliseconds(benchmark.at("real_time").get<double>(), benchmark.value("time_unit", "ns")), benchmark};
+  const auto held = slot.find(rows);
+  if (held == slot.end()) {
+    slot.emplace(rows, measured);
+    return;
+  }
+  if (!measured.fastest) return;  // the fastest, if any, is kept
+  held->second = held->second.fastest ? Faster(held->second, measured) : measured;
 }
 
 bool Read(const char* path, Results& results, Failures& failures) {

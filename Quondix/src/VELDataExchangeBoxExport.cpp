@@ -21,7 +21,19 @@ struct ExportLists {
   VELListValVELUnicodeString inputPaths;
   VELListValVELUnicodeString outputFolders;
   VELListValVELUnicodeString extensions;
+  // The last row's label and its extension: the rows of a job mostly share one label,
+  // and each then shares its extension rather than looking it up again.
+  VELUnicodeString lastLabel, lastExtension;
 };
+
+// The extension of a row's label, the previous row's when the label is the same.
+const VELUnicodeString& ExtensionOf(const VELUnicodeString& label, ExportLists& lists) {
+  if (lists.extensions.Size() == 0 || !(label == lists.lastLabel.ConvertToChar())) {
+    lists.lastExtension = VELExtensionOf(label);
+    lists.lastLabel = label;
+  }
+  return lists.lastExtension;
+}
 
 void CollectRow(const VELDlgMultiList& list, int row, ExportLists& lists) {
   VELUnicodeString name, inputDir, outputDir, label;
@@ -34,7 +46,7 @@ void CollectRow(const VELDlgMultiList& list, int row, ExportLists& lists) {
   ResolveRealPath(outputDir);
   lists.outputFolders.Append(outputDir);
   list.GetColumnItem(3, label, row);
-  lists.extensions.Append(VELExtensionOf(label));
+  lists.extensions.Append(ExtensionOf(label, lists));
 }
 
 // Keeps the first failure the host reports, so that a refused entry is not reported

@@ -1,7 +1,8 @@
 // Chosen paths as a selection box reports them, each system as it reads paths: made
-// absolute from the job's directory, "." and ".." taken by name; on Windows a \\?\ path
-// kept as given and a drive-relative one taken on the job's drive or refused; and the
-// names the panel cannot carry as themselves refused, naming them.
+// absolute from the job's directory, "." and ".." taken by name, an absolute path that is
+// already normal kept as it stands; on Windows a \\?\ path kept as given and a
+// drive-relative one taken on the job's drive or refused; and the names the panel cannot
+// carry as themselves refused, naming them.
 #include "job/ChosenPath.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         Chosen{"Relative", "parts\\a.VELPart", "Z:\\jobs\\today\\parts\\a.VELPart"},
         Chosen{"DotsAndSlashes", "../parts/./a.VELPart", "Z:\\jobs\\parts\\a.VELPart"},
         Chosen{"Absolute", "C:/in/a.VELPart", "C:\\in\\a.VELPart"},
+        Chosen{"AbsoluteAndNormal", "c:\\in\\..a\\.b.VELPart", "c:\\in\\..a\\.b.VELPart"},
+        Chosen{"AbsoluteWithDots", "C:\\in\\x\\..\\.\\a.VELPart", "C:\\in\\a.VELPart"},
+        Chosen{"AbsoluteWithADoubledSeparator", "C:\\in\\\\a.VELPart", "C:\\in\\a.VELPart"},
         Chosen{"RootOfTheJobsDrive", "\\in\\a.VELPart", "Z:\\in\\a.VELPart"},
         Chosen{"UncShare", "\\\\server\\share\\a.VELPart", "\\\\server\\share\\a.VELPart"},
         Chosen{"TrailingSeparator", "C:\\out\\", "C:\\out"},
@@ -59,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Chosen{"Relative", "parts/a.VELPart", "/jobs/today/parts/a.VELPart"},
                       Chosen{"Dots", "../parts/./a.VELPart", "/jobs/parts/a.VELPart"},
                       Chosen{"Absolute", "/in/a.VELPart", "/in/a.VELPart"},
+                      Chosen{"AbsoluteAndNormal", "/in/..a/.b.VELPart", "/in/..a/.b.VELPart"},
+                      Chosen{"AbsoluteWithDots", "/in/x/.././a.VELPart", "/in/a.VELPart"},
+                      Chosen{"AbsoluteWithADoubledSeparator", "/in//a.VELPart", "/in/a.VELPart"},
+                      Chosen{"TrailingDot", "/out/.", "/out"},
                       Chosen{"TrailingSeparator", "/out/", "/out"},
                       Chosen{"Root", "/", "/"},
                       Chosen{"BackslashKept", "sub\\b.VELPart", "/jobs/today/sub\\b.VELPart"}),

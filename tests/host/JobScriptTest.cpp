@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"QuotedHashIsNoComment", "\"#x\" y", {{"#x", "y"}}},
         Split{"CrLf", "press a\r\nok\r\n", {{"press", "a"}, {"ok"}}},
         Split{"NonAscii", "choose /t/Été/Ключ/図面.VELDrawing", {{"choose", "/t/Été/Ключ/図面.VELDrawing"}}},
+        // A character across two of the blocks in which ASCII is skipped.
+        Split{"NonAsciiAcrossAsciiBlocks", "choose /jobs/models/engine/lon/Übersicht",
+              {{"choose", "/jobs/models/engine/lon/Übersicht"}}},
         Split{"Empty", "", {}},
         Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}},
         Split{"EscapedPart", R"(choose $'/in/say "hi"\n.VELPart')", {{"choose", "/in/say \"hi\"\n.VELPart"}}},
@@ -85,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"NulInComment", "# a\0b"sv, 1, "NUL"},
                       Fault{"InvalidUtf8", "press a\n\nchoose \xC3(\n", 3, "UTF-8"},
                       Fault{"OverlongUtf8", "choose \xC0\xAF", 1, "UTF-8"},
+                      Fault{"InvalidUtf8PastAnAsciiBlock",
+                            "choose /jobs/models/engine/a-long-name-of-a-part\xC3(-and-the-rest-of-it\n", 1, "UTF-8"},
                       Fault{"OpenQuote", "press a\nchoose \"a b\n\"\n", 2, "quote"},
                       Fault{"OpenEscapedPart", "choose $'a b\n", 1, "not closed"},
                       Fault{"BackslashAtTheEnd", "choose $'a\\", 1, "not closed"},

@@ -83,6 +83,14 @@ TEST_F(ExportTest, OneRow) {
                    "EndOutput()"}));
 }
 
+// The calls that numbered the rows' extensions, in order.
+Calls ArgumentCalls(const VELBatchParameters& parameters) {
+  Calls arguments;
+  for (const std::string& call : BatchCallTexts(parameters))
+    if (call.starts_with("InsertSimpleArg")) arguments.push_back(call);
+  return arguments;
+}
+
 TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
   ASSERT_TRUE(ChooseTarget("/out"));
   for (int position = -1; position <= 10; ++position) {
@@ -107,11 +115,21 @@ TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
   };
   VELBatchParameters parameters;
   EXPECT_TRUE(Exports(parameters, S_OK));
-  Calls arguments;
-  for (const std::string& call : BatchCallTexts(parameters))
-    if (call.starts_with("InsertSimpleArg")) arguments.push_back(call);
-  EXPECT_EQ(arguments, expected);
+  EXPECT_EQ(ArgumentCalls(parameters), expected);
   EXPECT_EQ(BatchCallTexts(parameters).size(), 12u * 3 + 4);
+}
+
+// Rows that share a label share its extension; a label that changes and comes back
+// gives each row its own.
+TEST_F(ExportTest, RowsThatRepeatAndChangeTheirLabelEachGetTheirOwnExtension) {
+  ASSERT_TRUE(AddUnder("/out", "STEP", {"/in/a", "/in/b"}));
+  ASSERT_TRUE(AddUnder("/out", "DXF", {"/in/c"}));
+  ASSERT_TRUE(AddUnder("/out", "STEP", {"/in/d"}));
+  VELBatchParameters parameters;
+  EXPECT_TRUE(Exports(parameters, S_OK));
+  EXPECT_EQ(ArgumentCalls(parameters),
+            (Calls{"InsertSimpleArg(OutputExtension1, stp)", "InsertSimpleArg(OutputExtension2, stp)",
+                   "InsertSimpleArg(OutputExtension3, dxf)", "InsertSimpleArg(OutputExtension4, stp)"}));
 }
 
 TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput) {

@@ -1,6 +1,8 @@
 // Chosen paths made absolute, each system as it reads them.
 #include "job/ChosenPath.h"
 
+#include <string_view>
+
 #ifdef _WIN32
 #include <cwctype>
 #endif
@@ -38,9 +40,36 @@ Result<fs::path> FromBase(const std::string& word, fs::path path, const fs::path
 }
 #endif
 
+// True when the path is absolute and already as lexically_normal leaves it, and so its
+// own absolute form: a root, then names other than "." and "..", one separator between
+// each two and none at the end. A box gives such paths, and a job of many files takes
+// each without a round trip through std::filesystem.
+bool IsNormalAbsolute(std::string_view word) {
+#ifdef _WIN32
+  // A drive's root ("C:\"); a "/" anywhere is a separator still to be made "\".
+  constexpr char separator = '\\';
+  const char letter = word.empty() ? '\0' : static_cast<char>(word[0] | 0x20);
+  const bool drive = letter >= 'a' && letter <= 'z' && word.size() >= 3 && word[1] == ':';
+  if (!drive || word[2] != separator || word.find('/') != std::string_view::npos) return false;
+  word.remove_prefix(3);
+#else
+  constexpr char separator = '/';
+  if (!word.starts_with(separator)) return false;
+  word.remove_prefix(1);
+#endif
+  for (;;) {
+    const std::size_t end = word.find(separator);
+    const std::string_view name = word.substr(0, end);
+    if (name.empty() || name == "." || name == "..") return false;
+    if (end == std::string_view::npos) return true;
+    word.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
 
-Result<std::string> AbsolutePath(const std::string& word, const fs::path& base) {
+Result<std::string> AbsolutePath(std::string word, const fs::path& base) {
+  if (IsNormalAbsolute(word)) return word;
   fs::path path = velsim::PathFromUtf8(word);
 #ifdef _WIN32
   if (IsVerbatim(path)) return word;

@@ -15,6 +15,7 @@
 #include "job/PanelNames.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
+#include "render/ParametersFile.h"
 #include "render/StateJson.h"
 #include "velsim/records/StringAccess.h"
 #include "velsim/sim/Observe.h"
@@ -38,11 +39,13 @@ namespace {
 
 constexpr std::size_t kAny = ~std::size_t{0};
 
-// Makes each word absolute; on failure, the fault of the first that cannot be.
+// Makes each word absolute, moved into its absolute form (a path that is one already
+// stays where it is); on failure, the fault of the first that cannot be, that word then
+// gone from the run's words.
 Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
                     const fs::path& base) {
   for (; word != end; ++word) {
-    auto absolute = AbsolutePath(*word, base);
+    auto absolute = AbsolutePath(std::move(*word), base);
     if (!absolute) return absolute.Fault();
     *word = std::move(*absolute);
   }
@@ -198,17 +201,18 @@ Status JobRunner::Press(Words& words) {
 Status JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return Failure{"no selection box is open; press the button that opens one first"};
-  const std::vector<std::string> paths(words.begin() + 1, words.end());
-  for (const std::string& path : paths)
-    if (Status carried = PanelCarries(path); !carried) return carried;
+  const auto paths = words.begin() + 1;
+  for (auto path = paths; path != words.end(); ++path)
+    if (Status carried = PanelCarries(*path); !carried) return carried;
   if (!open->IsDirectoryBox()) {
-    velsim::User::ChooseFiles(paths);
+    // The box keeps its copy of the paths; the words stay the command's, as it ran.
+    velsim::User::ChooseFiles(std::vector<std::string>(paths, words.end()));
     return {};
   }
-  if (paths.size() != 1)
-    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(paths.size()) +
+  if (words.size() != 2)
+    return Failure{"the open box " + open->name + " chooses one directory, and " + std::to_string(words.size() - 1) +
                    " paths were given"};
-  velsim::User::ChooseDirectory(paths.front());
+  velsim::User::ChooseDirectory(*paths);
   return {};
 }
 

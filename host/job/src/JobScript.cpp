@@ -27,13 +27,30 @@ std::string_view WithoutLineBreak(std::string_view line) {
   return line;
 }
 
+// The first byte of the text that is not ASCII, or where only a short tail is left: a
+// job script is mostly ASCII, and a block's bytes are checked together, many at a time.
+const char* SkipAscii(const char* at, const char* end) {
+  constexpr std::ptrdiff_t kBlock = 32;
+  for (; end - at >= kBlock; at += kBlock) {
+    unsigned char bits = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) bits |= static_cast<unsigned char>(at[i]);
+    if (bits & 0x80) break;
+  }
+  return at;
+}
+
+bool IsUtf8(std::string_view text) {
+  const char* end = text.data() + text.size();
+  return utf8::find_invalid(SkipAscii(text.data(), end), end) == end;
+}
+
 // Nothing when the bytes of the line (its line break dropped) can be a script line; else
 // why not. A CR can only be part of a line break: one elsewhere is the break of a script
 // saved with CR alone, whose lines would otherwise run together into one.
 Status CheckBytes(std::string_view line) {
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
-  if (utf8::find_invalid(line.begin(), line.end()) != line.end())
+  if (!IsUtf8(line))
     return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
   if (line.find('\r') != std::string_view::npos)
     return Failure{"the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone "
@@ -123,7 +140,13 @@ Result<ScannedLine> ScanWords(std::string_view line) {
         if (!closed) return closed.Fault();
         if (!*closed) scanned.open = OpenPart::kEscaped;
       } else {
-        word += line[i++];
+        // A plain run, to a blank, a quote or a "$" that may open an escaped part: a
+        // job's chosen paths are long runs of plain bytes.
+        const auto end = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.end(),
+                                      [](char c) { return IsBlank(c) || c == '"' || c == '$'; });
+        const auto stop = static_cast<std::size_t>(end - line.begin());
+        word.append(line.substr(i, stop - i));
+        i = stop;
       }
     }
   }

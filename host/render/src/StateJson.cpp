@@ -1,7 +1,5 @@
-// The dump, trace and parameters-file JSON.
+// The dump and trace JSON.
 #include "render/StateJson.h"
-
-#include <filesystem>
 
 namespace velbatch {
 
@@ -53,37 +51,6 @@ json Value(const velsim::JournalValue& value) {
   return std::visit([](const auto& held) -> json { return held; }, value);
 }
 
-// The path with every separator the system's own, so a joined "dir\name" names the file.
-std::string NativeSeparators(std::string path) {
-  constexpr char native = std::filesystem::path::preferred_separator;
-  constexpr char foreign = native == '/' ? '\\' : '/';
-  for (char& c : path)
-    if (c == foreign) c = native;
-  return path;
-}
-
-json Entry(const velsim::BatchFile& file) {
-  return {{"type", "file"}, {"name", file.name}, {"path", NativeSeparators(file.path)}, {"comment", file.comment},
-          {"kind", file.kind}};
-}
-json Entry(const velsim::BatchFolder& folder) {
-  return {{"type", "folder"},   {"name", folder.name}, {"path", NativeSeparators(folder.path)},
-          {"shownPath", NativeSeparators(folder.shownPath)}, {"kind", folder.kind}, {"filter", folder.filter}};
-}
-json Entry(const velsim::BatchArg& arg) { return {{"type", "arg"}, {"name", arg.name}, {"value", arg.value}}; }
-
-// One section as the whole document's dump(2) would write it, one entry at a time.
-void WriteSection(const char* name, const velsim::BatchEntries& entries, bool last,
-                  const std::function<void(std::string_view)>& write) {
-  write(std::string("  \"") + name + "\": [");
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string entry = std::visit([](const auto& held) { return Entry(held); }, entries[i]).dump(2);
-    for (auto at = entry.find('\n'); at != std::string::npos; at = entry.find('\n', at + 5)) entry.replace(at, 1, "\n    ");
-    write((i == 0 ? "\n    " : ",\n    ") + entry);
-  }
-  write(std::string(entries.empty() ? "]" : "\n  ]") + (last ? "\n" : ",\n"));
-}
-
 }  // namespace
 
 json DumpState(const velsim::WidgetView& panel) {
@@ -99,13 +66,6 @@ json TraceEntry(const velsim::JournalEntry& entry) {
   json args = json::array();
   for (const velsim::JournalValue& arg : entry.args) args.push_back(Value(arg));
   return {{"call", entry.call}, {"args", args}, {"result", Value(entry.result)}};
-}
-
-void WriteParametersFile(const VELBatchParameters& parameters, const std::function<void(std::string_view)>& write) {
-  write("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
-  WriteSection("input", velsim::BatchInputOf(parameters), false, write);
-  WriteSection("output", velsim::BatchOutputOf(parameters), true, write);
-  write("}\n");
 }
 
 }  // namespace velbatch

@@ -1,6 +1,11 @@
 // The batch parameters: calls checked against the sections, kept in order.
 #include "VELBatchParameters.h"
 
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "velsim/records/ResultCodes.h"
 #include "velsim/standin/BatchParametersAccess.h"
 #include "velsim/standin/Runtime.h"
@@ -18,6 +23,41 @@ bool AllTexts(std::initializer_list<const char*> texts) {
   return true;
 }
 
+// The copies of the entries' texts, in blocks that never move, so that an entry's views
+// stay valid as the parameters grow. A text that is the same as the one kept last in its
+// place (a folder's path, a file's name) is that one again.
+class Texts {
+public:
+  // A place an entry's text is kept in: one field of one kind of entry.
+  using Place = std::string_view;
+
+  std::string_view Keep(const char* text, Place& last) {
+    const std::string_view wanted(text);
+    if (wanted != last) last = Copy(wanted);
+    return last;
+  }
+
+private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  std::string_view Copy(std::string_view text) {
+    if (text.size() > _room) {
+      const std::size_t size = std::max(kBlock, text.size());
+      _blocks.emplace_back(new char[size]);
+      _free = _blocks.back().get();
+      _room = size;
+    }
+    const std::string_view copy(_free, text.size());
+    _free = std::copy(text.begin(), text.end(), _free);
+    _room -= text.size();
+    return copy;
+  }
+
+  std::vector<std::unique_ptr<char[]>> _blocks;
+  char* _free = nullptr;
+  std::size_t _room = 0;
+};
+
 }  // namespace
 
 struct VELBatchParameters::Store {
@@ -26,6 +66,17 @@ struct VELBatchParameters::Store {
   velsim::BatchCalls calls;
   velsim::BatchEntries input;
   velsim::BatchEntries output;
+  Texts texts;
+  // The text each field of each kind of entry kept last.
+  struct {
+    Texts::Place name, path, comment;
+  } file;
+  struct {
+    Texts::Place name, path, shownPath, filter;
+  } folder;
+  struct {
+    Texts::Place name, value;
+  } arg;
 
   // Answers the session's injected failure of the operation, if any, else `result`. The
   // call is recorded, and its arguments made, only while the journal records: a large
@@ -74,7 +125,11 @@ HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const
                            : _store->open != Store::Section::Input ? E_UNEXPECTED
                                                                    : S_OK;
   const HRESULT result = _store->Answer("InsertFile", expected, name, path, comment, kind);
-  if (result >= 0) _store->input.emplace_back(velsim::BatchFile{name, path, comment, kind});
+  if (result < 0) return result;
+  Store& store = *_store;
+  store.input.emplace_back(velsim::BatchFile{store.texts.Keep(name, store.file.name),
+                                             store.texts.Keep(path, store.file.path),
+                                             store.texts.Keep(comment, store.file.comment), kind});
   return result;
 }
 
@@ -84,7 +139,12 @@ HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, con
                            : _store->open != Store::Section::Output ? E_UNEXPECTED
                                                                     : S_OK;
   const HRESULT result = _store->Answer("InsertFolder", expected, name, path, shownPath, kind, filter);
-  if (result >= 0) _store->output.emplace_back(velsim::BatchFolder{name, path, shownPath, kind, filter});
+  if (result < 0) return result;
+  Store& store = *_store;
+  store.output.emplace_back(velsim::BatchFolder{store.texts.Keep(name, store.folder.name),
+                                                store.texts.Keep(path, store.folder.path),
+                                                store.texts.Keep(shownPath, store.folder.shownPath), kind,
+                                                store.texts.Keep(filter, store.folder.filter)});
   return result;
 }
 
@@ -92,7 +152,9 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
   velsim::BatchEntries* entries = _store->OpenEntries();
   const HRESULT expected = !AllTexts({name, value}) ? E_INVALIDARG : !entries ? E_UNEXPECTED : S_OK;
   const HRESULT result = _store->Answer("InsertSimpleArg", expected, name, value);
-  if (result >= 0) entries->emplace_back(velsim::BatchArg{name, value});
+  if (result < 0) return result;
+  Store& store = *_store;
+  entries->emplace_back(velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
   return result;
 }
 

@@ -1,6 +1,8 @@
 // The user's actions on named widgets and in the open selection box.
 #include "velsim/sim/User.h"
 
+#include <utility>
+
 #include "VELDlgCombo.h"
 #include "VELDlgEditor.h"
 #include "VELDlgMultiList.h"
@@ -59,16 +61,17 @@ bool User::ChooseDirectory(const std::string& directory) {
   return true;
 }
 
-bool User::ChooseFiles(const std::vector<std::string>& paths) {
+bool User::ChooseFiles(std::vector<std::string> paths) {
   const BoxRecord* open = OpenBox();
   if (!open) return false;
-  return ChooseFiles(paths.empty() ? open->directory : DirectoryOf(paths.front()), paths);
+  std::string directory = paths.empty() ? open->directory : DirectoryOf(paths.front());
+  return ChooseFiles(std::move(directory), std::move(paths));
 }
 
-bool User::ChooseFiles(const std::string& directory, const std::vector<std::string>& paths) {
+bool User::ChooseFiles(std::string directory, std::vector<std::string> paths) {
   BoxRecord* open = OpenBox();
   if (!open || open->IsDirectoryBox()) return false;
-  open->box->Choose(directory, paths);
+  open->box->Choose(std::move(directory), std::move(paths));
   return true;
 }
 

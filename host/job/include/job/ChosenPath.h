@@ -16,7 +16,7 @@ namespace velbatch {
 // failure, why the path cannot be made absolute: it is relative and `base` is empty (the
 // working directory is gone), or it is relative to the current directory of another
 // drive, which a job cannot know.
-Result<std::string> AbsolutePath(const std::string& word, const std::filesystem::path& base);
+Result<std::string> AbsolutePath(std::string word, const std::filesystem::path& base);
 
 // Nothing when the panel can carry the path as itself; else why not, naming it. The panel
 // joins a directory and a name with a backslash, and the parameters file takes every

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,23 +19,26 @@ struct BatchCall {
   std::int32_t result;
 };
 
-// Each kind of entry holds the values of its call, and only those.
+// Each kind of entry holds the values of its call, and only those. Its texts are views
+// of the batch parameters' own copies, which live as long as the parameters: a job of
+// many files repeats most texts (a name, the target folder, an extension), and each is
+// kept once for a run of entries that repeat it.
 struct BatchFile {
-  std::string name;
-  std::string path;
-  std::string comment;  // the text the host keeps with the file
+  std::string_view name;
+  std::string_view path;
+  std::string_view comment;  // the text the host keeps with the file
   std::int64_t kind;
 };
 struct BatchFolder {
-  std::string name;
-  std::string path;
-  std::string shownPath;
+  std::string_view name;
+  std::string_view path;
+  std::string_view shownPath;
   std::int64_t kind;
-  std::string filter;
+  std::string_view filter;
 };
 struct BatchArg {
-  std::string name;
-  std::string value;
+  std::string_view name;
+  std::string_view value;
 };
 using BatchEntry = std::variant<BatchFile, BatchFolder, BatchArg>;
 

@@ -53,10 +53,11 @@ public:
   // In the open directory box: the directory. False when no directory box is open.
   static bool ChooseDirectory(const std::string& directory);
   // In the open file box: the files, the box then showing the first one's directory (or,
-  // for no file, the directory it shows). False when no file box is open.
-  static bool ChooseFiles(const std::vector<std::string>& paths);
+  // for no file, the directory it shows). False when no file box is open. The box keeps
+  // the paths, so a caller that needs them no more hands them over without a copy.
+  static bool ChooseFiles(std::vector<std::string> paths);
   // In the open file box: the files, the box then showing that directory.
-  static bool ChooseFiles(const std::string& directory, const std::vector<std::string>& paths);
+  static bool ChooseFiles(std::string directory, std::vector<std::string> paths);
   // OK or Cancel in the open box; Invalid when no box is open.
   static Input Confirm();
   static Input Cancel();
