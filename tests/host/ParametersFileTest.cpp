@@ -120,7 +120,8 @@ TEST(ParametersFileSections, EveryEntryKeepsItsOwnTextsAsTheyChange) {
   for (const std::string& path : paths) {
     const std::string comment = path.size() % 2 ? "odd" : "";
     ASSERT_GE(parameters.InsertFile("FileToProcess", path.c_str(), comment.c_str(), VELComFileType_Document), 0);
-    input.push_back({{"type", "file"}, {"name", "FileToProcess"}, {"path", path}, {"comment", comment}, {"kind", 1}});
+    input.push_back(
+        {{"type", "file"}, {"name", "FileToProcess"}, {"path", Native(path)}, {"comment", comment}, {"kind", 1}});
   }
   ASSERT_GE(parameters.EndInput(), 0);
   const json document = {{"format", "velbatch-parameters"}, {"version", 1}, {"input", input}, {"output", json::array()}};
