@@ -82,7 +82,8 @@ void MakeFourColumns(VELDlgMultiList& list) {
 
 VELIFmuDialogBox* OpenOwnFileBox(std::vector<std::string> files) {
   VELIFmuDialogBox* box = nullptr;
-  const HRESULT made = VELFileMenuMethods::CreateCurrentDocEnvDialogBox(nullptr, VELString("FloorFiles"), 0, box, nullptr);
+  const HRESULT made =
+      VELFileMenuMethods::CreateCurrentDocEnvDialogBox(nullptr, VELString("FloorFiles"), 0, box, nullptr);
   Require(made >= 0 && box, "the file-menu service made no box");
   box->SetVisibility(velsim::kShown);
   Require(velsim::User::ChooseFiles(std::move(files)), "the floor's file box took no files");

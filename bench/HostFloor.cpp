@@ -74,7 +74,8 @@ Job ReadJob(const char* path) {
 class PlainFile {
 public:
   explicit PlainFile(std::string target)
-      : _target(std::move(target)), _temporary(_target + ".tmp"),
+      : _target(std::move(target)),
+        _temporary(_target + ".tmp"),
         _file(open(_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) {
     Require(_file >= 0, "cannot make " + _temporary);
     _buffer.reserve(kPiece);
@@ -89,13 +90,15 @@ public:
     Require(fsync(_file) == 0 && close(std::exchange(_file, -1)) == 0, "cannot write " + _temporary);
     Require(rename(_temporary.c_str(), _target.c_str()) == 0, "cannot rename " + _temporary);
     const int directory = open(std::filesystem::absolute(_target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    Require(directory >= 0 && fsync(directory) == 0 && close(directory) == 0, "cannot flush the directory of " + _target);
+    Require(directory >= 0 && fsync(directory) == 0 && close(directory) == 0,
+            "cannot flush the directory of " + _target);
   }
 
 private:
   static constexpr std::size_t kPiece = 64 * 1024;
   void Flush() {
-    Require(write(_file, _buffer.data(), _buffer.size()) == static_cast<ssize_t>(_buffer.size()), "cannot write " + _temporary);
+    Require(write(_file, _buffer.data(), _buffer.size()) == static_cast<ssize_t>(_buffer.size()),
+            "cannot write " + _temporary);
     _buffer.clear();
   }
   std::string _target, _temporary, _buffer;
@@ -132,11 +135,12 @@ void WritePlainly(const Job& job, const std::string& output) {
   separator = "\n";
   const std::string& target = realOf(job.target);
   for (std::size_t n = 1; n <= job.files.size(); ++n) {
-    file << separator << "    {\n      \"type\": \"folder\",\n      \"name\": \"OutputFolder\",\n      \"path\": \""
-         << target << "\",\n      \"shownPath\": \"" << target
-         << "\",\n      \"kind\": 1,\n      \"filter\": \"*\"\n    },\n    {\n      \"type\": \"arg\",\n      \"name\": "
-            "\"OutputExtension"
-         << std::to_string(n) << "\",\n      \"value\": \"" << kFormatExtension << "\"\n    }";
+    file
+        << separator << "    {\n      \"type\": \"folder\",\n      \"name\": \"OutputFolder\",\n      \"path\": \""
+        << target << "\",\n      \"shownPath\": \"" << target
+        << "\",\n      \"kind\": 1,\n      \"filter\": \"*\"\n    },\n    {\n      \"type\": \"arg\",\n      \"name\": "
+           "\"OutputExtension"
+        << std::to_string(n) << "\",\n      \"value\": \"" << kFormatExtension << "\"\n    }";
     separator = ",\n";
   }
   file << "\n  ]\n}\n";

@@ -124,7 +124,8 @@ TEST(ParametersFileSections, EveryEntryKeepsItsOwnTextsAsTheyChange) {
         {{"type", "file"}, {"name", "FileToProcess"}, {"path", Native(path)}, {"comment", comment}, {"kind", 1}});
   }
   ASSERT_GE(parameters.EndInput(), 0);
-  const json document = {{"format", "velbatch-parameters"}, {"version", 1}, {"input", input}, {"output", json::array()}};
+  const json document = {
+      {"format", "velbatch-parameters"}, {"version", 1}, {"input", input}, {"output", json::array()}};
   EXPECT_EQ(Written(parameters), document.dump(2) + "\n");
 }
 

@@ -60,8 +60,18 @@ private:
   static constexpr std::size_t kPiece = 64 * 1024;
 
   // The places of the entries' texts.
-  enum Place { kFileName, kFilePath, kFileComment, kFolderName, kFolderPath, kFolderShownPath, kFolderFilter,
-               kArgName, kArgValue, kPlaces };
+  enum Place {
+    kFileName,
+    kFilePath,
+    kFileComment,
+    kFolderName,
+    kFolderPath,
+    kFolderShownPath,
+    kFolderFilter,
+    kArgName,
+    kArgValue,
+    kPlaces
+  };
   static bool IsPath(Place place) { return place == kFilePath || place == kFolderPath || place == kFolderShownPath; }
 
   // A place's text as written last. The batch parameters keep a text that repeats its

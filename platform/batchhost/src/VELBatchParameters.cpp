@@ -154,7 +154,8 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
   const HRESULT result = _store->Answer("InsertSimpleArg", expected, name, value);
   if (result < 0) return result;
   Store& store = *_store;
-  entries->emplace_back(velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
+  entries->emplace_back(
+      velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
   return result;
 }
 
