@@ -89,7 +89,7 @@ void RemoveFloor(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool registered = RegisterScaled("Add", Add) && RegisterScaled("AddFloor", AddFloor) &&
-                                          RegisterScaled("Remove", Remove) && RegisterScaled("RemoveFloor", RemoveFloor);
+                                         RegisterScaled("Remove", Remove) && RegisterScaled("RemoveFloor", RemoveFloor);
 
 }  // namespace
 }  // namespace quondix::bench

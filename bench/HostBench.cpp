@@ -120,7 +120,8 @@ std::string Contents(const std::string& path) {
 // script's fastest is its counter. Their files are compared after the first turn.
 void HostEndToEnd(benchmark::State& state) {
   if (!*QUONDIX_PYTHON3)
-    return state.SkipWithError("Debian's python3 is missing: run scripts/install-dependencies python3, then build again");
+    return state.SkipWithError(
+        "Debian's python3 is missing: run scripts/install-dependencies python3, then build again");
   const RealJob& job = RealJobOf(state.range(0));
   const std::string ours = job.Output("velbatch.json"), theirs = job.Output("script.json");
   double scriptSeconds = 1e300;
@@ -129,7 +130,8 @@ void HostEndToEnd(benchmark::State& state) {
     int status = 0, scriptStatus = 0;
     state.SetIterationTime(Seconds([&] { status = RunVelbatch(job, ours); }));
     scriptSeconds = std::min(scriptSeconds, Seconds([&] { scriptStatus = RunScript(job, theirs); }));
-    if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's script");
+    if (status != 0)
+      return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's script");
     if (scriptStatus != 0) return state.SkipWithError("the Python script failed on the job's files; run it by hand");
     if (!std::exchange(compared, true) && Contents(ours) != Contents(theirs))
       return state.SkipWithError("velbatch and the Python script wrote different files");

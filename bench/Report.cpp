@@ -225,11 +225,12 @@ bool ReportScript(const Results& results) {
     const ScriptGoal* goal = nullptr;
     for (const ScriptGoal& candidate : kScriptGoals)
       if (candidate.rows == rows) goal = &candidate;
-    if (!goal)
+    if (!goal) {
       std::printf(" |\n");
-    else
-      met = PrintGoal(goal->below ? "<" : "≤", goal->ratio, goal->below ? ratio < goal->ratio : ratio <= goal->ratio) &&
-            met;
+      continue;
+    }
+    const bool reached = goal->below ? ratio < goal->ratio : ratio <= goal->ratio;
+    met = PrintGoal(goal->below ? "<" : "≤", goal->ratio, reached) && met;
   }
   return met;
 }
@@ -265,9 +266,10 @@ bool ReportHostMemory(const Results& results) {
   if (!run) return true;
   const Json& counters = run->counters;
   const double peak = counters.value("peak_MiB", 0.0), budget = counters.value("budget_MiB", 0.0);
-  std::printf("\n| velbatch memory, rows | parameters file MiB | peak resident MiB | budget MiB | peak / budget | goal |\n"
-              "|---:|---:|---:|---:|---:|---|\n| %s | %.1f | %.1f | %.1f | %.2f |",
-              Grouped(kGoalRows).c_str(), counters.value("file_MiB", 0.0), peak, budget, peak / budget);
+  std::printf(
+      "\n| velbatch memory, rows | parameters file MiB | peak resident MiB | budget MiB | peak / budget | goal |\n"
+      "|---:|---:|---:|---:|---:|---|\n| %s | %.1f | %.1f | %.1f | %.2f |",
+      Grouped(kGoalRows).c_str(), counters.value("file_MiB", 0.0), peak, budget, peak / budget);
   return PrintGoal("≤", 1.0, peak <= budget);
 }
 
@@ -293,6 +295,7 @@ int main(int argc, char** argv) {
   met = ReportHostMemory(results) && met;
   for (const std::string& failure : failures) std::printf("\nFAILED %s\n", failure.c_str());
   if (!met) std::printf("\nsome goals are missed: see the lines marked MISSED\n");
-  if (!failures.empty()) std::printf("\nsome benchmarks failed, so their goals are unchecked: see the lines marked FAILED\n");
+  if (!failures.empty())
+    std::printf("\nsome benchmarks failed, so their goals are unchecked: see the lines marked FAILED\n");
   return met && failures.empty() ? 0 : 2;
 }

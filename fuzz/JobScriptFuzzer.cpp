@@ -67,7 +67,8 @@ void CheckRefused(std::string_view content, const velbatch::ScriptError& error) 
 void CheckQuoting(std::string_view word) {
   const auto quoted = velbatch::QuoteWord(word);
   const bool writable = word.find('\0') == std::string_view::npos && utf8::is_valid(word.begin(), word.end());
-  Require(static_cast<bool>(quoted) == writable, "only a word with a NUL byte or bytes that are not UTF-8 cannot be written");
+  Require(static_cast<bool>(quoted) == writable,
+          "only a word with a NUL byte or bytes that are not UTF-8 cannot be written");
   if (!quoted) return;
   const velbatch::ParsedScript parsed = velbatch::ParseJobScript(*quoted);
   Require(parsed && parsed->size() == 1 && parsed->front().words == std::vector<std::string>{std::string(word)},

@@ -74,7 +74,8 @@ HRESULT VELDataExchangeBox::FillParametersFile(VELBatchParameters& parameters, i
   FirstFailure failure;
   failure.Note(parameters.BeginInput());
   for (int n = 1; n <= lists.inputPaths.Size(); ++n)
-    failure.Note(parameters.InsertFile("FileToProcess", lists.inputPaths[n].ConvertToChar(), "", VELComFileType_Document));
+    failure.Note(
+        parameters.InsertFile("FileToProcess", lists.inputPaths[n].ConvertToChar(), "", VELComFileType_Document));
   failure.Note(parameters.EndInput());
 
   failure.Note(parameters.BeginOutput());

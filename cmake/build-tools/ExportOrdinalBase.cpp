@@ -50,7 +50,7 @@ private:
   std::vector<unsigned char> _bytes;
 };
 
-// Offsets in the PE format (Microsoft's "PE Format" specification).
+// Offsets in the PE format, as Microsoft's "PE Format" documents them.
 constexpr std::uint64_t kNewHeaderOffset = 0x3c;
 constexpr std::uint32_t kPeSignature = 0x00004550;  // "PE\0\0"
 constexpr std::uint16_t kPe32Plus = 0x20b;
@@ -77,12 +77,15 @@ public:
     // A checksum would have to be made again; lld-link writes none unless told to (/release).
     if (image.Get<std::uint32_t>(optional + kCheckSum) != 0)
       throw Refusal("it has a checksum, which this tool does not make again");
-    if (image.Get<std::uint32_t>(optional + kDirectoryCount) == 0 || image.Get<std::uint32_t>(optional + kExportDirectory) == 0)
+    if (image.Get<std::uint32_t>(optional + kDirectoryCount) == 0 ||
+        image.Get<std::uint32_t>(optional + kExportDirectory) == 0)
       throw Refusal("it has no export table");
   }
 
   Image& Bytes() { return _image; }
-  std::uint32_t ExportDirectory() const { return _image.Get<std::uint32_t>(_headers + kOptionalHeader + kExportDirectory); }
+  std::uint32_t ExportDirectory() const {
+    return _image.Get<std::uint32_t>(_headers + kOptionalHeader + kExportDirectory);
+  }
 
   // The file offset of an address relative to the image.
   std::uint64_t Offset(std::uint32_t rva) const {

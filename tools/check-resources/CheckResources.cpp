@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     auto findings = quondix::resources::CheckResources(velsim::PathFromUtf8(argv[1]));
     if (window) {
 #ifdef QUONDIX_WINDOW_TEXT_CHECK
-      for (auto& finding : quondix::resources::CheckWindowTexts(velsim::PathFromUtf8(argv[1]),
-                                                                velsim::PathFromUtf8(argv[3]), velsim::PathFromUtf8(argv[4])))
+      for (auto& finding : quondix::resources::CheckWindowTexts(
+               velsim::PathFromUtf8(argv[1]), velsim::PathFromUtf8(argv[3]), velsim::PathFromUtf8(argv[4])))
         findings.push_back(std::move(finding));
 #else
       std::cerr << "check-resources: this build has no window, so it cannot check the window's texts\n";
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& finding : findings) std::cerr << finding.Describe() << "\n";
     if (!findings.empty()) {
-      std::cerr << findings.size() << (findings.size() == 1 ? " fault" : " faults") << " in the resource files of " << argv[1] << "\n";
+      std::cerr << findings.size() << (findings.size() == 1 ? " fault" : " faults") << " in the resource files of "
+                << argv[1] << "\n";
       return 1;
     }
     std::cout << "every language of " << argv[1] << " holds the English keys\n";

@@ -59,7 +59,8 @@ std::optional<Messages> Read(const fs::path& path, std::vector<Finding>& finding
 std::set<std::string> Markers(const std::string& text) {
   std::set<std::string> markers;
   static const QRegularExpression marker("%[0-9]+");
-  for (const auto& match : marker.globalMatch(QString::fromStdString(text))) markers.insert(match.captured().toStdString());
+  for (const auto& match : marker.globalMatch(QString::fromStdString(text)))
+    markers.insert(match.captured().toStdString());
   return markers;
 }
 
@@ -69,7 +70,8 @@ std::string Listed(const std::set<std::string>& markers) {
   return listed.empty() ? "none" : listed;
 }
 
-void Compare(const std::string& file, const Messages& translated, const Messages& texts, std::vector<Finding>& findings) {
+void Compare(const std::string& file, const Messages& translated, const Messages& texts,
+             std::vector<Finding>& findings) {
   for (const auto& [key, english] : texts) {
     const auto found = translated.find(key);
     // The English text is the key's own: "CONTEXT: TEXT".

@@ -33,7 +33,8 @@ Status FirstClash(std::span<const RunFile> files) {
 
 RunFiles SessionResourceFiles() {
   RunFiles files;
-  for (std::string& path : velsim::ResourceFilePaths()) files.push_back({path, "the panel's resource file " + path, false});
+  for (std::string& path : velsim::ResourceFilePaths())
+    files.push_back({path, "the panel's resource file " + path, false});
   return files;
 }
 

@@ -69,7 +69,8 @@ Result<char> Unescaped(std::string_view line, std::size_t& at) {
     case 't': return '\t';
     case 'x': break;
     default:
-      return Failure{std::string("\\") + letter + " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t or \\xHH"};
+      return Failure{std::string("\\") + letter +
+                     " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t or \\xHH"};
   }
   const std::string_view digits = line.substr(at, 2);
   unsigned code = 0;
@@ -77,7 +78,8 @@ Result<char> Unescaped(std::string_view line, std::size_t& at) {
     return Failure{std::string("\\x takes two hexadecimal digits, as in \\x1b")};
   at += 2;
   if (code == 0) return Failure{std::string("\\x00 is a NUL byte, which no name can hold")};
-  if (code > 0x7F) return Failure{std::string("\\x escapes an ASCII character only; write other characters as they are")};
+  if (code > 0x7F)
+    return Failure{std::string("\\x escapes an ASCII character only; write other characters as they are")};
   return static_cast<char>(code);
 }
 

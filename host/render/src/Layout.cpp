@@ -93,7 +93,8 @@ void PlaceChildren(const velsim::WidgetView& view, Node& node, Inset inset) {
   const Tracks x = LayTracks(columns, kColumnGap, kColumnGap);
   const Tracks y = LayTracks(rows, 0, 1);
   for (auto& [child, grid] : placed)
-    node.children.push_back({std::move(child), {inset.x + x.offsets.at(grid->column), inset.y + y.offsets.at(grid->row)}});
+    node.children.push_back(
+        {std::move(child), {inset.x + x.offsets.at(grid->column), inset.y + y.offsets.at(grid->row)}});
   int width = x.total, height = y.total;
   for (Node& child : stacked) {
     if (height > 0) ++height;

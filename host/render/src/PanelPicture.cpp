@@ -60,8 +60,9 @@ public:
   std::string Document(int width, int height) const {
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" viewBox=\"0 0 " << width << " " << height << "\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\""
-        << kFontSize << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#eceff3\"/>\n"
+        << "\" viewBox=\"0 0 " << width << " " << height
+        << "\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"" << kFontSize
+        << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#eceff3\"/>\n"
         << _body.str() << "</svg>\n";
     return svg.str();
   }
@@ -99,7 +100,8 @@ void DrawList(Svg& svg, const Placed& item) {
     if (column > 0) svg.Line(X(cell - 2), top, X(cell - 2), bottom, "#d0d7de");
     svg.Text(cell, item.y + 1, column < list.columns.size() ? list.columns[column].title : "", Ink(item), true);
     for (std::size_t row = 0; row < list.rows.size(); ++row)
-      if (column < list.rows[row].size()) svg.Text(cell, item.y + 2 + static_cast<int>(row), list.rows[row][column], Ink(item));
+      if (column < list.rows[row].size())
+        svg.Text(cell, item.y + 2 + static_cast<int>(row), list.rows[row][column], Ink(item));
     cell += widths[column] + 3;
   }
   if (item.disabled) svg.Text(item.x + 1, item.y, kDisabledMark, Ink(item));

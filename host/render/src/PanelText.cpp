@@ -88,7 +88,8 @@ void PaintList(Canvas& canvas, const Placed& item) {
   canvas.Put(item.x, y++, rowText(titles, '|'));
   canvas.Put(item.x, y++, rule);
   for (std::size_t row = 0; row < list.rows.size(); ++row) {
-    const bool selected = std::find(list.selected.begin(), list.selected.end(), static_cast<int>(row)) != list.selected.end();
+    const bool selected =
+        std::find(list.selected.begin(), list.selected.end(), static_cast<int>(row)) != list.selected.end();
     canvas.Put(item.x, y++, rowText(list.rows[row], selected ? '>' : '|'));
   }
   if (list.rows.empty()) canvas.Put(item.x, y++, rowText({}, '|'));

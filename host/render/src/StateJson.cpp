@@ -15,7 +15,8 @@ json Grid(const std::optional<velsim::GridPlacement>& grid) {
 
 json List(const velsim::ListView& list) {
   json columns = json::array();
-  for (const velsim::ListColumn& column : list.columns) columns.push_back({{"title", column.title}, {"width", column.width}});
+  for (const velsim::ListColumn& column : list.columns)
+    columns.push_back({{"title", column.title}, {"width", column.width}});
   return {{"columns", columns}, {"rows", list.rows}, {"selected", list.selected}};
 }
 

@@ -12,9 +12,8 @@
 namespace velbatch {
 
 bool IsLanguageName(std::string_view name) {
-  return !name.empty() && name.size() <= kLanguageNameLimit && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-';
-  });
+  return !name.empty() && name.size() <= kLanguageNameLimit &&
+         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

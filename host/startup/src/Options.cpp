@@ -26,7 +26,8 @@ constexpr const char* kNotInPlainName = "/\\";
 // parameters file and the trace, which are text written as the run goes, and never the
 // name of a file.
 std::optional<std::string> DashOption(const Options& options) {
-  for (const auto& [name, value] : {std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
+  for (const auto& [name, value] :
+       {std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
     if (*value == "-") return std::string(name);
   return std::nullopt;
 }
@@ -49,7 +50,8 @@ std::optional<std::string> NonUtf8Option(const Options& options) {
 // directory would have the system search its own library path).
 // A front end may lack one of them (the window has no --record, velbatch no --screenshot).
 std::optional<std::string> EmptyOption(const CLI::App& app) {
-  for (const char* name : {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record", "--screenshot"}) {
+  for (const char* name :
+       {"--plugin", "--plugin-dir", "--resources", "--output", "--trace", "--record", "--screenshot"}) {
     const CLI::Option* option = app.get_option_no_throw(name);
     if (option && option->count() > 0 && option->as<std::string>().empty()) return std::string(name);
   }
@@ -89,7 +91,8 @@ const Program kWindow = {
 void AddHostOptions(CLI::App& app, Options& options) {
   app.add_option("--plugin", options.plugin, "the plug-in's plain name")->capture_default_str();
   app.add_option("--plugin-dir", options.pluginDirectory, "where the plug-in is (default: beside the program)");
-  app.add_option("--resources", options.resourceDirectory, "the resource directory (default: resources beside the program)");
+  app.add_option("--resources", options.resourceDirectory,
+                 "the resource directory (default: resources beside the program)");
   app.add_option("--language", options.language, "the language of the texts (default: the environment's, else en)");
   app.add_option("--output", options.output, "where export writes the parameters file")->capture_default_str();
   app.add_option("--trace", options.trace, "write the host-visible calls as JSON Lines; - for standard output");
@@ -154,8 +157,9 @@ std::string ParametersFile(const Options& options) {
 
 RunFiles FilesOf(const Options& options) {
   RunFiles files;
-  for (const auto& [name, value] : {std::pair{"--output", &options.output}, std::pair{"--trace", &options.trace},
-                                    std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
+  for (const auto& [name, value] :
+       {std::pair{"--output", &options.output}, std::pair{"--trace", &options.trace},
+        std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
     if (!value->empty() && *value != "-") files.push_back({*value, name});
   if (options.script && *options.script != "-")
     files.push_back({*options.script, "the job script " + *options.script, false});

@@ -100,7 +100,8 @@ void BatchWindow::AddCommands() {
   QMenu* job = menuBar()->addMenu(tr("&Job"));
   QToolBar* tools = addToolBar(tr("Job"));
   tools->setObjectName("jobTools");
-  const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, std::function<void()> run) {
+  const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key,
+                       std::function<void()> run) {
     QAction* action = job->addAction(text);
     action->setObjectName(name);
     action->setShortcut(key);
@@ -187,7 +188,8 @@ void BatchWindow::Ran(const std::vector<std::string>& words) {
   const std::string printed = TakePrinted();
   _output.text->appendPlainText(Text("> " + CommandLine(words) + (printed.empty() ? "" : "\n" + printed)));
   const std::size_t last = printed.rfind('\n');
-  QString status = Text(printed.empty() ? CommandLine(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
+  QString status =
+      Text(printed.empty() ? CommandLine(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
   if (const Status kept = _record.Keep(words); !kept) {
     _unsaved.push_back(Escaped(kept.Fault().message));
     const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
@@ -246,7 +248,9 @@ void BatchWindow::Drop(const QStringList& paths) {
   if (!box || box->IsDirectoryBox()) return AfterInput();
   const DroppedFiles dropped = FilesOfDrop(paths, box->filters);
   bool agreed = !dropped.files.empty();
-  if (!agreed) QMessageBox::information(this, tr("Add files"), tr("The dropped folders hold no file that the file box's filter admits."));
+  if (!agreed)
+    QMessageBox::information(this, tr("Add files"),
+                             tr("The dropped folders hold no file that the file box's filter admits."));
   else if (dropped.folders)
     agreed = QMessageBox::question(this, tr("Add files"),
                                    tr("Files to add: %1, with those in the dropped folders that the file box's filter "
@@ -268,7 +272,8 @@ void BatchWindow::OpenJob() {
   if (path.isEmpty()) return;
   _jobFolder = QFileInfo(path).absolutePath();
   RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
-  if (const Status apart = _runner.Clash(script); !apart) return Warn(tr("Open a job script"), Text(apart.Fault().message));
+  if (const Status apart = _runner.Clash(script); !apart)
+    return Warn(tr("Open a job script"), Text(apart.Fault().message));
   auto read = ReadScript(script.path);
   if (!read) return Warn(tr("Open a job script"), Text(read.Fault().message));
   _runner.AddRunFile(std::move(script));

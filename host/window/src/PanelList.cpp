@@ -92,7 +92,10 @@ void PanelList::SizeColumns() {
   for (int column = 0; column < columnCount(); ++column) {
     const auto kept = _widths.widths.find(column);
     if (kept != _widths.widths.end()) header()->resizeSection(column, kept->second);
-    else header()->resizeSection(column, std::max(sizeHintForColumn(column), std::max(header()->sectionSizeHint(column), _least[static_cast<std::size_t>(column)])));
+    else
+      header()->resizeSection(
+          column, std::max(sizeHintForColumn(column),
+                           std::max(header()->sectionSizeHint(column), _least[static_cast<std::size_t>(column)])));
   }
   _sizing = false;
   updateGeometry();

@@ -107,7 +107,8 @@ void ApplyEditor(const velsim::EditorView& editor, QLineEdit& line) {
     line.setToolTip(text);
     line.setCursorPosition(0);
   }
-  if (editor.selectionTo > editor.selectionFrom) line.setSelection(editor.selectionFrom, editor.selectionTo - editor.selectionFrom);
+  if (editor.selectionTo > editor.selectionFrom)
+    line.setSelection(editor.selectionFrom, editor.selectionTo - editor.selectionFrom);
   else line.deselect();
 }
 
@@ -173,7 +174,8 @@ void PanelView::Sync(const VELDialog& panel) {
   std::vector<Entry> entries;
   Walk(panel, tree, -1, Role::Panel, BoxDialogs(), entries);
   std::erase_if(_closed, [&](const auto& closed) {
-    return std::none_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.dialog == closed.first; });
+    return std::none_of(entries.begin(), entries.end(),
+                        [&](const Entry& entry) { return entry.dialog == closed.first; });
   });
   const std::string shape = ShapeOfTree(entries);
   if (shape != _shape) {
@@ -305,8 +307,8 @@ void PanelView::Place(const Entry& entry, QWidget* widget) {
     case Role::Stacked: _bindings[static_cast<std::size_t>(entry.parent)].stack->addWidget(widget); return;
     case Role::InGrid: {
       const velsim::GridPlacement& cell = *entry.view->grid;
-      _bindings[static_cast<std::size_t>(entry.parent)].grid->addWidget(widget, cell.row, cell.column,
-                                                                         std::max(1, cell.rows), std::max(1, cell.columns));
+      _bindings[static_cast<std::size_t>(entry.parent)].grid->addWidget(
+          widget, cell.row, cell.column, std::max(1, cell.rows), std::max(1, cell.columns));
       return;
     }
   }

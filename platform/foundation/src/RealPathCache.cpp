@@ -7,7 +7,9 @@ namespace velsim::standin {
 
 namespace {
 
-VELUnicodeString Resolved(std::string_view path) { return VELUnicodeString(ResolveRealPath(std::string(path)).c_str()); }
+VELUnicodeString Resolved(std::string_view path) {
+  return VELUnicodeString(ResolveRealPath(std::string(path)).c_str());
+}
 
 }  // namespace
 

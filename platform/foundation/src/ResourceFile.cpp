@@ -66,7 +66,8 @@ struct LineParser {
     const std::string_view key = Trim(content.substr(0, equals));
     if (key.empty()) return "a key is missing before '='";
     for (char c : key)
-      if (!IsKeyCharacter(c)) return "the key '" + std::string(key) + "' may hold only letters, digits, '_', '.' and '-'";
+      if (!IsKeyCharacter(c))
+        return "the key '" + std::string(key) + "' may hold only letters, digits, '_', '.' and '-'";
     if (const auto seen = firstLine.find(key); seen != firstLine.end())
       return "the key '" + std::string(key) + "' is defined twice (first on line " + std::to_string(seen->second) + ")";
     std::string text;

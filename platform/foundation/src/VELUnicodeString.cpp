@@ -192,7 +192,8 @@ int VELUnicodeString::BuildFromNum(int number, const char* format) {
   // Plain decimal, the form callers ask for, needs none of the formatting machinery:
   // numbering the rows of a large job took an eighth of the export's instructions.
   if (format && std::strcmp(format, "%d") == 0) {
-    *this = VELUnicodeString(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
+    *this =
+        VELUnicodeString(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
     return 0;
   }
   if (!format || !IsSingleIntegerFormat(format)) return -1;

@@ -16,7 +16,9 @@ using standin::Runtime;
 
 Journal& TheJournal() { return Runtime::Get().journal; }
 const std::vector<ShownMessage>& Messages() { return EventLoop::Get().Messages(); }
-void WhileMessageShown(std::function<void(const ShownMessage&)> user) { EventLoop::Get().SetModalHook(std::move(user)); }
+void WhileMessageShown(std::function<void(const ShownMessage&)> user) {
+  EventLoop::Get().SetModalHook(std::move(user));
+}
 const std::vector<std::unique_ptr<BoxRecord>>& Boxes() { return BoxRegistry::Get().Boxes(); }
 VELDialog* DialogOf(const BoxRecord& box) { return box.box ? box.box->GetDialog() : nullptr; }
 std::size_t LiveDialogs() { return EventLoop::Get().LiveDialogs(); }

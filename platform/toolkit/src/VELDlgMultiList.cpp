@@ -74,7 +74,8 @@ void VELDlgMultiList::SetColumnTitles(int count, VELUnicodeString* titles) {
 }
 
 void VELDlgMultiList::SetColumnTextWidth(int column, int characters) {
-  if (column >= 0 && column < static_cast<int>(_columns.size())) _columns[static_cast<std::size_t>(column)].width = characters;
+  if (column >= 0 && column < static_cast<int>(_columns.size()))
+    _columns[static_cast<std::size_t>(column)].width = characters;
 }
 
 void VELDlgMultiList::SetVisibleColumnCount(int count) { _visibleColumns = count; }
