@@ -1,5 +1,6 @@
 // What the benchmarks' jobs share with the program of velbatch's floor: the format they
 // choose and how a failed setup is said.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <stdexcept>

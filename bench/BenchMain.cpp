@@ -1,5 +1,6 @@
 // The benchmarks' main: Google Benchmark's, on an allocator that behaves alike at every
 // job size.
+// SPDX-License-Identifier: Apache-2.0
 #include <malloc.h>
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,6 @@
 // The job sizes that every timed case runs at, and those its goals are checked at: named
 // once, for the benchmarks that run them and the report that reads their results.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 namespace quondix::bench {

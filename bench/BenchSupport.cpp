@@ -1,5 +1,6 @@
 // The shared parts of the benchmarks: sessions, job directories, panels driven through
 // the control surface.
+// SPDX-License-Identifier: Apache-2.0
 #include "BenchSupport.h"
 
 #include <algorithm>
@@ -18,8 +19,8 @@ namespace quondix::bench {
 namespace {
 
 // Input directories of a job: files come from a handful of places, as in real jobs.
-constexpr const char* kInputFolders[] = {"models/engine", "models/chassis", "models/body", "drawings/site",
-                                         "drawings/plant", "parts/bolts", "parts/brackets", "parts/covers"};
+constexpr const char* kInputFolders[] = {"models/engine",  "models/chassis", "models/body",    "drawings/site",
+                                         "drawings/plant", "parts/bolts",    "parts/brackets", "parts/covers"};
 
 std::string FreshTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quondix-bench-XXXXXX").string();

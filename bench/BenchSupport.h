@@ -1,5 +1,6 @@
 // What every benchmark of the panel shares: a quiet session of the stand-in, a job's
 // directories on disk, panels made and filled as the user does, and manual timing.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <array>

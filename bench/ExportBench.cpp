@@ -1,5 +1,6 @@
 // The export at scale: FillParametersFile over N rows whose directories exist, as the
 // host calls it, against the least work that makes the same calls.
+// SPDX-License-Identifier: Apache-2.0
 #include <memory>
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // Adding and removing rows at scale: one OK of a file box with N files against the least
 // work that gives the same rows, and one press of Remove with every other row selected
 // against one pass over the rows.
+// SPDX-License-Identifier: Apache-2.0
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"

@@ -1,4 +1,5 @@
 // The add's and the export's floors, for their own cases and for velbatch's.
+// SPDX-License-Identifier: Apache-2.0
 #include "Floors.h"
 
 #include <charconv>

@@ -1,5 +1,6 @@
 // The global operator new and delete of the memory benchmark: malloc and free, with the
 // usable size of each block counted, so that every library of the process is measured.
+// SPDX-License-Identifier: Apache-2.0
 #include "HeapCounter.h"
 
 #include <malloc.h>

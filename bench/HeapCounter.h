@@ -1,5 +1,6 @@
 // The bytes that the program holds on the heap, now and at their peak, counted by the
 // global operator new and delete of the memory benchmark.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // the user runs it, side by side with the Python script a user might write instead (both
 // on the same files, their outputs compared byte for byte), and against the least work
 // that gives the same parameters file.
+// SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

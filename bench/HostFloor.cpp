@@ -9,6 +9,7 @@
 // the same calls (as the add's and the export's floors do), and it ends without freeing
 // what it made, which the system takes back: none of that changes the file.
 // Usage: QuondixHostFloor JOB OUTPUT; exit 0 when the file is written, 1 otherwise.
+// SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <unistd.h>
 

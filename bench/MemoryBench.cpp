@@ -1,5 +1,6 @@
 // The memory of a large panel: the heap it takes at its peak, while the rows are added,
 // and once they are in, against the bytes of its cell texts.
+// SPDX-License-Identifier: Apache-2.0
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"

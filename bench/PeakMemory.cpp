@@ -5,6 +5,7 @@
 // so a program started straight from a benchmark binary holding a large job would be
 // charged that binary's memory. Started from this small process instead, its peak is
 // its own.
+// SPDX-License-Identifier: Apache-2.0
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

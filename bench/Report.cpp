@@ -4,6 +4,7 @@
 // the memory of a large panel and velbatch's peak memory, each held against its goal.
 // Usage: QuondixBenchReport RESULTS.json...; exit 0 when every goal is met, 2 when one
 // is missed or a benchmark failed, 1 when the results cannot be read.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -186,10 +187,8 @@ bool ReportCase(const Case& entry, const Results& results) {
     }
     const double ratio = run.milliseconds / *floor;
     std::printf(" %.3f | %.2f |", *floor, ratio);
-    if (rows == kGoalRows)
-      met = PrintGoal("≤", entry.ratioGoal, ratio <= entry.ratioGoal) && met;
-    else
-      std::printf(" |\n");
+    if (rows == kGoalRows) met = PrintGoal("≤", entry.ratioGoal, ratio <= entry.ratioGoal) && met;
+    else std::printf(" |\n");
   }
   return met;
 }
@@ -244,18 +243,17 @@ void ReportFloors() {
 bool ReportMemory(const Results& results) {
   const auto found = results.find("Memory");
   if (found == results.end()) return true;
-  std::printf("\n| panel memory, rows | cell texts MiB | peak MiB | held MiB | budget MiB | peak / budget | goal |\n"
-              "|---:|---:|---:|---:|---:|---:|---|\n");
+  std::printf(
+      "\n| panel memory, rows | cell texts MiB | peak MiB | held MiB | budget MiB | peak / budget | goal |\n"
+      "|---:|---:|---:|---:|---:|---:|---|\n");
   bool met = true;
   for (const auto& [rows, run] : found->second) {
     const double peak = run.counters.value("peak_MiB", 0.0), budget = run.counters.value("budget_MiB", 0.0);
     std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.2f |", Grouped(rows).c_str(),
                 run.counters.value("cell_text_MiB", 0.0), peak, run.counters.value("held_MiB", 0.0), budget,
                 peak / budget);
-    if (rows == kGoalRows)
-      met = PrintGoal("≤", 1.0, peak <= budget) && met;
-    else
-      std::printf(" |\n");
+    if (rows == kGoalRows) met = PrintGoal("≤", 1.0, peak <= budget) && met;
+    else std::printf(" |\n");
   }
   return met;
 }

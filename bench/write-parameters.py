@@ -5,6 +5,7 @@
 # The files come in the order a sorted walk gives: the directories as named, each one's
 # files sorted by name, its subdirectories after them.
 # Usage: write-parameters.py TARGET EXTENSION OUTPUT INPUT_DIRECTORY...
+# SPDX-License-Identifier: Apache-2.0
 import json
 import os
 import sys

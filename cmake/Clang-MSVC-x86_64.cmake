@@ -3,6 +3,7 @@
 # runtime's and the system's headers and import libraries (cmake/WindowsTarget.cmake); the
 # C++ standard library is libc++, built once in the build tree (cmake/WindowsRuntime.cmake).
 # The programs and test suites run under Wine.
+# SPDX-License-Identifier: Apache-2.0
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTarget.cmake)
 
 set(CMAKE_C_COMPILER clang-14)

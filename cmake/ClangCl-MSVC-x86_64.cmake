@@ -4,6 +4,7 @@
 # called directly as link.exe would be, llvm-lib as lib.exe). The target, its headers and
 # its runtime are those of Clang-MSVC-x86_64.cmake; the DLL it builds must export the same
 # names and hold the same table of virtual operations.
+# SPDX-License-Identifier: Apache-2.0
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsTarget.cmake)
 
 set(CMAKE_C_COMPILER clang-cl-14)

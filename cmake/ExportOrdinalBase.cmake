@@ -4,6 +4,7 @@
 # (build-tools/ExportOrdinalBase.cpp) leaves a table that is right as it is, and is built
 # once per build tree for the build machine, as an external project, since this build's
 # compiler may make programs for another.
+# SPDX-License-Identifier: Apache-2.0
 include(ExternalProject)
 set(QUONDIX_BUILD_TOOLS_DIR ${PROJECT_BINARY_DIR}/build-tools)
 set(QUONDIX_EXPORT_ORDINAL_BASE ${QUONDIX_BUILD_TOOLS_DIR}/export-ordinal-base${CMAKE_HOST_EXECUTABLE_SUFFIX})

@@ -1,6 +1,7 @@
 # GoogleTest for a cross build: no binary of it exists for the target, so it is built
 # from Debian's sources (package googletest) as static libraries, under its usual names
 # GTest::gtest and GTest::gtest_main.
+# SPDX-License-Identifier: Apache-2.0
 set(QUONDIX_GOOGLETEST_SOURCE /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${QUONDIX_GOOGLETEST_SOURCE}/CMakeLists.txt)
   message(FATAL_ERROR "GoogleTest's sources are not in ${QUONDIX_GOOGLETEST_SOURCE}: "

@@ -2,6 +2,7 @@
 # they are, but their package files would put the machine's whole /usr/include (and its C
 # library's headers) on the target's include path. A root of our own in the build tree
 # holds just their header folders, linked, and package files naming only those.
+# SPDX-License-Identifier: Apache-2.0
 set(QUONDIX_HEADER_ONLY_ROOT ${PROJECT_BINARY_DIR}/header-only)
 
 # quondix_header_only_package(<package> <target> <header folder> <include dir>)

@@ -1,6 +1,7 @@
 # Read by cpack before it makes an archive (CPACK_PROJECT_CONFIG_FILE): every entry is
 # dated from the time of the commit the sources are at, unless SOURCE_DATE_EPOCH already
 # names a time, so that one commit gives the same archives whenever it is packed.
+# SPDX-License-Identifier: Apache-2.0
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   return()
 endif()

@@ -6,6 +6,7 @@
 # One commit gives the same archives: CPack orders the entries by name, and dates them
 # from the commit (PackageTimes.cmake); they are owned by the user who packs, which
 # CPack 3.25 cannot set, so scripts/package runs as root.
+# SPDX-License-Identifier: Apache-2.0
 
 # Folders are made as the files are, whatever the packer's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -1,5 +1,6 @@
 # Helpers shared by every target of the project: warnings, sanitizers, and the stand-in
 # application's libraries, each with its own export macro.
+# SPDX-License-Identifier: Apache-2.0
 
 # Warnings are errors through CMAKE_COMPILE_WARNING_AS_ERROR (the top CMakeLists.txt),
 # so that a build with another compiler can switch that off with

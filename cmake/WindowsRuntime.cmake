@@ -3,6 +3,7 @@
 # that tree: libc++, headers and compiled part, from its sources; the start-up code of
 # programs and DLLs; and the few pieces of the ABI that no Wine DLL exports. Every
 # program and DLL links them and Wine's import libraries, and nothing else by default.
+# SPDX-License-Identifier: Apache-2.0
 set(QUONDIX_RUNTIME_DIR ${PROJECT_BINARY_DIR}/windows-runtime)
 set(support_dir ${QUONDIX_WINDOWS_SUPPORT})
 

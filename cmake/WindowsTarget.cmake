@@ -3,6 +3,7 @@
 # which are Wine's (Debian's libwine-dev); where packages are found; and Wine's loader,
 # which runs what is built. Each toolchain file names its compiler and spells the headers
 # below in its driver's options (quondix_windows_flags).
+# SPDX-License-Identifier: Apache-2.0
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(QUONDIX_TARGET x86_64-pc-windows-msvc)

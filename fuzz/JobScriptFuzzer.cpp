@@ -3,6 +3,7 @@
 // written back as a script line that reads as the same words, for the parser and for
 // completion's reading of the word at a cursor; the reader that takes a script as it
 // arrives agrees with the parser whatever the pieces.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // Fuzzes the foundation's text services with any bytes: path splitting into the fixed
 // buffers, and the Unicode string's conversions, lengths, concatenation and numbers.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -74,7 +75,8 @@ void CheckConversion(std::string_view bytes) {
   Require(Bytes(VELUnicodeString(zeroTerminated.c_str())) == Repaired(zeroTerminated),
           "a string from 8-bit text reads up to the terminating zero");
   if (expected.find('\0') == std::string::npos)
-    Require(velsim::StringAccess::Equal(text, VELUnicodeString(text.ConvertToChar())), "a string equals a string made from its own text");
+    Require(velsim::StringAccess::Equal(text, VELUnicodeString(text.ConvertToChar())),
+            "a string equals a string made from its own text");
 }
 
 void CheckConcatenation(std::string_view left, std::string_view right) {

@@ -1,5 +1,6 @@
 // The fuzzers' check of an invariant: a broken one is a finding, reported with what broke
 // and ended with abort, so that libFuzzer keeps the input that broke it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdio>

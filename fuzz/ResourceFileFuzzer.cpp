@@ -1,5 +1,6 @@
 // Fuzzes the resource-file parser with any bytes: a file is read whole or refused at its
 // first fault, with the line and a reason; never half-read.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 // This panel's widgets by what they are for, and the user's actions on the two that the
 // control surface reaches by name and kind: the names live here, beside the tests, the
 // panel fuzzer and the benchmarks that drive the panel, and nowhere in platform/sim.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>
@@ -53,22 +54,18 @@ struct BuiltWidget {
   const char* name;
   int group;
 };
-inline constexpr BuiltWidget kCreationOrder[] = {
-    {kToolsFrame, 0},
-    {kInnerFrame, 1},
-    {kTargetCaption, 2}, {kTargetEditor, 2}, {kBrowseButton, 2},
-    {kOptionsButton, kNoGroup},
-    {kFormatCaption, 3}, {kFormatCombo, 3},
-    {kFileListCaption, 4}, {kFileList, 4},
-    {kAddButton, 5}, {kRemoveButton, 5}};
+inline constexpr BuiltWidget kCreationOrder[] = {{kToolsFrame, 0},    {kInnerFrame, 1},   {kTargetCaption, 2},
+                                                 {kTargetEditor, 2},  {kBrowseButton, 2}, {kOptionsButton, kNoGroup},
+                                                 {kFormatCaption, 3}, {kFormatCombo, 3},  {kFileListCaption, 4},
+                                                 {kFileList, 4},      {kAddButton, 5},    {kRemoveButton, 5}};
 inline constexpr int kBuildGroups = 6;
 
 // The user in front of this panel: the control surface's actions, plus the format
 // chosen in the format combo and the rows selected in the file list.
 class PanelUser : public velsim::User {
 public:
-  using velsim::User::User;
   using velsim::User::SelectRows;
+  using velsim::User::User;
 
   velsim::Input ChooseFormat(int position) { return ChooseLine(kFormatCombo, position); }
   velsim::Input ChooseFormat(std::string_view label) { return ChooseLine(kFormatCombo, label); }

@@ -2,6 +2,7 @@
 # the list <faults> "missing: <name>" for each name of the list <expected> that the list
 # <found> lacks, and "<what>: <name>" for each name of <found> that <expected> lacks. For
 # the -P scripts that hold what a file holds to an exact list.
+# SPDX-License-Identifier: Apache-2.0
 function(quondix_compare_names faults_list expected_list found_list besides)
   set(result ${${faults_list}})
   foreach(name IN LISTS ${expected_list})

@@ -5,6 +5,7 @@
 # Usage: cmake "-DRUNNER=<emulator command, or nothing>" -DVELBATCH=<program>
 #              "-DARGS=<more options, or nothing>" -DEXAMPLES=<examples folder> -DWORK=<scratch folder> -DEXPECTED=<json file>
 #              -P DemoJobParameters.cmake
+# SPDX-License-Identifier: Apache-2.0
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLES} DESTINATION ${WORK})

@@ -1,6 +1,7 @@
 # Fails when a source of the panel includes anything but the application's headers,
 # its own headers or the standard library: the panel must not see the stand-in.
 # Usage: cmake -DSOURCE_DIR=<the project's sources> -P IncludeRule.cmake
+# SPDX-License-Identifier: Apache-2.0
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeScan.cmake)
 file(GLOB sources ${SOURCE_DIR}/Quondix/src/* ${SOURCE_DIR}/Quondix/include/*)

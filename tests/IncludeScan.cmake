@@ -1,5 +1,6 @@
 # The includes of a source as the include rules read them (IncludeRule.cmake,
 # StandInRule.cmake), and the layer of the stand-in that an include reaches.
+# SPDX-License-Identifier: Apache-2.0
 
 # quondix_includes(<variable> <source> [QUOTED]): the paths that the source includes, in
 # order: in quotes ("VELDialog.h") and in angle brackets (<vector>), or with QUOTED the

@@ -1,6 +1,7 @@
 # Fails when the build installs anything outside the components plugin and kit: such a
 # file would reach neither archive, and `cmake --install` would still put it beside them.
 # Usage: cmake -DBUILD=<build tree> -DWORK=<scratch folder> -P InstallComponents.cmake
+# SPDX-License-Identifier: Apache-2.0
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component Unspecified --prefix ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)

@@ -3,6 +3,7 @@
 # on any of those it lacks: nothing of the stand-in or the kit may reach a host.
 # Usage: cmake -DARCHIVE=<archive> -DLIBRARY=<the library's file name> -DRESOURCES=<Quondix/resources>
 #              -P PluginArchive.cmake
+# SPDX-License-Identifier: Apache-2.0
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CompareNames.cmake)
 

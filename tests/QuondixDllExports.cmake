@@ -3,6 +3,7 @@
 # nothing else: every name below is there, and no name besides; and unless its export
 # table is laid out as Microsoft's linker lays it out.
 # Usage: cmake -DREADOBJ=<llvm-readobj> -DDLL=<Quondix.dll> -P QuondixDllExports.cmake
+# SPDX-License-Identifier: Apache-2.0
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CompareNames.cmake)
 

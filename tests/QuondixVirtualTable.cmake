@@ -4,6 +4,7 @@
 # slot's address, looked up in the map of the link.
 # Usage: cmake -DOBJDUMP=<llvm-objdump> -DUNDNAME=<llvm-undname> -DDLL=<Quondix.dll>
 #              -DMAP=<its link map> -DDESCRIPTION=<docs/windows.md> -P QuondixVirtualTable.cmake
+# SPDX-License-Identifier: Apache-2.0
 set(table_symbol "??_7VELDataExchangeBox@@6B@")
 
 # The map's public symbols: " 0002:00000008  <name>  <address>  <object>".

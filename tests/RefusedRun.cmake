@@ -2,6 +2,7 @@
 # with status 2, say what is expected on standard error, and leave the folder empty.
 # Usage: cmake "-DCOMMAND=<program and arguments>" "-DEXPECTED=<regular expression>" -DWORK=<scratch folder>
 #              -P RefusedRun.cmake
+# SPDX-License-Identifier: Apache-2.0
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${COMMAND} WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err

@@ -3,6 +3,7 @@
 # machinery (velsim/standin/...): they reach the stand-in through the control surface
 # (velsim/sim/...) and its records (velsim/records/...) alone.
 # Usage: cmake -DSOURCE_DIR=<the project's sources> -P StandInRule.cmake
+# SPDX-License-Identifier: Apache-2.0
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeScan.cmake)
 set(faults "")
 foreach(folder IN ITEMS host tests fuzz bench support tools)

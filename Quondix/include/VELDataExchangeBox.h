@@ -1,5 +1,6 @@
 // The panel of the data-exchange batch job: target directory, output format, the list
 // of files to convert, the conversion options; and the job's batch parameters.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "QuondixExport.h"

@@ -1,4 +1,5 @@
 // The panel's entry points and lifetime: factory, marker, construction, destruction.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDataExchangeBox.h"
 
 #include "VELDataExchangeBoxParts.h"

@@ -1,4 +1,5 @@
 // Selection boxes and message windows, as every handler of the panel uses them.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDataExchangeBoxParts.h"
 #include "VELDlgNotify.h"
 #include "VELFileMenuMethods.h"

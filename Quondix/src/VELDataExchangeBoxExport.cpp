@@ -1,4 +1,5 @@
 // The job's batch parameters, written from the file-list rows.
+// SPDX-License-Identifier: Apache-2.0
 #include <memory>
 
 #include "VELDataExchangeBox.h"

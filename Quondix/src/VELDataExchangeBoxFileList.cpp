@@ -1,5 +1,6 @@
 // The file list: the Add button and its file box, the rows, removal, and the Remove
 // button following the selection.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -60,8 +61,7 @@ void VELDataExchangeBox::PushAddFile(VELCommand*, VELNotification*, void*) {
 void VELDataExchangeBox::PushOkFileBox(VELCommand*, VELNotification*, void*) {
   if (!_FileBox) return;
   if (_TargetDir.IsNull()) {
-    if (ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir"))
-      CloseBox(_FileBox);
+    if (ShowMessageAboutBox(_FileBox, _OptionsFrame, _Catalog, "notif2", "GlobalFrame.NoOutputDir")) CloseBox(_FileBox);
     return;
   }
   const int count = _FileBox->GetSelectionCount();

@@ -1,5 +1,6 @@
 // The widget tree: made in a fixed order, each group only when the groups before it are
 // complete (the Options button alone is optional).
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 
 #include "VELDataExchangeBoxParts.h"
@@ -91,9 +92,10 @@ bool VELDataExchangeBoxParts::BuildFileList(VELDataExchangeBox& panel) {
   Place(panel._LblMultiList, 5, 2, 2);
   Place(list, 6, 2, 9);
   Wire(panel, list, list->GetListSelectNotification(), &VELDataExchangeBox::ClickOnFile);
-  VELUnicodeString titles[4] = {
-      CatalogText(panel._Catalog, "GlobalFrame.MultList.Name"), CatalogText(panel._Catalog, "GlobalFrame.MultList.Input"),
-      CatalogText(panel._Catalog, "GlobalFrame.MultList.Output"), CatalogText(panel._Catalog, "GlobalFrame.MultList.Ext")};
+  VELUnicodeString titles[4] = {CatalogText(panel._Catalog, "GlobalFrame.MultList.Name"),
+                                CatalogText(panel._Catalog, "GlobalFrame.MultList.Input"),
+                                CatalogText(panel._Catalog, "GlobalFrame.MultList.Output"),
+                                CatalogText(panel._Catalog, "GlobalFrame.MultList.Ext")};
   list->SetColumnTitles(4, titles);
   const int widths[4] = {12, 28, 28, 10};
   for (int column = 0; column < 4; ++column) list->SetColumnTextWidth(column, widths[column]);

@@ -1,4 +1,5 @@
 // The Options button: the conversion-options dialog for the four exchanges.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELApplicationFrame.h"
 #include "VELDataExchangeBox.h"
 #include "VELDataExchangeBoxParts.h"

@@ -1,5 +1,6 @@
 // The panel's inner workings shared by its source files: the widget build, the opening
 // and closing of selection boxes, and the message window. Not exported.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,8 @@ struct VELDataExchangeBoxParts {
 
   // Makes a selection box into `box` and registers the panel's OK and Cancel handlers on
   // its dialog. False, with nothing registered, when the service makes no box.
-  static bool OpenBox(VELDataExchangeBox& panel, VELIFmuDialogBox*& box, const char* name,
-                      std::uint32_t style, void (VELDataExchangeBox::*ok)(VELCommand*, VELNotification*, void*),
+  static bool OpenBox(VELDataExchangeBox& panel, VELIFmuDialogBox*& box, const char* name, std::uint32_t style,
+                      void (VELDataExchangeBox::*ok)(VELCommand*, VELNotification*, void*),
                       void (VELDataExchangeBox::*cancel)(VELCommand*, VELNotification*, void*));
 
   // Registers a handler of the panel for the sender's notification.

@@ -1,4 +1,5 @@
 // The target directory: the browse button, its directory box, and the directory test.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDXFileServices.h"
 #include "VELDataExchangeBoxParts.h"
 #include "VELDlgEditor.h"

@@ -1,4 +1,5 @@
 // The two look-ups of the output format table.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELOutputFormats.h"
 
 VELFilterGroup VELFilterGroupAt(int position) {

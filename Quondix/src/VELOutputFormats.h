@@ -1,5 +1,6 @@
 // The eleven output formats: the combo's lines, the file box's filter for each position,
 // the extension the export writes for each label.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <array>
@@ -41,14 +42,11 @@ struct VELFilterTexts {
 // The file box's filter of each group, texts as the box shows them.
 constexpr VELFilterTexts VELFilterTextsOf(VELFilterGroup group) {
   switch (group) {
-    case VELFilterGroup::Native3D:
-      return {"*.VELProduct;*.VELPart;*.VELShape", "(*.VELProduct,*.VELPart,*.VELShape)"};
+    case VELFilterGroup::Native3D: return {"*.VELProduct;*.VELPart;*.VELShape", "(*.VELProduct,*.VELPart,*.VELShape)"};
     case VELFilterGroup::IgesStep:
       return {"*.igs;*.stp;*.step;*.stpZ;*.stpx;*.stpxZ", "(*.igs,*.stp,*.step;*.stpZ;*.stpx;*.stpxZ)"};
-    case VELFilterGroup::NativeDrawing:
-      return {"*.VELDrawing", "(*.VELDrawing)"};
-    case VELFilterGroup::Exchange2D:
-      return {"*.dwg;*.dxf;*.ig2", "(*.dwg;*.dxf;*.ig2)"};
+    case VELFilterGroup::NativeDrawing: return {"*.VELDrawing", "(*.VELDrawing)"};
+    case VELFilterGroup::Exchange2D: return {"*.dwg;*.dxf;*.ig2", "(*.dwg;*.dxf;*.ig2)"};
   }
   return {"", ""};
 }

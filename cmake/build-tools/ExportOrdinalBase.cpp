@@ -5,6 +5,7 @@
 // Exit status: 0 when the table is right (rewritten, or already so), 1 when the file cannot
 // be read, written or taken for a 64-bit DLL with such a table. The DLL is rewritten whole
 // through a temporary file beside it, so a failure leaves it as it was.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

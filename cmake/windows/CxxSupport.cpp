@@ -2,6 +2,7 @@
 // the table of virtual operations of type_info, which every type's run-time description
 // points to, and the marker of floating-point use. Built without run-time type
 // information, so that type_info's table has no description of its own.
+// SPDX-License-Identifier: Apache-2.0
 class type_info {
 public:
   type_info() noexcept;

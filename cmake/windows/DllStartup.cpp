@@ -1,5 +1,6 @@
 // The entry of a DLL of the Windows build: its static objects are made when it is loaded
 // and destroyed when it is unloaded (or when the process ends).
+// SPDX-License-Identifier: Apache-2.0
 #include <windows.h>
 
 #include "ModuleStartup.h"

@@ -1,5 +1,6 @@
 // The entry of a console program of the Windows build: the runtime's arguments and
 // environment, the program's static objects, then main; exit ends the process.
+// SPDX-License-Identifier: Apache-2.0
 #include <corecrt_startup.h>
 #include <stdlib.h>
 

@@ -1,5 +1,6 @@
 // Included first in every file of the C++ standard library's build: what its Windows
 // sources expect of Microsoft's headers beyond what Wine's give.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 #include <windows.h>
 // winbase.h turns DeleteFile into DeleteFileA, the member of FILE_DISPOSITION_INFO too;

@@ -2,6 +2,7 @@
 // start-up code does for a Microsoft-built module: a DLL's static objects are destroyed
 // when that DLL is unloaded, not when the process ends. The compiler registers every
 // static destructor through atexit, so this file gives atexit to the module.
+// SPDX-License-Identifier: Apache-2.0
 #include "ModuleStartup.h"
 
 #include <corecrt_startup.h>

@@ -1,5 +1,6 @@
 // What every module of the Windows build does when it starts and when it ends: run its
 // C++ static initialisers, and later the functions registered with atexit, its own.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 namespace quondix_startup {

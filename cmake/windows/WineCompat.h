@@ -2,6 +2,7 @@
 // leave out, and the long double functions that Microsoft's headers define inline (long
 // double is double on this target). Included before anything else in every file of the
 // Windows build.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 #pragma clang system_header
 
@@ -78,6 +79,8 @@ static inline errno_t localtime_s(struct tm* result, const time_t* time) { retur
 #ifdef __cplusplus
 }
 
+// The macros below expand to whole definitions, and their uses are laid out as a table.
+// clang-format off
 #define QUONDIX_LONG_DOUBLE_1(name) \
   inline long double name##l(long double x) { return __builtin_##name(static_cast<double>(x)); }
 #define QUONDIX_LONG_DOUBLE_2(name)                                        \
@@ -125,4 +128,5 @@ inline long lrintl(long double x) { return __builtin_lrint(static_cast<double>(x
 inline long lroundl(long double x) { return __builtin_lround(static_cast<double>(x)); }
 inline long long llrintl(long double x) { return __builtin_llrint(static_cast<double>(x)); }
 inline long long llroundl(long double x) { return __builtin_llround(static_cast<double>(x)); }
+// clang-format on
 #endif

@@ -1,4 +1,5 @@
 // The panel driven as a state machine against its model.
+// SPDX-License-Identifier: Apache-2.0
 #include "PanelDriver.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ constexpr std::size_t kWidgetCallbacks = 5;
 
 std::string Text(const VELUnicodeString& text) { return text.ConvertToChar(); }
 
-int Characters(const std::string& text) { return static_cast<int>(utf8::unchecked::distance(text.begin(), text.end())); }
+int Characters(const std::string& text) {
+  return static_cast<int>(utf8::unchecked::distance(text.begin(), text.end()));
+}
 
 void Delivered(Input input) { Require(input == Input::Delivered, "the input reaches a widget that takes it"); }
 
@@ -169,10 +172,8 @@ void PanelDriver::Confirm() {
     WithFault([] { Require(velsim::User::Confirm() == Input::Invalid, "OK needs an open box"); });
     return;
   }
-  if (open == &_dirBox)
-    ConfirmDirectory();
-  else
-    ConfirmFiles();
+  if (open == &_dirBox) ConfirmDirectory();
+  else ConfirmFiles();
 }
 
 void PanelDriver::ConfirmDirectory() {
@@ -206,8 +207,7 @@ void PanelDriver::ConfirmFiles() {
     const std::string path = AsUnicode(selected);
     if (const auto parts = SplitForRow(path))
       _model.rows.push_back({parts->second, parts->first, *_model.target, LabelAt(_model.format)});
-    else
-      refused += (refused.empty() ? "" : "\n") + path;
+    else refused += (refused.empty() ? "" : "\n") + path;
   }
   _model.lastInputDir = TextOrNone(AsUnicode(record.directory));
   ExpectMessage(!refused.empty() && !failed, test::kPathsRefusedMessage);
@@ -229,10 +229,8 @@ void PanelDriver::Cancel() {
     return;
   }
   Delivered(input);
-  if (open == &_dirBox)
-    Closed(_dirBox, true);
-  else
-    Closed(_fileBox, false);
+  if (open == &_dirBox) Closed(_dirBox, true);
+  else Closed(_fileBox, false);
 }
 
 void PanelDriver::ExpectMessage(bool shown, const char* window) {
@@ -317,8 +315,7 @@ bool IsOutput(const velsim::BatchCall& folder, const velsim::BatchCall& extensio
   const std::string real = RealFormOf(row.outputDir);
   return IsCall(folder, "InsertFolder", 5) && IsText(args[0], {"OutputFolder"}) && IsText(args[1], {real}) &&
          IsText(args[2], {real}) && IsNumber(args[3], kDocument) && IsText(args[4], {"*"}) &&
-         IsCall(extension, "InsertSimpleArg", 2) &&
-         IsText(extension.args[0], {"OutputExtension", std::to_string(n)}) &&
+         IsCall(extension, "InsertSimpleArg", 2) && IsText(extension.args[0], {"OutputExtension", std::to_string(n)}) &&
          IsText(extension.args[1], {ExtensionOf(row.label)});
 }
 
@@ -421,8 +418,7 @@ void PanelDriver::CheckParts(unsigned reached) const {
   if (reached & kBoxes) CheckBoxes();
   Require(Text(_editor->GetText()) == _model.editor, "the editor shows the last directory that passed");
   Require(_combo->GetSelect() == _model.format, "the combo shows the format chosen");
-  Require(velsim::Describe(*_remove).Enabled() == _model.removeEnabled,
-          "the Remove button follows the selection");
+  Require(velsim::Describe(*_remove).Enabled() == _model.removeEnabled, "the Remove button follows the selection");
   Require(velsim::Messages().size() == _messages, "no message is shown unasked");
   if (reached & kDialogs)
     Require(velsim::CountNamed(*_panel, test::kOptionsDialog) == _model.optionsDialogs,

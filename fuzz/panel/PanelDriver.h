@@ -1,5 +1,6 @@
 // The panel driven as a state machine: a fresh session and panel per input, each user action
 // applied to the panel and to the model, and the invariants it can break checked after it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Fuzzes the panel as a state machine: the input is read as a sequence of user actions
 // and faults, each run against the panel and its model, the invariants it can break checked
 // after it and every invariant at the end.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ public:
   }
   bool Bool() { return Byte() & 1; }
   template <class T, std::size_t N>
-  T Pick(const T (&values)[N]) { return values[Byte() % N]; }
+  T Pick(const T (&values)[N]) {
+    return values[Byte() % N];
+  }
   // A length byte, then that many bytes.
   std::string Text(std::size_t most) {
     std::string text(InRange<std::size_t>(0, most), '\0');
@@ -46,19 +49,31 @@ private:
 const std::string kRoot = "/quondix-fuzz-nowhere";
 
 enum class Action : std::uint8_t {
-  PressBrowse, PressAdd, PressRemove, PressOptions, ChooseDirectory, ChooseFiles, Confirm, Cancel,
-  SelectRows, ChooseFormat, Export, Recreate, FailAllocation, RefuseBoxes
+  PressBrowse,
+  PressAdd,
+  PressRemove,
+  PressOptions,
+  ChooseDirectory,
+  ChooseFiles,
+  Confirm,
+  Cancel,
+  SelectRows,
+  ChooseFormat,
+  Export,
+  Recreate,
+  FailAllocation,
+  RefuseBoxes
 };
 
 // The actions as often as a user takes them: a box's own steps often, a new panel (the
 // costliest step by far) seldom.
 constexpr Action kActions[] = {
-    Action::PressBrowse,  Action::PressBrowse,     Action::PressAdd,        Action::PressAdd,
-    Action::PressRemove,  Action::PressOptions,    Action::ChooseDirectory, Action::ChooseDirectory,
-    Action::ChooseFiles,  Action::ChooseFiles,     Action::Confirm,         Action::Confirm,
-    Action::Confirm,      Action::Cancel,          Action::SelectRows,      Action::SelectRows,
-    Action::ChooseFormat, Action::Export,          Action::Export,          Action::FailAllocation,
-    Action::FailAllocation, Action::RefuseBoxes,   Action::Recreate};
+    Action::PressBrowse,    Action::PressBrowse,  Action::PressAdd,        Action::PressAdd,
+    Action::PressRemove,    Action::PressOptions, Action::ChooseDirectory, Action::ChooseDirectory,
+    Action::ChooseFiles,    Action::ChooseFiles,  Action::Confirm,         Action::Confirm,
+    Action::Confirm,        Action::Cancel,       Action::SelectRows,      Action::SelectRows,
+    Action::ChooseFormat,   Action::Export,       Action::Export,          Action::FailAllocation,
+    Action::FailAllocation, Action::RefuseBoxes,  Action::Recreate};
 
 constexpr int kMostActions = 128;
 
@@ -173,9 +188,7 @@ void Act(PanelDriver& driver, Steps& input, Budget& budget) {
     case Action::Recreate:
       if (Budget::Take(budget.recreations)) driver.Recreate();
       break;
-    case Action::FailAllocation:
-      driver.FailAllocation(input.InRange<std::uint64_t>(1, 3), input.Bool());
-      break;
+    case Action::FailAllocation: driver.FailAllocation(input.InRange<std::uint64_t>(1, 3), input.Bool()); break;
     case Action::RefuseBoxes: RefuseBoxes(driver, input); break;
   }
 }

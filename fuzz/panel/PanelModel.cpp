@@ -1,4 +1,5 @@
 // The model's rules: text conversion, the format table as the user sees it, the split.
+// SPDX-License-Identifier: Apache-2.0
 #include "PanelModel.h"
 
 #include <array>
@@ -55,9 +56,7 @@ std::string ExtensionOf(const std::string& label) {
   return label;
 }
 
-std::string RealFormOf(const std::string& directory) {
-  return directory == "/" || directory == "\\" ? "/" : directory;
-}
+std::string RealFormOf(const std::string& directory) { return directory == "/" || directory == "\\" ? "/" : directory; }
 
 std::optional<std::pair<std::string, std::string>> SplitForRow(const std::string& path) {
   const auto separator = path.find_last_of("/\\");

@@ -1,6 +1,7 @@
 // The reference model of the panel as its user sees it: the rows, the target directory,
 // the directory files were last added from, the editor, the format, the Remove button;
 // and the few rules of the panel that the model needs to predict them.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <optional>

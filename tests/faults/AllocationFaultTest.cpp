@@ -1,5 +1,6 @@
 // Allocation failure at every class-wide allocation and at every array of every operation
 // of the panel: the factory and constructor, each handler, the export and the destruction.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <string_view>
 
@@ -52,12 +53,14 @@ Check PartialTree(Trial& trial, const Injected& fault) {
     // The Options button is made only after a whole target row, and placed at once.
     const bool whole = widget.group == kNoGroup || (group == 0 ? first > 1 : group < first);
     if (Placed(trial, name) != whole)
-      return ::testing::AssertionFailure() << name << (whole ? " is not placed, though its group is whole"
-                                                             : " is placed, though its group is not whole");
+      return ::testing::AssertionFailure()
+             << name
+             << (whole ? " is not placed, though its group is whole" : " is placed, though its group is not whole");
   }
   const auto failed = std::find(missing.begin(), missing.end(), true);
   const auto count = std::count(missing.begin(), missing.end(), true);
-  const std::ptrdiff_t expected = reached && fault.mode == Mode::FromThenOn ? missing.end() - failed : (reached ? 1 : 0);
+  const std::ptrdiff_t expected =
+      reached && fault.mode == Mode::FromThenOn ? missing.end() - failed : (reached ? 1 : 0);
   if (count != expected)
     return ::testing::AssertionFailure() << count << " widgets missing, not " << expected
                                          << " (a widget made after one that failed counts as missing)";
@@ -278,7 +281,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<FaultCase, Mode>>
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, AllocationFaults,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Mode::Once, Mode::FromThenOn)),
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(Mode::Once, Mode::FromThenOn)),
                          CaseName);
 
 }  // namespace

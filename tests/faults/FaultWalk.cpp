@@ -1,4 +1,5 @@
 // The allocation-failure walk and the user who carries on after each failure.
+// SPDX-License-Identifier: Apache-2.0
 #include "FaultWalk.h"
 
 #include "ArrayFaults.h"
@@ -95,9 +96,9 @@ Check WalkAllocationPoints(const FaultCase& fault, Mode mode, Allocator allocato
   for (std::uint64_t k = 1; k <= kMostPoints; ++k) {
     bool reached = false;
     if (Check run = RunWithFault(fault, k, mode, allocator, reached); !run)
-      return ::testing::AssertionFailure() << fault.name << ", allocation " << k
-                                           << (mode == Mode::Once ? " failing" : " and every later one failing")
-                                           << ": " << run.message();
+      return ::testing::AssertionFailure()
+             << fault.name << ", allocation " << k << (mode == Mode::Once ? " failing" : " and every later one failing")
+             << ": " << run.message();
     if (!reached) {
       points = k - 1;
       return ::testing::AssertionSuccess();

@@ -1,5 +1,6 @@
 // The allocation-failure walk: an operation of the panel run with its k-th allocation
 // failing, for every k it reaches, each run followed by a user carrying on.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

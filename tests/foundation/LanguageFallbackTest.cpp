@@ -1,5 +1,6 @@
 // A catalog in the session's language: each text from the most specific language that
 // has it (de_AT, then de, then English), and a malformed file of any of them refused.
+// SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,8 @@ protected:
     refused = velsim::RefusedResourceFiles();
     if (!loaded) return {};
     std::vector<std::string> texts;
-    for (const char* key : {"A", "B", "C"}) texts.emplace_back(catalog.GetCatalogMsg(key).BuildMessage(nullptr).ConvertToChar());
+    for (const char* key : {"A", "B", "C"})
+      texts.emplace_back(catalog.GetCatalogMsg(key).BuildMessage(nullptr).ConvertToChar());
     VELMsgCatalog::UnloadMsgCatalog("Texts");
     return texts;
   }
@@ -54,7 +56,8 @@ TEST_F(LanguageFallback, RefusesTheCatalogWhenAFileOfTheChainIsMalformed) {
   Write("de", "A = a auf Deutsch\nno equals sign\n");
   EXPECT_TRUE(Texts("de_AT").empty()) << "never replaced by the English text";
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0].Describe(), velsim::Utf8OfPath(resources.Path() / "de" / "Texts.catalog") + ":2: expected 'key = text'");
+  EXPECT_EQ(refused[0].Describe(),
+            velsim::Utf8OfPath(resources.Path() / "de" / "Texts.catalog") + ":2: expected 'key = text'");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Path splitting and real-path resolution, alone and in the scope of an export.
+// SPDX-License-Identifier: Apache-2.0
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -101,8 +102,8 @@ protected:
 #ifndef _WIN32
 TEST_F(RealPath, ResolvesLinksDotsAndBackslashesIntoANewString) {
   const std::string canonical = std::filesystem::canonical(root / "real").string();
-  for (const std::string& path : {(root / "link").string(), (root / "real" / "." / ".." / "link").string(),
-                                  root.string() + "\\link"}) {
+  for (const std::string& path :
+       {(root / "link").string(), (root / "real" / "." / ".." / "link").string(), root.string() + "\\link"}) {
     VELUnicodeString* real = nullptr;
     EXPECT_EQ(VELGetRealPath(VELUnicodeString(path.c_str()), &real, 0), S_OK) << path;
     ASSERT_NE(real, nullptr) << path;
@@ -144,7 +145,8 @@ TEST_F(RealPath, AScopeAnswersARepeatedPathFromItsFirstResolution) {
   std::filesystem::remove(later);
   const velsim::RealPathCacheScope fresh;
   EXPECT_FALSE(resolves()) << "a new scope trusts nothing resolved before it";
-  EXPECT_EQ(velsim::TheJournal().Calls("VELGetRealPath").size(), 5u) << "every call is recorded, answered from the scope or not";
+  EXPECT_EQ(velsim::TheJournal().Calls("VELGetRealPath").size(), 5u)
+      << "every call is recorded, answered from the scope or not";
 }
 
 }  // namespace

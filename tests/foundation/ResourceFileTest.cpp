@@ -1,4 +1,5 @@
 // The resource-file format: read whole, or refused at its first fault with line and reason.
+// SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -67,8 +68,8 @@ TEST(ResourceFile, SkipsAByteOrderMarkAtTheStart) {
 TEST(ResourceFile, RefusesWhatIsNoRegularFileUnread) {
   const quondix::test::TempDirectory directory;
   std::filesystem::create_directory(directory.Path() / "folder.catalog");
-  std::vector<std::pair<std::string, std::string>> cases = {
-      {"/no/such/file.catalog", "does not exist"}, {directory.Text("folder.catalog"), "is a directory"}};
+  std::vector<std::pair<std::string, std::string>> cases = {{"/no/such/file.catalog", "does not exist"},
+                                                            {directory.Text("folder.catalog"), "is a directory"}};
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((directory.Path() / "pipe.catalog").c_str(), 0600), 0);
   cases.emplace_back(directory.Text("pipe.catalog"), "is not a regular file");

@@ -1,4 +1,5 @@
 // The Unicode string: UTF-8 kept byte for byte, conversions, numbers, equality.
+// SPDX-License-Identifier: Apache-2.0
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,8 +27,12 @@ TEST(UnicodeString, KeepsUtf8ByteForByteAndCountsCharacters) {
 }
 
 TEST(UnicodeString, ReplacesBytesThatAreNotUtf8) {
-  const VELUnicodeString string("a\xff" "b");
-  EXPECT_STREQ(string.ConvertToChar(), "a\xEF\xBF\xBD" "b");
+  const VELUnicodeString string(
+      "a\xff"
+      "b");
+  EXPECT_STREQ(string.ConvertToChar(),
+               "a\xEF\xBF\xBD"
+               "b");
 }
 
 TEST(UnicodeString, ConversionStaysValidAcrossFurtherConversions) {
@@ -56,7 +61,9 @@ TEST(UnicodeString, ConcatenatesInEveryForm) {
   EXPECT_TRUE("x" + VELUnicodeString() == "x");
   // 8-bit text that is not UTF-8 is repaired before it joins, on either side.
   EXPECT_TRUE(dir + "\xff" == "C:\\a\xEF\xBF\xBD");
-  EXPECT_TRUE("\xff" + dir == "\xEF\xBF\xBD" "C:\\a");
+  EXPECT_TRUE("\xff" + dir ==
+              "\xEF\xBF\xBD"
+              "C:\\a");
 }
 
 TEST(UnicodeString, EqualityIsWholeText) {
@@ -74,10 +81,17 @@ TEST(UnicodeString, BuildsNumbersOnlyFromOneIntegerConversion) {
     const char* text;
   };
   const Case cases[] = {
-      {"%d", 12, 0, "12"},        {"%d", 1, 0, "1"},          {"%d", -2147483647 - 1, 0, "-2147483648"},
-      {"%i", -3, 0, "-3"},        {"n%d%%", 7, 0, "n7%"},
-      {"%05d", 42, 0, "00042"},   {"%s", 1, -1, "unchanged"}, {"%d%d", 1, -1, "unchanged"},
-      {"plain", 1, -1, "unchanged"}, {"%", 1, -1, "unchanged"}, {"%n", 1, -1, "unchanged"},
+      {"%d", 12, 0, "12"},
+      {"%d", 1, 0, "1"},
+      {"%d", -2147483647 - 1, 0, "-2147483648"},
+      {"%i", -3, 0, "-3"},
+      {"n%d%%", 7, 0, "n7%"},
+      {"%05d", 42, 0, "00042"},
+      {"%s", 1, -1, "unchanged"},
+      {"%d%d", 1, -1, "unchanged"},
+      {"plain", 1, -1, "unchanged"},
+      {"%", 1, -1, "unchanged"},
+      {"%n", 1, -1, "unchanged"},
   };
   for (const Case& c : cases) {
     VELUnicodeString string("unchanged");

@@ -3,6 +3,7 @@
 // them out (read through the compiler's member pointers): the host's own order but for
 // the overloads declared together, which only the Microsoft ABI reverses. The Windows
 // build reads the host's table from the DLL itself (tests/QuondixVirtualTable.cmake).
+// SPDX-License-Identifier: Apache-2.0
 #ifndef _WIN32
 #include <cstddef>
 #include <cstring>

@@ -1,5 +1,6 @@
 // Paths on Windows: real paths as the system names them, names that no code page holds,
 // the text conversions at the system's calls, and the directory test on the disk.
+// SPDX-License-Identifier: Apache-2.0
 #ifdef _WIN32
 #include <filesystem>
 #include <fstream>
@@ -7,8 +8,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <windows.h>
 #include <sddl.h>
+#include <windows.h>
 
 #include "TempDirectory.h"
 #include "VELDXFileServices.h"
@@ -96,9 +97,8 @@ TEST_F(WindowsPaths, DirectoryTestOnTheDisk) {
     std::string path;
     int result;
   };
-  const Case cases[] = {
-      {temp.Text("real"), 0},     {temp.Text("real") + "/", 0}, {temp.Text("readonly"), 2},
-      {temp.Text("file.txt"), 1}, {temp.Text("missing"), 3},    {"", 3}};
+  const Case cases[] = {{temp.Text("real"), 0},     {temp.Text("real") + "/", 0}, {temp.Text("readonly"), 2},
+                        {temp.Text("file.txt"), 1}, {temp.Text("missing"), 3},    {"", 3}};
   for (const Case& c : cases) {
     VELUnicodeString directory(c.path.c_str());
     EXPECT_EQ(VELDXFileServices::IsAValidDirectory(directory), c.result) << c.path;

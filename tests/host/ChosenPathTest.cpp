@@ -3,6 +3,7 @@
 // already normal kept as it stands; on Windows a \\?\ path kept as given and a
 // drive-relative one taken on the job's drive or refused; and the names the panel cannot
 // carry as themselves refused, naming them.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/ChosenPath.h"
 
 #include <gtest/gtest.h>
@@ -50,27 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
         Chosen{"AbsoluteWithADoubledSeparator", "C:\\in\\\\a.VELPart", "C:\\in\\a.VELPart"},
         Chosen{"RootOfTheJobsDrive", "\\in\\a.VELPart", "Z:\\in\\a.VELPart"},
         Chosen{"UncShare", "\\\\server\\share\\a.VELPart", "\\\\server\\share\\a.VELPart"},
-        Chosen{"TrailingSeparator", "C:\\out\\", "C:\\out"},
-        Chosen{"DriveRoot", "C:\\", "C:\\"},
+        Chosen{"TrailingSeparator", "C:\\out\\", "C:\\out"}, Chosen{"DriveRoot", "C:\\", "C:\\"},
         Chosen{"VerbatimAsGiven", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart.", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart."},
         Chosen{"DriveRelativeOnTheJobsDrive", "z:parts\\a.VELPart", "Z:\\jobs\\today\\parts\\a.VELPart"},
         Chosen{"DriveRelativeOnAnotherDrive", "C:foo.VELPart", "",
                "the path C:foo.VELPart is relative to the current directory of drive C:, which a job cannot know"}),
     [](const auto& info) { return std::string(info.param.name); });
 #else
-INSTANTIATE_TEST_SUITE_P(
-    Posix, ChosenPaths,
-    ::testing::Values(Chosen{"Relative", "parts/a.VELPart", "/jobs/today/parts/a.VELPart"},
-                      Chosen{"Dots", "../parts/./a.VELPart", "/jobs/parts/a.VELPart"},
-                      Chosen{"Absolute", "/in/a.VELPart", "/in/a.VELPart"},
-                      Chosen{"AbsoluteAndNormal", "/in/..a/.b.VELPart", "/in/..a/.b.VELPart"},
-                      Chosen{"AbsoluteWithDots", "/in/x/.././a.VELPart", "/in/a.VELPart"},
-                      Chosen{"AbsoluteWithADoubledSeparator", "/in//a.VELPart", "/in/a.VELPart"},
-                      Chosen{"TrailingDot", "/out/.", "/out"},
-                      Chosen{"TrailingSeparator", "/out/", "/out"},
-                      Chosen{"Root", "/", "/"},
-                      Chosen{"BackslashKept", "sub\\b.VELPart", "/jobs/today/sub\\b.VELPart"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Posix, ChosenPaths,
+                         ::testing::Values(Chosen{"Relative", "parts/a.VELPart", "/jobs/today/parts/a.VELPart"},
+                                           Chosen{"Dots", "../parts/./a.VELPart", "/jobs/parts/a.VELPart"},
+                                           Chosen{"Absolute", "/in/a.VELPart", "/in/a.VELPart"},
+                                           Chosen{"AbsoluteAndNormal", "/in/..a/.b.VELPart", "/in/..a/.b.VELPart"},
+                                           Chosen{"AbsoluteWithDots", "/in/x/.././a.VELPart", "/in/a.VELPart"},
+                                           Chosen{"AbsoluteWithADoubledSeparator", "/in//a.VELPart", "/in/a.VELPart"},
+                                           Chosen{"TrailingDot", "/out/.", "/out"},
+                                           Chosen{"TrailingSeparator", "/out/", "/out"}, Chosen{"Root", "/", "/"},
+                                           Chosen{"BackslashKept", "sub\\b.VELPart", "/jobs/today/sub\\b.VELPart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 TEST(ChosenPath, ARelativePathNeedsTheWorkingDirectory) {
@@ -89,7 +87,8 @@ TEST(ChosenPath, TheNamesThePanelCannotCarryAreRefused) {
   EXPECT_TRUE(PanelCarries("/in/sub/b.VELPart"));
   const Status refused = PanelCarries("/in/sub\\b.VELPart");
   ASSERT_FALSE(refused);
-  EXPECT_TRUE(refused.Fault().message.starts_with("the path /in/sub\\b.VELPart holds a backslash")) << refused.Fault().message;
+  EXPECT_TRUE(refused.Fault().message.starts_with("the path /in/sub\\b.VELPart holds a backslash"))
+      << refused.Fault().message;
 #endif
 }
 

@@ -1,6 +1,7 @@
 // The host's command line as each system reads it: a script whose path starts with "/"
 // (an option on Windows, for CLI11, unless told otherwise), plug-in names with a drive or
 // a stream, and language names at their length limit.
+// SPDX-License-Identifier: Apache-2.0
 #include <string>
 #include <vector>
 
@@ -50,9 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"APluginWithADrive", {"--plugin", "C:Quondix", "job"}, "", "--plugin C:Quondix is no plain name"},
         CommandLine{"APluginWithAStream", {"--plugin", "Quondix:x", "job"}, "", "--plugin Quondix:x is no plain name"},
         CommandLine{"ALanguageAtItsLimit", {"--language", kLongest, "job"}, "", ""},
-        CommandLine{"ALanguageOverItsLimit", {"--language", kLongest + "a", "job"},
-                    "--language " + kLongest + "a is no language name", "--language " + kLongest + "a is no language name"},
-        CommandLine{"ALanguageLongerThanAFolderName", {"--language", std::string(256, 'a'), "job"},
+        CommandLine{"ALanguageOverItsLimit",
+                    {"--language", kLongest + "a", "job"},
+                    "--language " + kLongest + "a is no language name",
+                    "--language " + kLongest + "a is no language name"},
+        CommandLine{"ALanguageLongerThanAFolderName",
+                    {"--language", std::string(256, 'a'), "job"},
                     "--language " + std::string(256, 'a') + " is no language name",
                     "--language " + std::string(256, 'a') + " is no language name"}),
     [](const auto& info) { return std::string(info.param.name); });

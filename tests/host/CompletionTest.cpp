@@ -1,6 +1,7 @@
 // Completing the word at the cursor: the command's name, a button, and paths whose names
 // hold blanks, quotes, line breaks or characters outside ASCII, each written back as the
 // job script will read it.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/Completion.h"
 
 #include <fstream>
@@ -56,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Completing{"Command", "cho", "choose ", {"choose"}},
         Completing{"Button", "press _BtnB", "press _BtnBrowseTargetDir ", {"_BtnBrowseTargetDir"}},
         Completing{"NameWithABlank", "choose My Pa", "choose My Pa", {}},  // two words: nothing starts with "Pa"
-        Completing{"QuotedAsFarAsTheChoicesAgree", "choose My", "choose \"My P\"",
-                   {"My Part.VELPart", "My Plan.VELDrawing"}},
+        Completing{
+            "QuotedAsFarAsTheChoicesAgree", "choose My", "choose \"My P\"", {"My Part.VELPart", "My Plan.VELDrawing"}},
         Completing{"QuoteClosed", "choose \"My Pa", "choose \"My Part.VELPart\" ", {"My Part.VELPart"}},
         Completing{"EscapedPartGoesOn", "choose $'My Pl", "choose \"My Plan.VELDrawing\" ", {"My Plan.VELDrawing"}},
         Completing{"LineBreak", "choose ne", "choose $'new\\nline.VELPart' ", {"new\nline.VELPart"}},
@@ -65,10 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         Completing{"DirectoryGoesOn", "choose su", "choose \"sub dir/\"", {"sub dir/"}},
         Completing{"IntoADirectory", "choose \"sub dir/\"", "choose \"sub dir/x.VELPart\" ", {"x.VELPart"}},
         Completing{"AbsolutePath", "choose @DIR@/su", "choose \"@DIR@/sub dir/\"", {"sub dir/"}},
-        Completing{"OutsideAscii", "choose \xC3\xA9", "choose \xC3\xA9t\xC3\xA9.VELPart ", {"\xC3\xA9t\xC3\xA9.VELPart"}},
+        Completing{
+            "OutsideAscii", "choose \xC3\xA9", "choose \xC3\xA9t\xC3\xA9.VELPart ", {"\xC3\xA9t\xC3\xA9.VELPart"}},
         Completing{"HiddenWhenAskedFor", "choose .h", "choose .hidden ", {".hidden"}},
         // No name that is not UTF-8, and no hidden one unasked: the list, no common start.
-        Completing{"EveryChoiceListed", "choose ", "choose ",
+        Completing{"EveryChoiceListed",
+                   "choose ",
+                   "choose ",
                    {"My Part.VELPart", "My Plan.VELDrawing", "new\nline.VELPart", "say \"hi\".VELPart", "sub dir/",
                     "\xC3\xA9t\xC3\xA9.VELPart"}},
         Completing{"NothingToComplete", "choose zz", "choose zz", {}},

@@ -1,5 +1,6 @@
 // Whether a person is typing is told from the input itself: the null device is a
 // character device but no console or terminal, so velbatch without a script refuses it.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/ConsoleInput.h"
 
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 // exists (spellings, hard and symbolic links), by the directory's identity and the name
 // as the file system compares names when it does not (on Windows without regard to case,
 // trailing dots and blanks dropped); and the command line refused on that rule.
+// SPDX-License-Identifier: Apache-2.0
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,7 +44,8 @@ protected:
 
 TEST_P(Paths, NameOneFileAsTheSystemSeesIt) {
   const Pair& pair = GetParam();
-  EXPECT_EQ(SameFile(directory.Text(pair.first), directory.Text(pair.second)), kWindows ? pair.sameOnWindows : pair.same);
+  EXPECT_EQ(SameFile(directory.Text(pair.first), directory.Text(pair.second)),
+            kWindows ? pair.sameOnWindows : pair.same);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Pair{"DirectoriesApartInCase", "SUB/x.json", "sub/x.json", false, true},
                       Pair{"ATrailingDot", "x.json", "x.json.", false, true},
                       Pair{"ATrailingBlank", "y.json", "y.json ", false, true},
-                      Pair{"NamesOutsideTheCodePage", "p\xE6\x97\xA5\xE6\x9C\xAC.json", "p\xE6\x97\xA5\xE6\x9C\xAC.json",
-                           true, true}),
+                      Pair{"NamesOutsideTheCodePage", "p\xE6\x97\xA5\xE6\x9C\xAC.json",
+                           "p\xE6\x97\xA5\xE6\x9C\xAC.json", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Paths, HardLinksNameOneFile) {
@@ -114,22 +116,34 @@ TEST_P(CommandLines, AreRefusedWhenTwoOfTheirFilesAreOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLines,
     ::testing::Values(
-        CommandLine{"OutputsApartInCase", {"--output", "@A.json", "--trace", "@a.json", "@job"},
-                    "--output and --trace name the same file", true},
-        CommandLine{"AnOutputWithATrailingDot", {"--output", "@x.json", "--trace", "@x.json.", "@job"},
-                    "--output and --trace name the same file", true},
-        CommandLine{"AnOutputWithATrailingBlank", {"--trace", "@y.json", "--output", "@y.json ", "@job"},
-                    "--output and --trace name the same file", true},
-        CommandLine{"TheOutputOverTheScript", {"--output", "@self.job", "@self.job"},
-                    "--output and the job script ", false},
-        CommandLine{"TheTraceOverTheScriptApartInCase", {"--trace", "@Self.job", "@self.job"},
-                    "--trace and the job script ", true},
-        CommandLine{"NamesOutsideTheCodePage",
-                    {"--output", "@p\xE6\x97\xA5\xE6\x9C\xAC.json", "--trace", "@t\xE6\x97\xA5\xE6\x9C\xAC.jsonl", "@job"},
-                    "", false},
+        CommandLine{"OutputsApartInCase",
+                    {"--output", "@A.json", "--trace", "@a.json", "@job"},
+                    "--output and --trace name the same file",
+                    true},
+        CommandLine{"AnOutputWithATrailingDot",
+                    {"--output", "@x.json", "--trace", "@x.json.", "@job"},
+                    "--output and --trace name the same file",
+                    true},
+        CommandLine{"AnOutputWithATrailingBlank",
+                    {"--trace", "@y.json", "--output", "@y.json ", "@job"},
+                    "--output and --trace name the same file",
+                    true},
+        CommandLine{
+            "TheOutputOverTheScript", {"--output", "@self.job", "@self.job"}, "--output and the job script ", false},
+        CommandLine{"TheTraceOverTheScriptApartInCase",
+                    {"--trace", "@Self.job", "@self.job"},
+                    "--trace and the job script ",
+                    true},
+        CommandLine{
+            "NamesOutsideTheCodePage",
+            {"--output", "@p\xE6\x97\xA5\xE6\x9C\xAC.json", "--trace", "@t\xE6\x97\xA5\xE6\x9C\xAC.jsonl", "@job"},
+            "",
+            false},
         CommandLine{"BothOnStandardOutput", {"--output", "-", "--trace", "-", "@job"}, "", false},
-        CommandLine{"TheRecordOnStandardOutput", {"--output", "-", "--record", "-"},
-                    "--record -: - names standard output only for --output and --trace", false}),
+        CommandLine{"TheRecordOnStandardOutput",
+                    {"--output", "-", "--record", "-"},
+                    "--record -: - names standard output only for --output and --trace",
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // velbatch's failures as a user meets them: the exit status and the message for a line
 // that cannot be run, a plug-in that cannot be used, an export or output that fails,
 // and bad input at the edges (the script, the output path, the resources).
+// SPDX-License-Identifier: Apache-2.0
 #include <sys/stat.h>
 
 #include <sstream>
@@ -33,14 +34,17 @@ TEST_P(BadLines, StopTheRunWithTheLineAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadLines,
     ::testing::Values(
-        BadLine{"UnknownCommand", "# head\n\nclick Options", "3: unknown command 'click'; the commands are: press WIDGET"},
+        BadLine{"UnknownCommand", "# head\n\nclick Options",
+                "3: unknown command 'click'; the commands are: press WIDGET"},
         BadLine{"UnknownWidget", "press _BtnNothing", "1: no widget named '_BtnNothing'"},
-        BadLine{"NotAButton", "press EdtTargetDir", "1: the widget 'EdtTargetDir' is a VELDlgEditor, not a VELDlgPushButton"},
+        BadLine{"NotAButton", "press EdtTargetDir",
+                "1: the widget 'EdtTargetDir' is a VELDlgEditor, not a VELDlgPushButton"},
         BadLine{"NoOpenBoxToChoose", "choose out", "1: no selection box is open"},
         BadLine{"NoOpenBoxToConfirm", "press _BtnAddFile\ncancel\nok", "3: no selection box is open to confirm"},
         BadLine{"DirectoryBoxGivenTwoPaths", "press _BtnBrowseTargetDir\nchoose out a.VELPart",
                 "2: the open box _BrowseDir chooses one directory, and 2 paths were given"},
-        BadLine{"LabelNotInTheCombo", "format STEP2", "1: the format combo has no line STEP2; its lines (from 0) are: KORAX,"},
+        BadLine{"LabelNotInTheCombo", "format STEP2",
+                "1: the format combo has no line STEP2; its lines (from 0) are: KORAX,"},
         BadLine{"LineNotInTheCombo", "format 11", "1: the format combo has no line 11"},
         BadLine{"UnquotedLabelWithABlank", "format IGES 3D", "1: usage: format LABEL|N"},
         BadLine{"RowNotInTheList", std::string(kOneRow) + "select 0 1", "7: the file list has 1 rows, numbered from 0"},
@@ -49,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NulByte", std::string("press Options\nshow\0\n", 20), "2: the line holds a NUL byte"},
         BadLine{"InvalidUtf8", "press Options\nchoose caf\xE9", "2: the line is not valid UTF-8"},
         BadLine{"OpenQuote", "choose \"out", "1: a double quote is not closed on this line"},
-        BadLine{"LineBreaksOfCrAlone", "press _BtnAddFile\rchoose a.VELPart\rok\r",
-                "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"},
+        BadLine{
+            "LineBreaksOfCrAlone", "press _BtnAddFile\rchoose a.VELPart\rok\r",
+            "1: the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone does"},
         BadLine{"BackslashInAFileName", std::string(kOneRow) + "press _BtnAddFile\nchoose /in/sub\\b.VELPart",
                 "8: the path /in/sub\\b.VELPart holds a backslash, which the panel takes for a separator between "
                 "folders, so it would name another file"},
@@ -89,24 +94,40 @@ TEST_P(UnsafeTexts, AreRefusedAndShownSafely) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsafeTexts,
     ::testing::Values(
-        UnsafeText{"EmptyPath", "press _BtnBrowseTargetDir\nchoose \"\"\nok\n", {}, "",
+        UnsafeText{"EmptyPath",
+                   "press _BtnBrowseTargetDir\nchoose \"\"\nok\n",
+                   {},
+                   "",
                    "job:2: an empty path names no file or directory"},
         UnsafeText{"ControlCharacters", "\x1B[2Jpress\x07 x\n", {}, "", "job:1: unknown command '\\x1B[2Jpress\\x07'"},
-        UnsafeText{"TenMegabyteWord", "press " + std::string(10'000'000, 'w') + "\n", {}, "",
+        UnsafeText{"TenMegabyteWord",
+                   "press " + std::string(10'000'000, 'w') + "\n",
+                   {},
+                   "",
                    "job:1: no widget named '" + std::string(300, 'w') + "... (10000000 bytes in all)'"},
-        UnsafeText{"NonUtf8Option", "show\n", {"--output", "\xFF/p.json"}, "",
+        UnsafeText{"NonUtf8Option",
+                   "show\n",
+                   {"--output", "\xFF/p.json"},
+                   "",
                    "velbatch: --output \\xFF/p.json is not UTF-8 text"},
-        UnsafeText{"EmptyOutputBeforeThePlugin", "show\n", {"--plugin", "NoSuchPlugin", "--output", ""}, "",
+        UnsafeText{"EmptyOutputBeforeThePlugin",
+                   "show\n",
+                   {"--plugin", "NoSuchPlugin", "--output", ""},
+                   "",
                    "velbatch: --output was given an empty value, which names nothing"},
-        UnsafeText{"NonUtf8WorkingDirectory", "show\n", {}, "\xFF", "velbatch: the working directory @ROOT@/\\xFF is not UTF-8"}),
+        UnsafeText{"NonUtf8WorkingDirectory",
+                   "show\n",
+                   {},
+                   "\xFF",
+                   "velbatch: the working directory @ROOT@/\\xFF is not UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The working directory is removed before velbatch starts: only relative paths need it.
 TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
   fs::create_directories(root / "gone");
   const Shell removed{"cd gone && rmdir ../gone &&", ""};
-  WriteFile(root / "job", "press _BtnBrowseTargetDir\nchoose " + (root / "out").string() + "\nok\npress _BtnAddFile\nchoose " +
-                              (root / "a.VELPart").string() + "\nok\nexport\n");
+  WriteFile(root / "job", "press _BtnBrowseTargetDir\nchoose " + (root / "out").string() +
+                              "\nok\npress _BtnAddFile\nchoose " + (root / "a.VELPart").string() + "\nok\nexport\n");
   const std::string output = (root / "out" / "p.json").string();
   const Outcome absolute = Velbatch({"--output", output, (root / "job").string()}, root, "", VELBATCH_FILE, removed);
   ASSERT_EQ(absolute.status, 0) << absolute.err;
@@ -116,8 +137,9 @@ TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
   const Outcome relative =
       Velbatch({"--output", output, "-"}, root, "press _BtnBrowseTargetDir\nchoose out\n", VELBATCH_FILE, removed);
   EXPECT_EQ(relative.status, 2);
-  EXPECT_EQ(relative.err, "<stdin>:2: the relative path out needs the working directory, which no longer exists; "
-                          "give an absolute path\n");
+  EXPECT_EQ(relative.err,
+            "<stdin>:2: the relative path out needs the working directory, which no longer exists; "
+            "give an absolute path\n");
 }
 
 // A link to a name that is not UTF-8 has no real path the parameters could hold: the
@@ -125,8 +147,9 @@ TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
 TEST_F(Failure, ARealPathThatIsNotUtf8IsNotTaken) {
   fs::create_directories(root / "\xFF");
   fs::create_directory_symlink("\xFF", root / "link");
-  const Outcome run = RunScript("press _BtnBrowseTargetDir\nchoose link\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n",
-                                {"--trace", "trace.jsonl"});
+  const Outcome run =
+      RunScript("press _BtnBrowseTargetDir\nchoose link\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n",
+                {"--trace", "trace.jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Parameters(root / "batch-parameters.json")["output"][0]["path"], (root / "link").string());
   std::istringstream trace(ReadFile(root / "trace.jsonl"));
@@ -187,20 +210,19 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   EXPECT_TRUE(fs::is_fifo(root / "pipe")) << "nothing took the pipe's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutputs,
-                         ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json",
-                                                      "/missing: No such file or directory"},
-                                           Unwritable{"UnderARegularFile", "a.VELPart/parameters.json",
-                                                      "/a.VELPart: Not a directory"},
-                                           Unwritable{"InProc", "/proc/parameters.json",
-                                                      ": cannot create the temporary file /proc/.velbatch-"},
-                                           Unwritable{"IsADirectory", "out", ": it names a directory, not a file"},
-                                           Unwritable{"LinkToADirectory", "out-link", ": it names a directory, not a file"},
-                                           Unwritable{"DanglingLink", "dangling.json",
-                                                      ": it is a link to missing.json, which does not exist, and "
-                                                      "velbatch makes no file where a link points"},
-                                           Unwritable{"AFullDevice", "/dev/full", ": No space left on device"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableOutputs,
+    ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json", "/missing: No such file or directory"},
+                      Unwritable{"UnderARegularFile", "a.VELPart/parameters.json", "/a.VELPart: Not a directory"},
+                      Unwritable{"InProc", "/proc/parameters.json",
+                                 ": cannot create the temporary file /proc/.velbatch-"},
+                      Unwritable{"IsADirectory", "out", ": it names a directory, not a file"},
+                      Unwritable{"LinkToADirectory", "out-link", ": it names a directory, not a file"},
+                      Unwritable{"DanglingLink", "dangling.json",
+                                 ": it is a link to missing.json, which does not exist, and "
+                                 "velbatch makes no file where a link points"},
+                      Unwritable{"AFullDevice", "/dev/full", ": No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
   const Outcome run = RunScript("show\n", {"--plugin", "NoSuchJob"});
@@ -255,19 +277,40 @@ TEST_P(UnusablePlugins, AreRefusedBeforeTheLoaderIsAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusablePlugins,
     ::testing::Values(
-        UnusablePlugin{"NameWithSeparators", {"--plugin", "/../../elsewhere/evil"}, 0, false, "", 2,
+        UnusablePlugin{"NameWithSeparators",
+                       {"--plugin", "/../../elsewhere/evil"},
+                       0,
+                       false,
+                       "",
+                       2,
                        "velbatch: --plugin /../../elsewhere/evil is no plain name"},
         UnusablePlugin{"NameWithABackslash", {"--plugin", "..\\evil"}, 0, false, "", 2, "is no plain name"},
-        UnusablePlugin{"EmptyPluginDirectory", {"--plugin-dir", ""}, 0, false, "", 2,
+        UnusablePlugin{"EmptyPluginDirectory",
+                       {"--plugin-dir", ""},
+                       0,
+                       false,
+                       "",
+                       2,
                        "velbatch: --plugin-dir was given an empty value, which names nothing"},
-        UnusablePlugin{"CutWithinItsHeader", {}, 40, false, "", 3, "the file is cut short: it is shorter than an ELF header"},
-        UnusablePlugin{"CutBeforeItsSectionHeaders", {}, 4096, false, "", 3,
+        UnusablePlugin{
+            "CutWithinItsHeader", {}, 40, false, "", 3, "the file is cut short: it is shorter than an ELF header"},
+        UnusablePlugin{"CutBeforeItsSectionHeaders",
+                       {},
+                       4096,
+                       false,
+                       "",
+                       3,
                        "the file is cut short: its section headers lie beyond its end"},
         UnusablePlugin{"CutWithinASegment", {}, 4096, true, "", 3, "the file is cut short: segment "},
         UnusablePlugin{"NoElfFile", {}, 0, false, "text", 3, "libBad.so: it is not an ELF file"},
         UnusablePlugin{"APipe", {}, 0, false, "pipe", 3, "libBad.so: it is not a regular file"},
         UnusablePlugin{"ADirectory", {}, 0, false, "directory", 3, "libBad.so: it is not a regular file"},
-        UnusablePlugin{"AFactoryThatIsAVariable", {"--plugin", "BadFactory"}, 0, false, "", 3,
+        UnusablePlugin{"AFactoryThatIsAVariable",
+                       {"--plugin", "BadFactory"},
+                       0,
+                       false,
+                       "",
+                       3,
                        "libBadFactory.so: its GetBatchFrame is no function (a variable, say), so it cannot make the "
                        "panel"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -281,8 +324,9 @@ TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
 TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
   Outcome run = Velbatch({"no-such.job"}, root);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "velbatch: cannot read the job script no-such.job: No such file or directory; check the name "
-                     "and that you may read it\n");
+  EXPECT_EQ(run.err,
+            "velbatch: cannot read the job script no-such.job: No such file or directory; check the name "
+            "and that you may read it\n");
   run = Velbatch({"out"}, root);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "velbatch: cannot read the job script out: it is a directory; name a script file\n");
@@ -347,9 +391,10 @@ TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
   fs::create_directory_symlink("loop", root / "loop");
   const Outcome run = RunScript("show\n", {"--resources", "loop"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "velbatch: the panel's message catalog was refused, so the panel stays empty: "
-                     "loop/en/VELDataExchangeBox.catalog: cannot be looked at: Too many levels of symbolic links; "
-                     "check --resources and --language\n");
+  EXPECT_EQ(run.err,
+            "velbatch: the panel's message catalog was refused, so the panel stays empty: "
+            "loop/en/VELDataExchangeBox.catalog: cannot be looked at: Too many levels of symbolic links; "
+            "check --resources and --language\n");
 }
 
 struct RefusedResource {
@@ -389,8 +434,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: cannot create a temporary "
-                                  "file in missing: No such file or directory"))
+  EXPECT_TRUE(
+      run.err.starts_with("velbatch: cannot write the trace missing/trace.jsonl: cannot create a temporary "
+                          "file in missing: No such file or directory"))
       << run.err;
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "nothing ran";
 }

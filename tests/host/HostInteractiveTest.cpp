@@ -1,6 +1,7 @@
 // The interactive session driven through a pseudo-terminal, as a user at a terminal
 // drives it: a message window closed with Enter, a wrong command, the record of the
 // session, and the record's replay giving the same parameters file.
+// SPDX-License-Identifier: Apache-2.0
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -54,7 +55,9 @@ public:
   // Waits for the prompt, and for the line editor to take the terminal out of its line
   // mode, which it does just after the prompt: until then the terminal gathers what is
   // typed into a line of at most 4095 bytes, and drops the rest of a longer one.
-  bool WaitForPrompt() { return WaitFor("velbatch> ") && WaitUntil([&] { return LineEditing(); }); }
+  bool WaitForPrompt() {
+    return WaitFor("velbatch> ") && WaitUntil([&] { return LineEditing(); });
+  }
   // Types the line and Enter.
   ::testing::AssertionResult Type(const std::string& line) { return Press(line + "\n"); }
   // Types each line at a prompt of its own.
@@ -135,15 +138,27 @@ TEST_F(HostTest, AnInteractiveSessionIsRecordedAndReplayed) {
   // What the user waits to see, then types: nothing when empty, Enter alone for "\n".
   const std::string prompt = "velbatch> ";
   const std::vector<std::pair<std::string, std::string>> conversation = {
-      {prompt, "press _BtnAddFile"}, {prompt, "choose parts/a.VELPart"}, {prompt, "ok"},  // no target yet
-      {"message window notif2 \"No target directory\"", ""}, {"(press Enter to close it)", "\n"},
-      {prompt, "press _BtnBrowseTargetDir"}, {prompt, "choose out"}, {prompt, "ok"}, {prompt, "format STEP"},
-      {prompt, "click Add"}, {"error: unknown command 'click'", ""},
-      {prompt, "press _BtnAddFile"}, {prompt, "choose parts/a.VELPart \"parts/b c.VELPart\""}, {prompt, "ok"},
-      {prompt, "export"}, {"export: result 0 (0x00000000)", ""}, {prompt, "quit"}};
+      {prompt, "press _BtnAddFile"},
+      {prompt, "choose parts/a.VELPart"},
+      {prompt, "ok"},  // no target yet
+      {"message window notif2 \"No target directory\"", ""},
+      {"(press Enter to close it)", "\n"},
+      {prompt, "press _BtnBrowseTargetDir"},
+      {prompt, "choose out"},
+      {prompt, "ok"},
+      {prompt, "format STEP"},
+      {prompt, "click Add"},
+      {"error: unknown command 'click'", ""},
+      {prompt, "press _BtnAddFile"},
+      {prompt, "choose parts/a.VELPart \"parts/b c.VELPart\""},
+      {prompt, "ok"},
+      {prompt, "export"},
+      {"export: result 0 (0x00000000)", ""},
+      {prompt, "quit"}};
   for (const auto& [shown, line] : conversation) {
     ASSERT_TRUE(shown == prompt ? terminal.WaitForPrompt() : terminal.WaitFor(shown))
-        << "waiting for " << shown << " in:\n" << terminal.Seen();
+        << "waiting for " << shown << " in:\n"
+        << terminal.Seen();
     if (!line.empty()) {
       ASSERT_TRUE(terminal.Type(line == "\n" ? "" : line));
     }
@@ -195,8 +210,8 @@ TEST_F(HostTest, TheLineEditorCompletesCommandsButtonsAndPaths) {
   ASSERT_TRUE(terminal.Started());
   ASSERT_TRUE(terminal.TypeAtPrompts({"pre\t_BtnBr\t", "cho\toutput-f\t", "ok", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
-  EXPECT_NE(ReadFile(root / "job.rec").find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() +
-                                            "\nok\n"),
+  EXPECT_NE(ReadFile(root / "job.rec")
+                .find("press _BtnBrowseTargetDir\nchoose " + (root / "output-folder").string() + "\nok\n"),
             std::string::npos)
       << ReadFile(root / "job.rec");
 }
@@ -261,8 +276,9 @@ TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
   ASSERT_TRUE(terminal.Started());
   ASSERT_TRUE(terminal.TypeAtPrompts({"show", "snapshot job.svg", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
-  EXPECT_NE(terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
-            std::string::npos)
+  EXPECT_NE(
+      terminal.Seen().find("error: --record and the snapshot " + (root / "job.svg").string() + " name the same file"),
+      std::string::npos)
       << terminal.Seen();
   EXPECT_EQ(ReadFile(root / "job.svg"), "# A job recorded by velbatch; replay it with: velbatch FILE\nshow\n");
 }

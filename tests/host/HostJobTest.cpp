@@ -1,5 +1,6 @@
 // velbatch run end to end on whole jobs: the demo job, the road of one job, names
 // outside ASCII, relative paths, a script on standard input, and the installed tree.
+// SPDX-License-Identifier: Apache-2.0
 #include <fstream>
 
 #include "VelbatchRun.h"
@@ -87,7 +88,8 @@ TEST_F(HostTest, TheRoadOfOneJobWritesItsParameters) {
   EXPECT_EQ(inserted, 3);
   for (const char* seen : {"VELDXFileServices::IsAValidDirectory", "VELGetRealPath",
                            "VELFileMenuMethods::CreateCurrentDocEnvDialogBox", "VELIFmuDialogBox::Release"})
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const json& call) { return call["call"] == seen; })) << seen;
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const json& call) { return call["call"] == seen; }))
+        << seen;
 }
 
 // Accented, Cyrillic and CJK names go from the box to the parameters file byte for byte.
@@ -128,9 +130,11 @@ TEST_F(HostTest, TakesRelativePathsFromTheScriptsDirectory) {
 
 TEST_F(HostTest, ReadsAScriptFromStandardInput) {
   Touch(root / "a.VELPart");
-  const Outcome run = Velbatch({"-"}, root, "press _BtnBrowseTargetDir\nchoose .\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n");
+  const Outcome run = Velbatch(
+      {"-"}, root, "press _BtnBrowseTargetDir\nchoose .\nok\npress _BtnAddFile\nchoose a.VELPart\nok\nexport\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")), std::vector<std::string>{(root / "a.VELPart").string()});
+  EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")),
+            std::vector<std::string>{(root / "a.VELPart").string()});
 }
 
 }  // namespace

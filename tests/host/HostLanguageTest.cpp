@@ -1,5 +1,6 @@
 // velbatch in its user's language: every title and message of the panel in each shipped
 // language, and the language taken from the command line or the environment.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 
 #include "VelbatchRun.h"
@@ -33,10 +34,11 @@ protected:
 // The keys of the texts that the script shows: the panel's and the options dialog's
 // titles, the list's column titles, and the message's title and text.
 constexpr const char* kShownKeys[] = {
-    "_GlobalToolsFrame.Title", "_LblTargetDir.Title", "_BtnBrowseTargetDir.Title", "_LblExtOutput.Title",
-    "_LblMultiList.Title", "_BtnAddFile.Title", "_BtnRemoveFile.Title", "PanelOptions.Title", "notif2.Title",
-    "FrameButtons.Options.Title", "GlobalFrame.MultList.Name", "GlobalFrame.MultList.Input",
-    "GlobalFrame.MultList.Output", "GlobalFrame.MultList.Ext", "GlobalFrame.NoOutputDir"};
+    "_GlobalToolsFrame.Title",     "_LblTargetDir.Title",       "_BtnBrowseTargetDir.Title",
+    "_LblExtOutput.Title",         "_LblMultiList.Title",       "_BtnAddFile.Title",
+    "_BtnRemoveFile.Title",        "PanelOptions.Title",        "notif2.Title",
+    "FrameButtons.Options.Title",  "GlobalFrame.MultList.Name", "GlobalFrame.MultList.Input",
+    "GlobalFrame.MultList.Output", "GlobalFrame.MultList.Ext",  "GlobalFrame.NoOutputDir"};
 
 // The panel's languages: a folder each among its resources.
 std::vector<std::string> ShippedLanguages() {
@@ -79,8 +81,8 @@ TEST_F(Languages, ShowEveryTitleAndMessageInTheLanguage) {
     // No English left where the language has its own text (unless the English text is
     // part of one of the language's own, as "Format" is of "Formato").
     for (const std::string& text : english) {
-      const bool ownHasIt =
-          std::any_of(texts.begin(), texts.end(), [&](const std::string& own) { return own.find(text) != std::string::npos; });
+      const bool ownHasIt = std::any_of(texts.begin(), texts.end(),
+                                        [&](const std::string& own) { return own.find(text) != std::string::npos; });
       if (!ownHasIt) {
         EXPECT_EQ(run.out.find(text), std::string::npos) << language << ": " << text;
       }

@@ -3,6 +3,7 @@
 // bits, leave no temporary file, and name what could not be written; streams (standard
 // output, devices, pipes) are written through; no output takes the place of another file
 // of the run.
+// SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,16 +55,20 @@ TEST_P(UnfinishedTraces, LeaveTheOldTraceUnchanged) {
   EXPECT_TRUE(NoTemporaryFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnfinishedTraces,
-    ::testing::Values(
-        UnfinishedTrace{"StoppedAtLine2", "show\npress _BtnNothing\n", {}, 2,
-                        "the trace trace.jsonl was not written, as the run stopped"},
-        // A file-size limit stands in for a full disk: writes past it fail with EFBIG, and
-        // the signal that the system sends with it ends nothing.
-        UnfinishedTrace{"DiskFull", std::string(kOneRow), {"ulimit -f 1;", ""}, 1,
-                        "cannot write the trace trace.jsonl: File too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnfinishedTraces,
+                         ::testing::Values(UnfinishedTrace{"StoppedAtLine2",
+                                                           "show\npress _BtnNothing\n",
+                                                           {},
+                                                           2,
+                                                           "the trace trace.jsonl was not written, as the run stopped"},
+                                           // A file-size limit stands in for a full disk: writes past it fail with
+                                           // EFBIG, and the signal that the system sends with it ends nothing.
+                                           UnfinishedTrace{"DiskFull",
+                                                           std::string(kOneRow),
+                                                           {"ulimit -f 1;", ""},
+                                                           1,
+                                                           "cannot write the trace trace.jsonl: File too large"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
   const Outcome run = RunScript("snapshot p.svg\npress _BtnRemoveFile\n", {}, {"ulimit -f 1;", ""});
@@ -100,8 +105,8 @@ TEST_F(Output, ANewFileTakesTheUmaskFromReadAndWriteForAll) {
 // the disk before the rename, and the directory after it.
 TEST_F(Output, AFileIsFlushedBeforeItsRenameAndItsDirectoryAfter) {
   const fs::path log = root / "sync.log";
-  const Shell spied{"SYNC_SPY_LOG='" + log.string() + "' LD_PRELOAD='" SYNC_SPY_FILE "' ASAN_OPTIONS=verify_asan_link_order=0",
-                    ""};
+  const Shell spied{
+      "SYNC_SPY_LOG='" + log.string() + "' LD_PRELOAD='" SYNC_SPY_FILE "' ASAN_OPTIONS=verify_asan_link_order=0", ""};
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, spied);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string calls = ReadFile(log);
@@ -163,12 +168,14 @@ TEST_P(Streams, AreWrittenThroughAndNeverReplaced) {
   EXPECT_TRUE(NoTemporaryFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Streams,
-    ::testing::Values(Stream{"DevNull", {"--output", "/dev/null", "--trace", "/dev/null"}, ""},
-                      Stream{"ALinkToADevice", {"--output", "null-link", "--trace", "null-link"}, ""},
-                      Stream{"StandardOutputOnADevice", {"--output", "/dev/stdout", "--trace", "/dev/stdout"}, "/dev/null"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Streams,
+                         ::testing::Values(Stream{"DevNull", {"--output", "/dev/null", "--trace", "/dev/null"}, ""},
+                                           Stream{
+                                               "ALinkToADevice", {"--output", "null-link", "--trace", "null-link"}, ""},
+                                           Stream{"StandardOutputOnADevice",
+                                                  {"--output", "/dev/stdout", "--trace", "/dev/stdout"},
+                                                  "/dev/null"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Output, APipeIsWrittenThrough) {
   ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
@@ -229,35 +236,64 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SharedOutputs,
     ::testing::Values(
         SharedOutput{"OutputAndTrace", {"--output", "same.json", "--trace", "same.json"}, "", kSameFile},
-        SharedOutput{"SpelledApart", {"--output", "out/../same.json", "--trace", "./same.json"}, "",
+        SharedOutput{"SpelledApart",
+                     {"--output", "out/../same.json", "--trace", "./same.json"},
+                     "",
                      "velbatch: --output and --trace name the same file"},
         SharedOutput{"ThroughALinkedDirectory", {"--output", "here/same.json", "--trace", "same.json"}, "", kSameFile},
         SharedOutput{"TraceAndTheDefaultOutput", {"--trace", "batch-parameters.json"}, "", kSameFile},
-        SharedOutput{"OutputAndRecord", {"--output", "same.json", "--record", "./same.json"}, "",
+        SharedOutput{"OutputAndRecord",
+                     {"--output", "same.json", "--record", "./same.json"},
+                     "",
                      "velbatch: --output and --record name the same file"},
-        SharedOutput{"AnExistingFileSpelledApart", {"--output", "existing.json", "--trace", "out/../existing.json"}, "",
+        SharedOutput{"AnExistingFileSpelledApart",
+                     {"--output", "existing.json", "--trace", "out/../existing.json"},
+                     "",
                      "--output and --trace name the same file"},
-        SharedOutput{"HardLinksOfOneFile", {"--output", "existing.json", "--trace", "hard.json"}, "",
+        SharedOutput{"HardLinksOfOneFile",
+                     {"--output", "existing.json", "--trace", "hard.json"},
+                     "",
                      "--output and --trace name the same file"},
-        SharedOutput{"ALinkAndItsFile", {"--output", "soft.json", "--trace", "existing.json"}, "",
+        SharedOutput{"ALinkAndItsFile",
+                     {"--output", "soft.json", "--trace", "existing.json"},
+                     "",
                      "--output and --trace name the same file"},
-        SharedOutput{"OutputOverTheScript", {"--output", "job"}, "", "velbatch: --output and the job script job name the same file"},
-        SharedOutput{"TraceOverTheScript", {"--trace", "./job"}, "show\n", "--trace and the job script job name the same file"},
-        SharedOutput{"OutputOverThePlugin", {"--output", (fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").string()},
-                     "", "--output and the plug-in "},
-        SharedOutput{"OutputOverAResourceFile", {"--resources", "res", "--output", "res/en/VELDataExchangeBox.catalog"},
-                     "", "velbatch: --output and the panel's resource file "},
-        SharedOutput{"OutputOverTheStandardOutput", {"--output", "/dev/stdout"}, "",
+        SharedOutput{"OutputOverTheScript",
+                     {"--output", "job"},
+                     "",
+                     "velbatch: --output and the job script job name the same file"},
+        SharedOutput{
+            "TraceOverTheScript", {"--trace", "./job"}, "show\n", "--trace and the job script job name the same file"},
+        SharedOutput{"OutputOverThePlugin",
+                     {"--output", (fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").string()},
+                     "",
+                     "--output and the plug-in "},
+        SharedOutput{"OutputOverAResourceFile",
+                     {"--resources", "res", "--output", "res/en/VELDataExchangeBox.catalog"},
+                     "",
+                     "velbatch: --output and the panel's resource file "},
+        SharedOutput{"OutputOverTheStandardOutput",
+                     {"--output", "/dev/stdout"},
+                     "",
                      "velbatch: --output and the standard output (- for --output and --trace) name the same file"},
-        SharedOutput{"TraceOverTheRedirectedStandardOutput", {"--trace", ".streams/out"}, "",
+        SharedOutput{"TraceOverTheRedirectedStandardOutput",
+                     {"--trace", ".streams/out"},
+                     "",
                      "velbatch: --trace and the standard output (- for --output and --trace) name the same file"},
-        SharedOutput{"DashForTheRecord", {"--output", "-", "--record", "-"}, "",
+        SharedOutput{"DashForTheRecord",
+                     {"--output", "-", "--record", "-"},
+                     "",
                      "velbatch: --record -: - names standard output only for --output and --trace"},
-        SharedOutput{"SnapshotOverTheOutput", {"--output", "p.svg"}, std::string(kOneRow) + "snapshot here/p.svg\nexport\n",
+        SharedOutput{"SnapshotOverTheOutput",
+                     {"--output", "p.svg"},
+                     std::string(kOneRow) + "snapshot here/p.svg\nexport\n",
                      "job:7: --output and the snapshot "},
-        SharedOutput{"SnapshotOverTheTrace", {"--trace", "t.svg"}, "snapshot t.svg\n", "job:1: --trace and the snapshot "},
+        SharedOutput{
+            "SnapshotOverTheTrace", {"--trace", "t.svg"}, "snapshot t.svg\n", "job:1: --trace and the snapshot "},
         SharedOutput{"SnapshotOverTheScript", {}, "snapshot job.svg\n", "job:1: the job script job and the snapshot "},
-        SharedOutput{"SnapshotOverAResourceFile", {"--resources", "res"}, "snapshot catalog.svg\n",
+        SharedOutput{"SnapshotOverAResourceFile",
+                     {"--resources", "res"},
+                     "snapshot catalog.svg\n",
                      "job:1: the panel's resource file "}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,4 +1,5 @@
 // The job-script parser: words, quotes, comments, and the faults it refuses with a line.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/JobScript.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"QuotedBlanks", "choose \"My Parts/a b.VELPart\" c\n", {{"choose", "My Parts/a b.VELPart", "c"}}},
         Split{"QuotedPartsJoin", "format ab\"c d\"e", {{"format", "abc de"}}},
         Split{"EmptyQuotes", "format \"\"", {{"format", ""}}},
-        Split{"BackslashIsOrdinary", "choose C:\\parts\\a.VELPart \"D:\\x y\\\"", {{"choose", "C:\\parts\\a.VELPart", "D:\\x y\\"}}},
+        Split{"BackslashIsOrdinary",
+              "choose C:\\parts\\a.VELPart \"D:\\x y\\\"",
+              {{"choose", "C:\\parts\\a.VELPart", "D:\\x y\\"}}},
         Split{"CommentsAndBlankLines", "# a comment\n  #press x\n\n   \npress y\n", {{"press", "y"}}},
         Split{"HashLaterIsAWord", "choose a #b", {{"choose", "a", "#b"}}},
         Split{"QuotedHashIsNoComment", "\"#x\" y", {{"#x", "y"}}},
         Split{"CrLf", "press a\r\nok\r\n", {{"press", "a"}, {"ok"}}},
         Split{"NonAscii", "choose /t/Été/Ключ/図面.VELDrawing", {{"choose", "/t/Été/Ключ/図面.VELDrawing"}}},
         // A character across two of the blocks in which ASCII is skipped.
-        Split{"NonAsciiAcrossAsciiBlocks", "choose /jobs/models/engine/lon/Übersicht",
+        Split{"NonAsciiAcrossAsciiBlocks",
+              "choose /jobs/models/engine/lon/Übersicht",
               {{"choose", "/jobs/models/engine/lon/Übersicht"}}},
-        Split{"Empty", "", {}},
-        Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}},
+        Split{"Empty", "", {}}, Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}},
         Split{"EscapedPart", R"(choose $'/in/say "hi"\n.VELPart')", {{"choose", "/in/say \"hi\"\n.VELPart"}}},
         Split{"EveryEscape", R"($'\\ \' \" \n \r \t \x1b \x7F')", {{"\\ ' \" \n \r \t \x1b \x7F"}}},
         Split{"EscapedPartsJoin", R"(/in/$'a\tb'"c d"e)", {{"/in/a\tbc de"}}},
@@ -84,8 +87,7 @@ TEST_P(JobScriptFault, IsRefusedWithItsLine) {
 using namespace std::string_view_literals;
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobScriptFault,
-    ::testing::Values(Fault{"Nul", "press a\nok\0x\n"sv, 2, "NUL"},
-                      Fault{"NulInComment", "# a\0b"sv, 1, "NUL"},
+    ::testing::Values(Fault{"Nul", "press a\nok\0x\n"sv, 2, "NUL"}, Fault{"NulInComment", "# a\0b"sv, 1, "NUL"},
                       Fault{"InvalidUtf8", "press a\n\nchoose \xC3(\n", 3, "UTF-8"},
                       Fault{"OverlongUtf8", "choose \xC0\xAF", 1, "UTF-8"},
                       Fault{"InvalidUtf8PastAnAsciiBlock",
@@ -131,11 +133,12 @@ TEST_P(JobScriptReader, RefusesTheScriptAtItsFirstFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobScriptReader,
-    ::testing::Values(Arrival{"NulInALineThatNeverEnds", {"ok\n", "abc", std::string("d\0e", 3), "f"}, 2, "NUL", true},
-                      Arrival{"LineOverItsLimit", {"ok\n", std::string(10, 'a'), std::string(10, 'a')}, 2, "longer than", true},
-                      Arrival{"ScriptOverItsLimit", std::vector<std::string>(9, "press a\n"), 9, "larger than", true},
-                      Arrival{"InvalidUtf8OnItsLine", {"ok\nchoose \xC3(", "\n"}, 2, "UTF-8", true},
-                      Arrival{"InvalidUtf8OnTheLastLine", {"ok\nchoose \xC3"}, 2, "UTF-8", false}),
+    ::testing::Values(
+        Arrival{"NulInALineThatNeverEnds", {"ok\n", "abc", std::string("d\0e", 3), "f"}, 2, "NUL", true},
+        Arrival{"LineOverItsLimit", {"ok\n", std::string(10, 'a'), std::string(10, 'a')}, 2, "longer than", true},
+        Arrival{"ScriptOverItsLimit", std::vector<std::string>(9, "press a\n"), 9, "larger than", true},
+        Arrival{"InvalidUtf8OnItsLine", {"ok\nchoose \xC3(", "\n"}, 2, "UTF-8", true},
+        Arrival{"InvalidUtf8OnTheLastLine", {"ok\nchoose \xC3"}, 2, "UTF-8", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Boundary {
@@ -157,16 +160,15 @@ TEST_P(JobScriptLineLimit, CountsTheLineWithoutItsBreak) {
 }
 
 const std::string kLimit(16, 'a');
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JobScriptLineLimit,
-    ::testing::Values(Boundary{"AtTheLimitWithLf", {kLimit + "\nok\n"}, true},
-                      Boundary{"AtTheLimitWithCrLf", {kLimit + "\r\nok\n"}, true},
-                      Boundary{"AtTheLimitWithItsCrLfSplit", {kLimit + "\r", "\nok\n"}, true},
-                      Boundary{"AtTheLimitAtTheEnd", {kLimit + "\r"}, true},
-                      Boundary{"OverTheLimitWithLf", {kLimit + "a\n"}, false},
-                      Boundary{"OverTheLimitWithCrLf", {kLimit + "a\r\n"}, false},
-                      Boundary{"OverTheLimitBeforeItsBreak", {kLimit + "a", "\n"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, JobScriptLineLimit,
+                         ::testing::Values(Boundary{"AtTheLimitWithLf", {kLimit + "\nok\n"}, true},
+                                           Boundary{"AtTheLimitWithCrLf", {kLimit + "\r\nok\n"}, true},
+                                           Boundary{"AtTheLimitWithItsCrLfSplit", {kLimit + "\r", "\nok\n"}, true},
+                                           Boundary{"AtTheLimitAtTheEnd", {kLimit + "\r"}, true},
+                                           Boundary{"OverTheLimitWithLf", {kLimit + "a\n"}, false},
+                                           Boundary{"OverTheLimitWithCrLf", {kLimit + "a\r\n"}, false},
+                                           Boundary{"OverTheLimitBeforeItsBreak", {kLimit + "a", "\n"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobScript, ReaderKeepsACharacterSplitBetweenChunks) {
   ScriptReader reader;
@@ -197,16 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JobScriptQuoting,
     ::testing::Values(Quoting{"Plain", "a/b.VELPart", "a/b.VELPart"},
                       Quoting{"WindowsPathAsItIs", "C:\\parts\\a.VELPart", "C:\\parts\\a.VELPart"},
-                      Quoting{"Blank", "C:\\My Parts\\", "\"C:\\My Parts\\\""},
-                      Quoting{"Empty", "", "\"\""},
+                      Quoting{"Blank", "C:\\My Parts\\", "\"C:\\My Parts\\\""}, Quoting{"Empty", "", "\"\""},
                       Quoting{"LeadingHash", "#x", "\"#x\""},
                       Quoting{"ByteOrderMark", "\xEF\xBB\xBFx", "\"\xEF\xBB\xBFx\""},
                       Quoting{"EscapeStart", "a$'b", "\"a$'b\""},
                       Quoting{"DoubleQuote", "/in/say \"hi\".VELPart", "$'/in/say \"hi\".VELPart'"},
                       Quoting{"LineBreak", "/in/a\nb", "$'/in/a\\nb'"},
                       Quoting{"BackslashBesideAQuote", "/in/a\\\"b", "$'/in/a\\\\\"b'"},
-                      Quoting{"SingleQuoteAndCr", "it's\r", "$'it\\'s\\r'"},
-                      Quoting{"Tab", "a\tb", "$'a\\tb'"},
+                      Quoting{"SingleQuoteAndCr", "it's\r", "$'it\\'s\\r'"}, Quoting{"Tab", "a\tb", "$'a\\tb'"},
                       Quoting{"OtherControl", "a\x1b\x7f", "$'a\\x1b\\x7f'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -230,20 +230,16 @@ TEST_P(JobScriptWordAtCursor, IsReadAsTheScriptReadsIt) {
   EXPECT_EQ(read->start, GetParam().start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JobScriptWordAtCursor,
-    ::testing::Values(Cursor{"EmptyLine", "", {}, "", 0},
-                      Cursor{"FirstWord", "cho", {}, "cho", 0},
-                      Cursor{"WordNotBegun", "choose a ", {"choose", "a"}, "", 9},
-                      Cursor{"OpenQuote", "choose \"My P", {"choose"}, "My P", 7},
-                      Cursor{"ClosedQuoteGoesOn", "choose a\"b c\"d", {"choose"}, "ab cd", 7},
-                      Cursor{"OpenEscapedPart", R"(choose $'a\tb)", {"choose"}, "a\tb", 7},
-                      Cursor{"BlankInAnOpenQuote", "choose \"a ", {"choose"}, "a ", 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, JobScriptWordAtCursor,
+                         ::testing::Values(Cursor{"EmptyLine", "", {}, "", 0}, Cursor{"FirstWord", "cho", {}, "cho", 0},
+                                           Cursor{"WordNotBegun", "choose a ", {"choose", "a"}, "", 9},
+                                           Cursor{"OpenQuote", "choose \"My P", {"choose"}, "My P", 7},
+                                           Cursor{"ClosedQuoteGoesOn", "choose a\"b c\"d", {"choose"}, "ab cd", 7},
+                                           Cursor{"OpenEscapedPart", R"(choose $'a\tb)", {"choose"}, "a\tb", 7},
+                                           Cursor{"BlankInAnOpenQuote", "choose \"a ", {"choose"}, "a ", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JobScript, ReadsNoWordAtACursorAfterAnUnknownEscape) {
-  EXPECT_FALSE(ReadWordAtCursor(R"(choose $'\q)"));
-}
+TEST(JobScript, ReadsNoWordAtACursorAfterAnUnknownEscape) { EXPECT_FALSE(ReadWordAtCursor(R"(choose $'\q)")); }
 
 TEST(JobScript, SaysWhatNoScriptCanHold) {
   EXPECT_EQ(QuoteWord(std::string_view("a\0b", 3)).Fault().message, std::string("'a\0b' holds a NUL byte", 22));

@@ -1,5 +1,6 @@
 // Files named outside the system's 8-bit code page (on Windows, the ANSI code page), as
 // the job's commands and the trace write them: the name reaches the system as it is.
+// SPDX-License-Identifier: Apache-2.0
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,9 +27,14 @@ TEST_F(PanelTest, TheJobWritesFilesNamedOutsideTheCodePage) {
   std::ofstream(work.Path() / "a.VELPart").flush();
   std::ostringstream out, err;
   velbatch::JobRunner runner(*panel, out, err, work.Text("p" + kJapanese + ".json"));
-  const std::vector<std::vector<std::string>> job = {
-      {"press", "_BtnBrowseTargetDir"}, {"choose", "out"}, {"ok"}, {"press", "_BtnAddFile"}, {"choose", "a.VELPart"},
-      {"ok"},                           {"export"},        {"snapshot", kFigure + ".svg"}};
+  const std::vector<std::vector<std::string>> job = {{"press", "_BtnBrowseTargetDir"},
+                                                     {"choose", "out"},
+                                                     {"ok"},
+                                                     {"press", "_BtnAddFile"},
+                                                     {"choose", "a.VELPart"},
+                                                     {"ok"},
+                                                     {"export"},
+                                                     {"snapshot", kFigure + ".svg"}};
   for (const auto& words : job) ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
   EXPECT_EQ(err.str(), "");
   EXPECT_TRUE(fs::is_regular_file(work.Path() / velsim::PathFromUtf8("p" + kJapanese + ".json")));

@@ -1,4 +1,5 @@
 // The panel drawn as SVG: texts stay XML whatever they hold, and keep the layout's cells.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/PanelPicture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // document: texts that need escapes, non-ASCII text, paths with either separator, empty
 // sections, a large job handed over in pieces, texts that repeat and change, and bytes that
 // are not UTF-8 refused alike.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/ParametersFile.h"
 
 #include <gtest/gtest.h>

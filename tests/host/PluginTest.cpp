@@ -1,5 +1,6 @@
 // The plug-in loaded by the host: the panel's factory found, and a GetBatchFrame that is
 // no function of the library's code refused before it is called.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/Plugin.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The names that Windows reserves for its devices, in every directory and with any
 // extension: no file of the host takes one there, and the refusal names the device. On
 // other systems they are names as any other.
+// SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
@@ -35,16 +36,17 @@ TEST_P(ReservedNames, AreNoFilesOnWindows) {
       << written.Fault().message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReservedNames,
-    ::testing::Values(Name{"Con", "CON", "CON"}, Name{"Nul", "NUL", "NUL"}, Name{"AuxInLowerCase", "aux", "AUX"},
-                      Name{"PrnWithAnExtension", "Prn.json", "PRN"}, Name{"Lpt1", "LPT1.txt", "LPT1"},
-                      Name{"Com9WithTwoExtensions", "com9.tar.gz", "COM9"},
-                      Name{"NulWithABlankBeforeItsExtension", "nul .json", "NUL"},
-                      Name{"ConsoleOutput", "CONOUT$", "CONOUT$"}, Name{"LongerThanADevice", "CONSOLE.json", ""},
-                      Name{"Com0", "COM0.json", ""}, Name{"Lpt10", "LPT10.json", ""},
-                      Name{"DeviceAsAnExtension", "a.NUL", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReservedNames,
+                         ::testing::Values(Name{"Con", "CON", "CON"}, Name{"Nul", "NUL", "NUL"},
+                                           Name{"AuxInLowerCase", "aux", "AUX"},
+                                           Name{"PrnWithAnExtension", "Prn.json", "PRN"},
+                                           Name{"Lpt1", "LPT1.txt", "LPT1"},
+                                           Name{"Com9WithTwoExtensions", "com9.tar.gz", "COM9"},
+                                           Name{"NulWithABlankBeforeItsExtension", "nul .json", "NUL"},
+                                           Name{"ConsoleOutput", "CONOUT$", "CONOUT$"},
+                                           Name{"LongerThanADevice", "CONSOLE.json", ""}, Name{"Com0", "COM0.json", ""},
+                                           Name{"Lpt10", "LPT10.json", ""}, Name{"DeviceAsAnExtension", "a.NUL", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velbatch

@@ -1,6 +1,7 @@
 // A file at the root of the file system (of a drive, on Windows) on the whole road of a
 // job: the panel's row, the export's join of the resolved directory and the file name,
 // and the parameters file velbatch writes.
+// SPDX-License-Identifier: Apache-2.0
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,12 +37,14 @@ TEST_F(PanelTest, FileAtTheRootIsTheFileTheParametersFileNames) {
   TempDirectory work;
   std::ostringstream out, err;
   velbatch::JobRunner runner(*panel, out, err, work.Text("parameters.json"));
-  const std::vector<std::vector<std::string>> job = {
-      {"press", kBrowseButton}, {"choose", work.Text()}, {"ok"},
-      {"press", kAddButton},    {"choose", velsim::Utf8OfPath(chosen)}, {"ok"},
-      {"export"}};
-  for (const auto& words : job)
-    ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
+  const std::vector<std::vector<std::string>> job = {{"press", kBrowseButton},
+                                                     {"choose", work.Text()},
+                                                     {"ok"},
+                                                     {"press", kAddButton},
+                                                     {"choose", velsim::Utf8OfPath(chosen)},
+                                                     {"ok"},
+                                                     {"export"}};
+  for (const auto& words : job) ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][1], velsim::Utf8OfPath(chosen.root_path())) << "the row's directory is the root itself";
 

@@ -1,4 +1,5 @@
 // Texts quoted in messages: control characters and stray bytes escaped, long words cut.
+// SPDX-License-Identifier: Apache-2.0
 #include "base/Shown.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,14 @@ class ShownEscaped : public ::testing::TestWithParam<Escape> {};
 
 TEST_P(ShownEscaped, WritesControlsAndStrayBytesAsHex) { EXPECT_EQ(Escaped(GetParam().text), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownEscaped,
-    ::testing::Values(Escape{"Plain", "caf\xC3\xA9 図面 a b", "caf\xC3\xA9 図面 a b"},
-                      Escape{"EscapeAndBell", "\x1B[31mred\a", "\\x1B[31mred\\x07"},
-                      Escape{"CarriageReturnAndLineBreak", "a\rb\nc", "a\\x0Db\\x0Ac"},
-                      Escape{"DeleteAndC1", "a\x7F\xC2\x9B", "a\\x7F\\xC2\\x9B"},
-                      Escape{"StrayBytes", "/t/\xFF/\xC3(", "/t/\\xFF/\\xC3("},
-                      Escape{"CutCharacterAtTheEnd", "ab\xE2\x82", "ab\\xE2\\x82"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShownEscaped,
+                         ::testing::Values(Escape{"Plain", "caf\xC3\xA9 図面 a b", "caf\xC3\xA9 図面 a b"},
+                                           Escape{"EscapeAndBell", "\x1B[31mred\a", "\\x1B[31mred\\x07"},
+                                           Escape{"CarriageReturnAndLineBreak", "a\rb\nc", "a\\x0Db\\x0Ac"},
+                                           Escape{"DeleteAndC1", "a\x7F\xC2\x9B", "a\\x7F\\xC2\\x9B"},
+                                           Escape{"StrayBytes", "/t/\xFF/\xC3(", "/t/\\xFF/\\xC3("},
+                                           Escape{"CutCharacterAtTheEnd", "ab\xE2\x82", "ab\\xE2\\x82"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shown, KeepsLineBreaksWhenAsked) { EXPECT_EQ(Escaped("a\nb\x1B", true), "a\nb\\x1B"); }
 

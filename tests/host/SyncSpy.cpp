@@ -1,6 +1,7 @@
 // Loaded into velbatch with LD_PRELOAD by the output tests: stands between it and the
 // system's fsync and renameat, and notes each call, in order, in the file that
 // SYNC_SPY_LOG names, so that a test sees what reaches the disk before and after a rename.
+// SPDX-License-Identifier: Apache-2.0
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 // The cells of a text: a grapheme is cut into nothing, wide East Asian characters take
 // two cells, combining marks none of their own.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/TextCells.h"
 
 #include <gtest/gtest.h>

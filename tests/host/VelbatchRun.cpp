@@ -1,4 +1,5 @@
 // Running velbatch through the shell, with files for its three streams.
+// SPDX-License-Identifier: Apache-2.0
 #include "VelbatchRun.h"
 
 #include <cstdlib>
@@ -41,7 +42,7 @@ void Touch(const fs::path& path) { WriteFile(path, ""); }
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 Outcome Velbatch(const std::vector<std::string>& arguments, const fs::path& directory, const std::string& input,
-             const fs::path& program, const Shell& shell) {
+                 const fs::path& program, const Shell& shell) {
   const fs::path streams = directory / ".streams";
   fs::create_directories(streams);
   WriteFile(streams / "in", input);

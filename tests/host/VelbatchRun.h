@@ -1,5 +1,6 @@
 // Running velbatch as a user would, in a folder of its own: the arguments, standard
 // input, and what it printed and returned.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>
@@ -27,8 +28,8 @@ struct Shell {
 
 // Runs the program (velbatch by default) in `directory`, standard input from `input`.
 Outcome Velbatch(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
-             const std::string& input = "", const std::filesystem::path& program = VELBATCH_FILE,
-             const Shell& shell = {});
+                 const std::string& input = "", const std::filesystem::path& program = VELBATCH_FILE,
+                 const Shell& shell = {});
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view content);

@@ -5,6 +5,7 @@
 # drive-relative path on another drive stops the job, naming it; a plug-in named with a
 # drive is refused.
 # Usage: cmake -DRUNNER=<emulator command> -DVELBATCH=<program> -DWORK=<scratch folder> -P WindowsCommandLine.cmake
+# SPDX-License-Identifier: Apache-2.0
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/out ${WORK}/in)
 file(TOUCH ${WORK}/in/a.VELPart)

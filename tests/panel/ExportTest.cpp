@@ -1,5 +1,6 @@
 // The job's batch parameters as the host receives them from the file-list rows: every
 // call in order, the resolved directories, the numbered extensions, and the results.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,8 +69,9 @@ TEST_F(ExportTest, WorkedExampleCallForCall) {
   VELBatchParameters parameters;
   EXPECT_TRUE(Exports(parameters, S_OK));
   EXPECT_EQ(BatchCallTexts(parameters), kExampleCalls);
-  EXPECT_EQ(JournalTexts(velsim::TheJournal(), "VELGetRealPath"),
-            (Calls{R"((C:\models, 0))", R"((D:\converted, 0))", R"((C:\drawings\site, 0))", R"((D:\converted\dxf, 0))"}))
+  EXPECT_EQ(
+      JournalTexts(velsim::TheJournal(), "VELGetRealPath"),
+      (Calls{R"((C:\models, 0))", R"((D:\converted, 0))", R"((C:\drawings\site, 0))", R"((D:\converted\dxf, 0))"}))
       << "both directories of each row are resolved, the file name never";
 }
 
@@ -219,14 +221,12 @@ TEST_F(ExportTest, TwoExportsMakeTheSameCallsAndChangeNothingInThePanel) {
 // The operations of the export without their arguments, in order.
 Calls Operations(const VELBatchParameters& parameters) {
   Calls operations;
-  for (const velsim::BatchCall& call : velsim::BatchCallsOf(parameters))
-    operations.push_back(call.operation);
+  for (const velsim::BatchCall& call : velsim::BatchCallsOf(parameters)) operations.push_back(call.operation);
   return operations;
 }
 
-const Calls kExampleOperations = {"BeginInput",   "InsertFile",      "InsertFile",   "EndInput",
-                                  "BeginOutput",  "InsertFolder",    "InsertSimpleArg", "InsertFolder",
-                                  "InsertSimpleArg", "EndOutput"};
+const Calls kExampleOperations = {"BeginInput",   "InsertFile",      "InsertFile",   "EndInput",        "BeginOutput",
+                                  "InsertFolder", "InsertSimpleArg", "InsertFolder", "InsertSimpleArg", "EndOutput"};
 
 class FailingHostCall : public ExportTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,5 +1,6 @@
 // The file list: the Add button's box and its one filter, the rows it appends, the
 // refusals, and removal with the Remove button following the selection.
+// SPDX-License-Identifier: Apache-2.0
 #include <string>
 #include <vector>
 
@@ -52,8 +53,8 @@ TEST_F(PanelTest, RoadOfOneJobUpToTheRows) {
   ASSERT_TRUE(AddFiles({R"(C:\parts\bracket.VELPart)", R"(C:\parts\hinge.VELPart)", R"(C:\parts\lid.VELPart)"}));
   EXPECT_EQ(FilterOf(LastBox()), kNative3D);
   EXPECT_EQ(Rows(), (RowTexts{{"bracket.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
-                           {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
-                           {"lid.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"}}));
+                              {"hinge.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"},
+                              {"lid.VELPart", R"(C:\parts)", R"(D:\out)", "STEP"}}));
   EXPECT_TRUE(Closed(LastBox()));
   EXPECT_TRUE(NextBoxStarts(User(), kAddButton, R"(C:\parts)"));
 }
@@ -66,9 +67,9 @@ TEST_F(PanelTest, RowsKeepWhatTheyGotAndDuplicatesStay) {
   ASSERT_EQ(User().ChooseFormat("DXF"), Input::Delivered);
   ASSERT_TRUE(AddFiles({"/a/one.VELPart"}));
   EXPECT_EQ(Rows(), (RowTexts{{"one.VELPart", "/a", "/out/one", "STEP"},
-                           {"two.VELPart", "/b", "/out/one", "STEP"},
-                           {"one.VELPart", "/a", "/out/one", "STEP"},
-                           {"one.VELPart", "/a", "/out/two", "DXF"}}));
+                              {"two.VELPart", "/b", "/out/one", "STEP"},
+                              {"one.VELPart", "/a", "/out/one", "STEP"},
+                              {"one.VELPart", "/a", "/out/two", "DXF"}}));
 }
 
 TEST_F(PanelTest, LabelIsTheFormatAtTheOkAndTheFilterTheFormatAtThePress) {
@@ -143,18 +144,18 @@ TEST_F(PanelTest, PathsThatDoNotFitAreRefusedWithOneMessageAndTheOthersAdded) {
   const std::string longName = std::string(253, 'n').append(".igs");
   std::string wideName;  // 128 two-byte characters: 256 bytes
   for (int i = 0; i < 128; ++i) wideName += "\xC3\xA9";
-  const std::vector<std::string> chosen = {"/a/first.igs",          fittingDir + "/f.igs", longDir + "/f.igs",
-                                           "/a/" + fittingName,      "/a/" + longName,      "/a/" + wideName,
+  const std::vector<std::string> chosen = {"/a/first.igs",      fittingDir + "/f.igs", longDir + "/f.igs",
+                                           "/a/" + fittingName, "/a/" + longName,      "/a/" + wideName,
                                            "/a/last.igs"};
   ASSERT_TRUE(ChooseTarget("/out"));
   ASSERT_EQ(User().ChooseFormat("IGES 3D"), Input::Delivered);
   ASSERT_TRUE(AddFiles(chosen));
 
   EXPECT_EQ(Rows(), (RowTexts{{"first.igs", "/a", "/out", "IGES 3D"},
-                           {"f.igs", fittingDir, "/out", "IGES 3D"},
-                           {fittingName, "/a", "/out", "IGES 3D"},
-                           {wideName, "/a", "/out", "IGES 3D"},
-                           {"last.igs", "/a", "/out", "IGES 3D"}}));
+                              {"f.igs", fittingDir, "/out", "IGES 3D"},
+                              {fittingName, "/a", "/out", "IGES 3D"},
+                              {wideName, "/a", "/out", "IGES 3D"},
+                              {"last.igs", "/a", "/out", "IGES 3D"}}));
   ASSERT_EQ(velsim::Messages().size(), 1u);
   EXPECT_EQ(velsim::Messages()[0].window, kPathsRefusedMessage);
   EXPECT_EQ(velsim::Messages()[0].title, "Files not added");

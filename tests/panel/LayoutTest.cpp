@@ -1,5 +1,6 @@
 // The panel's widget tree: every widget in its place as built, and what each failed
 // allocation of the build leaves of it.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -54,8 +55,9 @@ std::string CellText(const std::optional<GridPlacement>& cell) {
 
 std::size_t HandlersOn(const VELDialog& widget) { return velsim::RegistrationsOn(widget); }
 
-const std::vector<std::string> kFormatLabels = {"KORAX", "VELPart/VELProduct", "IGES 3D", "STEP",   "VELDrawing", "DXF",
-                                                "DWG",   "IGES 2D",            "STEPZ",   "STEPXZ", "STEPX"};
+const std::vector<std::string> kFormatLabels = {
+    "KORAX", "VELPart/VELProduct", "IGES 3D", "STEP", "VELDrawing", "DXF", "DWG", "IGES 2D", "STEPZ", "STEPXZ",
+    "STEPX"};
 
 TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
   const velsim::WidgetView tree = velsim::Describe(*panel);
@@ -116,7 +118,7 @@ TEST_F(PanelTest, FullBuildSetsTheEditorComboAndListContents) {
 struct BuildFault {
   std::uint64_t allocation;  // counted from the factory's own
   const char* failing;
-  const char* states;        // null: the factory gives no panel
+  const char* states;  // null: the factory gives no panel
 };
 
 const std::vector<BuildFault> kBuildFaults = {

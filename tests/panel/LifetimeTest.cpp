@@ -1,4 +1,5 @@
 // The panel's entry points and lifetime: factory, marker, catalog, resource file names.
+// SPDX-License-Identifier: Apache-2.0
 #include <cstring>
 
 #include "PanelFixture.h"

@@ -1,4 +1,5 @@
 // The Options button: the busy cursor, and a new conversion-options dialog at each press.
+// SPDX-License-Identifier: Apache-2.0
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // The two look-ups of the output format table: the file box's filter by combo position,
 // the exported extension by a row's label.
+// SPDX-License-Identifier: Apache-2.0
 #include <climits>
 #include <string>
 #include <vector>
@@ -19,11 +20,22 @@ std::string FilterAt(int position) {
 
 TEST(OutputFormats, FilterGroupFollowsTheComboPosition) {
   const std::vector<std::pair<int, const char*>> cases = {
-      {0, kIgesStep},        {1, kIgesStep},         {2, kNative3D},        {3, kNative3D},
-      {4, kExchange2D},      {5, kNativeDrawing},    {6, kNativeDrawing},   {7, kNativeDrawing},
-      {8, kNative3D},        {9, kNative3D},         {10, kNative3D},
+      {0, kIgesStep},
+      {1, kIgesStep},
+      {2, kNative3D},
+      {3, kNative3D},
+      {4, kExchange2D},
+      {5, kNativeDrawing},
+      {6, kNativeDrawing},
+      {7, kNativeDrawing},
+      {8, kNative3D},
+      {9, kNative3D},
+      {10, kNative3D},
       // Outside 0 to 10, taken as unsigned: no selection, past the end, far below zero.
-      {-1, kNativeDrawing},  {11, kNativeDrawing},   {-100000, kNativeDrawing}, {INT_MIN, kNativeDrawing},
+      {-1, kNativeDrawing},
+      {11, kNativeDrawing},
+      {-100000, kNativeDrawing},
+      {INT_MIN, kNativeDrawing},
       {INT_MAX, kNativeDrawing},
   };
   for (const auto& [position, filter] : cases) EXPECT_EQ(FilterAt(position), filter) << "position " << position;

@@ -1,5 +1,6 @@
 // The plug-in's dynamic symbol table: exactly the panel class, the factory and the marker
 // are exported. (Windows: QuondixDllExports reads the DLL's export table.)
+// SPDX-License-Identifier: Apache-2.0
 #ifndef _WIN32
 
 #include <cxxabi.h>

@@ -1,6 +1,7 @@
 // The plug-in as the host finds it: loaded by its plain name (dlopen on POSIX, LoadLibraryW
 // on Windows), its factory and marker found by their plain names, a panel made and
 // deleted through them; and the panel called as the host calls it, through its base.
+// SPDX-License-Identifier: Apache-2.0
 #include <memory>
 #include <string>
 #include <type_traits>

@@ -1,6 +1,7 @@
 // The plug-in's version resource, read back from the built DLL with Windows' own functions
 // (those behind the file's properties): the project's version, the product and the file.
 // (Linux: a shared library has no version resource.)
+// SPDX-License-Identifier: Apache-2.0
 #ifdef _WIN32
 
 #include <windows.h>
@@ -46,7 +47,8 @@ protected:
     if (!translation) return L"(no translation)";
     char block[9];
     std::snprintf(block, sizeof block, "%04x%04x", unsigned{translation[0]}, unsigned{translation[1]});
-    const auto* text = static_cast<const wchar_t*>(Value(Wide(std::string("\\StringFileInfo\\") + block + "\\" + name)));
+    const auto* text =
+        static_cast<const wchar_t*>(Value(Wide(std::string("\\StringFileInfo\\") + block + "\\" + name)));
     return text ? std::wstring(text) : L"(none)";
   }
 
@@ -72,10 +74,8 @@ TEST_F(PluginVersion, TextsNameTheProductItsVersionAndTheFile) {
     const char* name;
     std::string expected;
   } cases[] = {
-      {"ProductName", "Quondix"},
-      {"ProductVersion", QUONDIX_VERSION},
-      {"FileVersion", QUONDIX_VERSION},
-      {"FileDescription", QUONDIX_DESCRIPTION},
+      {"ProductName", "Quondix"},          {"ProductVersion", QUONDIX_VERSION},
+      {"FileVersion", QUONDIX_VERSION},    {"FileDescription", QUONDIX_DESCRIPTION},
       {"OriginalFilename", "Quondix.dll"},
   };
   for (const auto& entry : cases) EXPECT_EQ(Text(entry.name), Wide(entry.expected)) << entry.name;

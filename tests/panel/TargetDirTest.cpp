@@ -1,5 +1,6 @@
 // The target directory: the browse button's box, the directory test and its messages,
 // and the box's life from the press to its OK, its Cancel or the panel's end.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <fstream>
 #include <ostream>
@@ -106,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Rejection{"NotADirectory", 1, "This path is not a directory. Choose a directory as the target."},
         Rejection{"NotWritable", 2, "You may not write to this directory. Choose a directory you can write to."},
-        Rejection{"Missing", 3,
-                  "This directory does not exist. Choose an existing directory, or create it first."},
+        Rejection{"Missing", 3, "This directory does not exist. Choose an existing directory, or create it first."},
         Rejection{"Four", 4, kUnusable}, Rejection{"MinusOne", -1, kUnusable},
         Rejection{"Largest", 0x7fffffff, kUnusable}),
     [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
@@ -169,7 +169,7 @@ TEST_F(PanelTest, MessageBlocksAllOtherInputUntilClosed) {
     if (const VELDialog* window = velsim::FindNamed(*panel, kTargetRefusedMessage))
       parent = velsim::TextOf(velsim::Parent(*window)->GetName());
     during = {User().Press(kBrowseButton), User().Press(kAddButton), User().ChooseFormat(3),
-              User().SelectRows({}), velsim::User::Cancel(), velsim::User::Confirm()};
+              User().SelectRows({}),       velsim::User::Cancel(),   velsim::User::Confirm()};
     EXPECT_EQ(LastBox().dismissed, 0) << "the box stays open while its message is shown";
   });
   ASSERT_TRUE(ChooseTarget("/srv/missing", 3));

@@ -1,5 +1,6 @@
 // The translations' check: each fault named with its file, its key and what to do, and
 // a key taken out of a shipped language found.
+// SPDX-License-Identifier: Apache-2.0
 #include "ResourceCheck.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,12 @@ TEST(ResourceCheck, NamesTheFileTheKeyAndWhatIsWrong) {
       {"missing", "A = Wählen.\nC = \\slinks\n", ": B: the key is missing; add it with the text of: Files:\\nnone"},
       {"extra", "A = Wählen.\nB = Dateien:\\nkeine\nC = \\slinks\nD = mehr\n", ": D: no English text has this key"},
       {"empty", "A =\nB = Dateien:\\nkeine\nC = \\slinks\n", ": A: the text is empty; translate: Choose one."},
-      {"line break lost", "A = Wählen.\nB = Dateien: keine\nC = \\slinks\n", ": B: the text holds 0 line breaks (\\n) where the English text holds 1"},
-      {"blank lost", "A = Wählen.\nB = Dateien:\\nkeine\nC = links\n", ": C: the text does not keep the blanks (\\s) at the start or end"},
-      {"not UTF-8", "A = W\xe4hlen.\nB = Dateien:\\nkeine\nC = \\slinks\n", ":1: the line is not valid UTF-8: the file is refused"},
+      {"line break lost", "A = Wählen.\nB = Dateien: keine\nC = \\slinks\n",
+       ": B: the text holds 0 line breaks (\\n) where the English text holds 1"},
+      {"blank lost", "A = Wählen.\nB = Dateien:\\nkeine\nC = links\n",
+       ": C: the text does not keep the blanks (\\s) at the start or end"},
+      {"not UTF-8", "A = W\xe4hlen.\nB = Dateien:\\nkeine\nC = \\slinks\n",
+       ":1: the line is not valid UTF-8: the file is refused"},
   };
   for (const Case& c : cases) {
     test::TempDirectory root;
@@ -51,7 +55,8 @@ TEST(ResourceCheck, NamesTheFileTheKeyAndWhatIsWrong) {
       EXPECT_EQ(found, "") << c.name;
       continue;
     }
-    EXPECT_NE(found.find(FileName(root, "xx", "texts.catalog") + c.expected), std::string::npos) << c.name << ": " << found;
+    EXPECT_NE(found.find(FileName(root, "xx", "texts.catalog") + c.expected), std::string::npos)
+        << c.name << ": " << found;
   }
 }
 
@@ -62,7 +67,8 @@ TEST(ResourceCheck, FindsAFileMissingFromALanguageOrUnknownToEnglish) {
   WriteFile(root.Path() / "xx" / "texts.catalog", "A = b\n");
   WriteFile(root.Path() / "xx" / "other.resources", "A = b\n");
   const std::string found = Described(CheckResources(root.Path()));
-  EXPECT_NE(found.find(FileName(root, "xx", "texts.resources") + ": is missing; copy it from en/"), std::string::npos) << found;
+  EXPECT_NE(found.find(FileName(root, "xx", "texts.resources") + ": is missing; copy it from en/"), std::string::npos)
+      << found;
   EXPECT_NE(found.find(FileName(root, "xx", "other.resources") + ": has no English file"), std::string::npos) << found;
 }
 

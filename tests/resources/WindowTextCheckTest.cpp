@@ -1,5 +1,6 @@
 // The check of the window's translations: a text left out, unfinished or without its
 // place markers, a text the window lost and a language without its source, each named.
+// SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
@@ -16,7 +17,8 @@ using test::WriteFile;
 // A Qt Linguist source of the context W with these messages.
 std::string Source(const std::string& messages) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n<context>\n"
-         "<name>W</name>\n" + messages + "</context>\n</TS>\n";
+         "<name>W</name>\n" +
+         messages + "</context>\n</TS>\n";
 }
 
 std::string Message(const std::string& source, const std::string& translation) {
@@ -32,21 +34,27 @@ TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
   const std::string texts = Message("Open", "<translation type=\"unfinished\"></translation>") +
                             Message("Saved as %1", "<translation type=\"unfinished\"></translation>");
   const Case cases[] = {
-      {"complete", Message("Open", "<translation>Öffnen</translation>") +
-                       Message("Saved as %1", "<translation>Gespeichert als %1</translation>"), ""},
+      {"complete",
+       Message("Open", "<translation>Öffnen</translation>") +
+           Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
+       ""},
       {"missing", Message("Open", "<translation>Öffnen</translation>"), ": W: Saved as %1: the text is missing"},
-      {"unfinished", Message("Open", "<translation type=\"unfinished\">Öffnen</translation>") +
-                         Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
+      {"unfinished",
+       Message("Open", "<translation type=\"unfinished\">Öffnen</translation>") +
+           Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
        ": W: Open: the translation is unfinished"},
-      {"empty", Message("Open", "<translation></translation>") +
-                    Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
+      {"empty",
+       Message("Open", "<translation></translation>") +
+           Message("Saved as %1", "<translation>Gespeichert als %1</translation>"),
        ": W: Open: the translation is empty; translate: Open"},
-      {"marker lost", Message("Open", "<translation>Öffnen</translation>") +
-                          Message("Saved as %1", "<translation>Gespeichert</translation>"),
+      {"marker lost",
+       Message("Open", "<translation>Öffnen</translation>") +
+           Message("Saved as %1", "<translation>Gespeichert</translation>"),
        ": W: Saved as %1: the translation holds the place markers none where the English text holds %1"},
-      {"text the window lost", Message("Open", "<translation>Öffnen</translation>") +
-                                   Message("Saved as %1", "<translation>Gespeichert als %1</translation>") +
-                                   Message("Close", "<translation>Schließen</translation>"),
+      {"text the window lost",
+       Message("Open", "<translation>Öffnen</translation>") +
+           Message("Saved as %1", "<translation>Gespeichert als %1</translation>") +
+           Message("Close", "<translation>Schließen</translation>"),
        ": W: Close: the window no longer has this text"},
   };
   for (const Case& c : cases) {
@@ -57,7 +65,8 @@ TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
     const fs::path source = root.Path() / "translations" / "velbatch-window_de.ts";
     WriteFile(source, Source(c.translated));
     std::string found;
-    for (const Finding& finding : CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
+    for (const Finding& finding :
+         CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
       found += finding.Describe() + "\n";
     if (c.expected.empty()) {
       EXPECT_EQ(found, "") << c.name;
@@ -72,7 +81,8 @@ TEST(WindowTextCheck, NamesALanguageWithoutItsSource) {
   fs::create_directories(root.Path() / "resources" / "en");
   fs::create_directories(root.Path() / "resources" / "pt_BR");
   WriteFile(root.Path() / "texts.ts", Source(Message("Open", "<translation type=\"unfinished\"></translation>")));
-  const auto findings = CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts");
+  const auto findings =
+      CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts");
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].file, velsim::Utf8OfPath(root.Path() / "translations" / "velbatch-window_pt_BR.ts"));
   EXPECT_NE(findings[0].problem.find("the file is missing, so the window speaks English in pt_BR"), std::string::npos);

@@ -1,5 +1,6 @@
 // The control surface's actions on widgets found by name and kind, on a tree of the
 // toolkit's own widgets that no panel made.
+// SPDX-License-Identifier: Apache-2.0
 #include <memory>
 #include <stdexcept>
 

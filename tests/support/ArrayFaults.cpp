@@ -1,6 +1,7 @@
 // The program's replacement of the nothrow array allocator: the standard one, unless the
 // switch says this allocation fails. On ELF systems the program's definition is the one
 // every shared library of the process calls, the panel's included.
+// SPDX-License-Identifier: Apache-2.0
 #include "ArrayFaults.h"
 
 #include <cstddef>

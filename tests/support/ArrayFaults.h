@@ -1,6 +1,7 @@
 // The switch that makes this program's nothrow array allocator fail, which the panel's
 // arrays come from (the selection of an OK, the rows of a removal): the class-wide
 // allocator's switch does not reach them, since they are no toolkit objects.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "velsim/records/AllocationFaults.h"

@@ -1,4 +1,5 @@
 // The checks of the selection boxes' lives.
+// SPDX-License-Identifier: Apache-2.0
 #include "BoxChecks.h"
 
 #include <algorithm>

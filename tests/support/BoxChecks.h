@@ -1,5 +1,6 @@
 // What every suite asks of the selection boxes made in a session: how a box closes, that
 // every box is gone at the end, and where the next one starts.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // Recorded calls as one line of text each, "Operation(arg, arg)", so that a test can
 // compare a whole sequence of calls with the sequence it expects.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

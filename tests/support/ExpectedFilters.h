@@ -1,5 +1,6 @@
 // The four filters of the file box as the user sees them, "pattern|description", the
 // separators and capitals exactly as offered.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 namespace quondix::test {

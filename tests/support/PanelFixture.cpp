@@ -1,4 +1,5 @@
 // The standard fixture's checks and user shortcuts.
+// SPDX-License-Identifier: Apache-2.0
 #include "PanelFixture.h"
 
 #include "BoxChecks.h"
@@ -44,8 +45,7 @@ const char* InputText(velsim::Input input) {
 
 ::testing::AssertionResult AddFiles(VELDialog& panel, const std::vector<std::string>& paths) {
   QUONDIX_RETURN_IF_FAILED(Delivered(PanelUser(panel).Press(kAddButton), "the press of Add"));
-  if (!velsim::User::ChooseFiles(paths))
-    return ::testing::AssertionFailure() << "the press of Add opened no file box";
+  if (!velsim::User::ChooseFiles(paths)) return ::testing::AssertionFailure() << "the press of Add opened no file box";
   return Delivered(velsim::User::Confirm(), "OK in the file box");
 }
 

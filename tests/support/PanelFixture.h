@@ -1,6 +1,7 @@
 // The standard fixture: a session of the stand-in with the panel's resources, a panel
 // made through the factory, the user in front of it, and the checks after every test
 // that nothing is left alive or pending.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>
@@ -20,10 +21,9 @@
 // Returns the failure of a check (a ::testing::AssertionResult) from the function it is
 // in, which gives one too; goes on after a success. A helper that chains checks so fails
 // once, with the reason of the first that failed, at its caller's line.
-#define QUONDIX_RETURN_IF_FAILED(check)                                           \
-  do {                                                                            \
-    if (::testing::AssertionResult quondix_checked = (check); !quondix_checked) \
-      return quondix_checked;                                                     \
+#define QUONDIX_RETURN_IF_FAILED(check)                                                                 \
+  do {                                                                                                  \
+    if (::testing::AssertionResult quondix_checked = (check); !quondix_checked) return quondix_checked; \
   } while (false)
 
 namespace quondix::test {
@@ -58,15 +58,16 @@ private:
 
 class PanelTest : public SessionTest {
 protected:
-  void SetUp() override { panel = MakePanel(); ASSERT_NE(panel, nullptr); }
+  void SetUp() override {
+    panel = MakePanel();
+    ASSERT_NE(panel, nullptr);
+  }
   void TearDown() override {
     panel.reset();
     SessionTest::TearDown();
   }
 
-  static PanelPtr MakePanel(const char* name = kPanelName) {
-    return PanelPtr(GetBatchFrame(nullptr, VELString(name)));
-  }
+  static PanelPtr MakePanel(const char* name = kPanelName) { return PanelPtr(GetBatchFrame(nullptr, VELString(name))); }
   PanelUser User() { return PanelUser(*panel); }
   velsim::WidgetView View(const char* name) const { return velsim::Describe(velsim::Find(*panel, name)); }
   std::vector<std::vector<std::string>> Rows() const { return View(kFileList).list->rows; }

@@ -1,5 +1,6 @@
 // A directory of a test's own under the system's temporary directory, removed with
 // everything in it when the test is over.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

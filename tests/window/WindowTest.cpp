@@ -1,27 +1,28 @@
 // The batch window worked with the mouse under Qt's offscreen platform: a clicked job
 // gives the journal and parameters file of the same job scripted, a message box blocks
 // the panel, the file dialog shows what the panel set, a disabled button takes no click.
+// SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QMimeData>
-#include <QScreen>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QFileSystemModel>
-#include <QProcess>
-#include <QXmlStreamReader>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <unistd.h>
 
@@ -179,12 +180,15 @@ void PickInDialog(QFileDialog& dialog, const QStringList& names) {
   auto* view = Named<QListView>(dialog, "listView");
   auto* files = dialog.findChild<QFileSystemModel*>();
   auto* buttons = Named<QDialogButtonBox>(dialog, "buttonBox");
-  const auto close = qScopeGuard([&] { if (dialog.isVisible()) dialog.reject(); });
+  const auto close = qScopeGuard([&] {
+    if (dialog.isVisible()) dialog.reject();
+  });
   QVERIFY2(view && files && buttons, Missing("listView"));
   const QString folder = dialog.directory().absolutePath() + '/';
   for (const QString& name : names) {
     QTRY_VERIFY_WITH_TIMEOUT(files->index(folder + name).isValid(), kHang);
-    view->selectionModel()->select(files->index(folder + name), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(files->index(folder + name),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   for (QAbstractButton* button : buttons->buttons())
     if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
@@ -198,7 +202,8 @@ struct Ran {
 
 // Runs one of the host's programs in the folder; `closedOutput`: its standard output a
 // pipe that nobody reads, closed at once.
-Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder, bool closedOutput = false) {
+Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
+                   bool closedOutput = false) {
   QProcess process;
   process.setWorkingDirectory(QString::fromStdString(folder.string()));
   int pipe[2] = {-1, -1};
@@ -288,7 +293,8 @@ private slots:
     QVERIFY(_folder.isValid());
     fs::create_directories(Folder() / "out");
     fs::create_directories(Folder() / "parts");
-    for (const char* part : {"bracket", "housing", "shaft"}) std::ofstream(Folder() / "parts" / (std::string(part) + ".VELPart"));
+    for (const char* part : {"bracket", "housing", "shaft"})
+      std::ofstream(Folder() / "parts" / (std::string(part) + ".VELPart"));
   }
 
   void cleanup() {
@@ -348,9 +354,13 @@ private slots:
       QVERIFY(window.statusBar()->currentMessage().startsWith("Job saved as " + Path("saved.job")));
     }
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "parts").string();
-    QCOMPARE(ReadFile(Folder() / "saved.job"), "# A job recorded by velbatch; replay it with: velbatch FILE\n"
-                                               "press _BtnBrowseTargetDir\nchoose " + out + "\nok\npress _BtnAddFile\n"
-                                               "choose " + parts + "/bracket.VELPart " + parts + "/shaft.VELPart\nok\n");
+    QCOMPARE(ReadFile(Folder() / "saved.job"),
+             "# A job recorded by velbatch; replay it with: velbatch FILE\n"
+             "press _BtnBrowseTargetDir\nchoose " +
+                 out +
+                 "\nok\npress _BtnAddFile\n"
+                 "choose " +
+                 parts + "/bracket.VELPart " + parts + "/shaft.VELPart\nok\n");
     // Opened into a fresh window, the job gives the same rows.
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
@@ -429,7 +439,8 @@ private slots:
     QVERIFY(box.IsOpen());
     QCOMPARE(dialog->windowTitle().toStdString(), velsim::Describe(*velsim::DialogOf(box)).title);
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
-    QCOMPARE(dialog->nameFilters(), QStringList{"(*.VELProduct,*.VELPart,*.VELShape) (*.VELProduct *.VELPart *.VELShape)"});
+    QCOMPARE(dialog->nameFilters(),
+             QStringList{"(*.VELProduct,*.VELPart,*.VELShape) (*.VELProduct *.VELPart *.VELShape)"});
     QCOMPARE(dialog->directory().absolutePath(), Path("parts"));
     dialog->reject();
     QVERIFY(!box.IsOpen());
@@ -514,15 +525,18 @@ private slots:
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
     // A relative path taken from a directory whose name is not UTF-8 is no job script's word.
-    Script script{"job", Folder() / "\xff", {{1, {"press", kAddButton}}, {2, {"choose", "a.VELPart"}}, {3, {"cancel"}}}};
+    Script script{
+        "job", Folder() / "\xff", {{1, {"press", kAddButton}}, {2, {"choose", "a.VELPart"}}, {3, {"cancel"}}}};
     QVERIFY(static_cast<bool>(window.RunJob(script)));
     auto* output = Named<QPlainTextEdit>(window, "output");
     QVERIFY2(output, Missing("output"));
-    QVERIFY2(output->toPlainText().contains("A job script cannot hold this command"), qPrintable(output->toPlainText()));
+    QVERIFY2(output->toPlainText().contains("A job script cannot hold this command"),
+             qPrintable(output->toPlainText()));
     MessageBoxes boxes(QMessageBox::Ok);
     STEP(Trigger(window, "saveJob"));
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.front().startsWith("The job cannot be saved as it ran, so nothing was written"), qPrintable(boxes.texts.front()));
+    QVERIFY2(boxes.texts.front().startsWith("The job cannot be saved as it ran, so nothing was written"),
+             qPrintable(boxes.texts.front()));
     QCOMPARE(ShownFileDialog(window), nullptr);
   }
 
@@ -530,11 +544,21 @@ private slots:
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "my parts").string();
     fs::create_directories(parts);
     for (const char* part : {"a b.VELPart", "c.VELPart"}) std::ofstream(fs::path(parts) / part);
-    const std::vector<std::vector<std::string>> commands = {
-        {"press", kAddButton}, {"choose", parts + "/c.VELPart"}, {"ok"},  // no target yet: a message window
-        {"press", kBrowseButton}, {"choose", out}, {"ok"}, {"format", "STEP"},
-        {"press", kAddButton}, {"choose", parts + "/a b.VELPart", parts + "/c.VELPart"}, {"ok"},
-        {"select", "1"}, {"press", kRemoveButton}, {"press", kRemoveButton}, {"show"}, {"export"}};
+    const std::vector<std::vector<std::string>> commands = {{"press", kAddButton},
+                                                            {"choose", parts + "/c.VELPart"},
+                                                            {"ok"},  // no target yet: a message window
+                                                            {"press", kBrowseButton},
+                                                            {"choose", out},
+                                                            {"ok"},
+                                                            {"format", "STEP"},
+                                                            {"press", kAddButton},
+                                                            {"choose", parts + "/a b.VELPart", parts + "/c.VELPart"},
+                                                            {"ok"},
+                                                            {"select", "1"},
+                                                            {"press", kRemoveButton},
+                                                            {"press", kRemoveButton},
+                                                            {"show"},
+                                                            {"export"}};
     const std::string script = ScriptOf(commands);
     std::ofstream(Folder() / "pane.job") << script;
     const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
@@ -578,7 +602,8 @@ private slots:
 
   void closedStandardOutputIsAFailedWrite() {
     std::ofstream(Folder() / "empty.job");
-    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
+    const Ran window =
+        RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
     QCOMPARE(window.status, 1);
     QVERIFY2(window.err.contains("standard output could not take everything"), window.err.constData());
   }
@@ -634,7 +659,8 @@ private slots:
     STEP(Click(window, kOptionsButton));
     QCOMPARE(shownOptions(), 1);
     QDialog* options = nullptr;
-    for (QDialog* dialog : window.findChildren<QDialog*>(kOptionsDialog)) options = dialog->isVisible() ? dialog : options;
+    for (QDialog* dialog : window.findChildren<QDialog*>(kOptionsDialog))
+      options = dialog->isVisible() ? dialog : options;
     // Sized to its title and contents, with a Close button.
     QVERIFY(options->width() > options->fontMetrics().horizontalAdvance(options->windowTitle()));
     auto* buttons = options->findChild<QDialogButtonBox*>();
@@ -711,7 +737,8 @@ private slots:
     auto* output = Named<QPlainTextEdit>(window, "output");
     QVERIFY2(output, Missing("output"));
     const std::string shaft = (Folder() / "parts" / "shaft.VELPart").string();
-    QVERIFY(output->toPlainText().endsWith(QString::fromStdString("> press _BtnAddFile\n> choose " + shaft + "\n> ok")));
+    QVERIFY(
+        output->toPlainText().endsWith(QString::fromStdString("> press _BtnAddFile\n> choose " + shaft + "\n> ok")));
     // A folder: the files the filter admits beneath it, in name order, once the person agrees.
     MessageBoxes boxes(QMessageBox::Yes);
     STEP(drop({QUrl::fromLocalFile(Path("dropped"))}));

@@ -2,6 +2,7 @@
 // keys, with texts that are not empty and keep the English texts' layout.
 // With --window, the window's Qt Linguist sources as well, against its code's texts.
 // Usage: check-resources RESOURCE_DIRECTORY [--window TRANSLATIONS_DIRECTORY TEXTS.ts]
+// SPDX-License-Identifier: Apache-2.0
 #include <iostream>
 #include <string_view>
 

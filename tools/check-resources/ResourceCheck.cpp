@@ -1,4 +1,5 @@
 // The translations' check, reading every file with the application's own strict reader.
+// SPDX-License-Identifier: Apache-2.0
 #include "ResourceCheck.h"
 
 #include <algorithm>
@@ -24,12 +25,15 @@ struct Language {
   // The file's texts, or nullopt with the finding that says why it cannot be read.
   std::optional<velsim::ResourceTexts> Read(const std::string& fileName) {
     velsim::ResourceParse parse = velsim::ReadResourceFile(Name(fileName));
-    if (!parse.texts) findings.push_back({parse.error.Describe(), "", "the file is refused, so none of its texts is used"});
+    if (!parse.texts)
+      findings.push_back({parse.error.Describe(), "", "the file is refused, so none of its texts is used"});
     return std::move(parse.texts);
   }
 };
 
-std::size_t Count(const std::string& text, char c) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), c)); }
+std::size_t Count(const std::string& text, char c) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
 
 // The text as the file writes it, so that a finding stays on one line.
 std::string Escaped(const std::string& text) {
@@ -99,7 +103,8 @@ EnglishFiles ReadEnglish(Language& english) {
     std::optional<velsim::ResourceTexts> texts = english.Read(name);
     if (!texts) continue;
     for (const auto& [key, text] : *texts)
-      if (text.empty()) english.findings.push_back({english.Name(name), key, "the text is empty; every key needs its text"});
+      if (text.empty())
+        english.findings.push_back({english.Name(name), key, "the text is empty; every key needs its text"});
     files.emplace_back(name, std::move(*texts));
   }
   return files;

@@ -1,6 +1,7 @@
 // The translations' check: every language's resource files hold the English keys, no
 // other key, and texts that keep what the English texts' line breaks, tabs and edge
 // blanks mean.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 // The window's Qt Linguist sources, read with Qt's XML reader and compared with its code's texts.
+// SPDX-License-Identifier: Apache-2.0
 #include "WindowTextCheck.h"
 
 #include <QFile>
@@ -83,8 +84,9 @@ void Compare(const std::string& file, const Messages& translated, const Messages
     else if (!found->second.finished)
       findings.push_back({file, key, "the translation is unfinished; check it and mark it done in Qt Linguist"});
     else if (Markers(found->second.text) != Markers(text))
-      findings.push_back({file, key, "the translation holds the place markers " + Listed(Markers(found->second.text)) +
-                                         " where the English text holds " + Listed(Markers(text)) + "; keep each one"});
+      findings.push_back({file, key,
+                          "the translation holds the place markers " + Listed(Markers(found->second.text)) +
+                              " where the English text holds " + Listed(Markers(text)) + "; keep each one"});
   }
   for (const auto& [key, translation] : translated)
     if (!texts.contains(key))

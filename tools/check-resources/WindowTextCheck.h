@@ -1,5 +1,6 @@
 // The window's translations' check: each language the panel speaks has a Qt Linguist
 // source that translates every text of the window, finished, keeping its place markers.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

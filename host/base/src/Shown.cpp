@@ -1,4 +1,5 @@
 // Escaping and cutting the texts that messages quote.
+// SPDX-License-Identifier: Apache-2.0
 #include "base/Shown.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Paths compared by the files they name: the nearest existing ancestor's identity, then
 // the names beneath it that do not exist yet.
+// SPDX-License-Identifier: Apache-2.0
 #include "files/FileIdentity.h"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 // Whole-or-nothing file writes, shared by every system: the target's sink chosen, what a
 // replacing file writes gathered into large writes, and standard output as a stream.
+// SPDX-License-Identifier: Apache-2.0
 #include "files/OutputFile.h"
 
 #include <iostream>

@@ -1,6 +1,7 @@
 // The POSIX side of the host's file writes: an exclusive temporary file beside the
 // target, flushed to the disk, renamed over the target and the directory flushed after
 // it; a device or a pipe written through; temporary files removed on SIGINT and SIGTERM.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -23,9 +24,7 @@ namespace {
 
 constexpr int kNameAttempts = 64;
 
-fs::path DirectoryOf(const fs::path& target) {
-  return target.has_parent_path() ? target.parent_path() : fs::path(".");
-}
+fs::path DirectoryOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 // Writes all of the text unless an earlier write failed; keeps the errno of a failure.
 bool WriteAll(int file, std::string_view rest, int& failure) {

@@ -1,5 +1,6 @@
 // What an OutputFile writes to, and the parts of it that each system makes: its own
 // file in the target's place, or the device or pipe that the target names.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

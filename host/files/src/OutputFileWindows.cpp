@@ -1,6 +1,7 @@
 // The Windows side of the host's file writes: an exclusive temporary file beside the
 // target, committed to the disk, then moved over the target. Every path stays in UTF-16
 // from the command line to the system's calls, so no name goes through a code page.
+// SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <cerrno>
 #include <cwctype>

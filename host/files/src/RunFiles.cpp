@@ -1,4 +1,5 @@
 // The one-file rule between the files of a run.
+// SPDX-License-Identifier: Apache-2.0
 #include "files/RunFiles.h"
 
 #include "base/Shown.h"
@@ -18,9 +19,9 @@ bool Replaced(const RunFile& file) { return file.output && !IsStream(file.path);
 Status Clash(const RunFile& file, std::span<const RunFile> files) {
   for (const RunFile& other : files)
     if ((Replaced(file) || Replaced(other)) && SameFile(file.path, other.path))
-      return Failure{Escaped(WithWordsCut(other.role + " and " + file.role +
-                                              " name the same file; give each output a file of its own",
-                                          {other.path, file.path})),
+      return Failure{Escaped(WithWordsCut(
+                         other.role + " and " + file.role + " name the same file; give each output a file of its own",
+                         {other.path, file.path})),
                      kBadScript};
   return {};
 }

@@ -1,4 +1,5 @@
 // The trace as JSON Lines, through a whole-or-nothing file or to a stream.
+// SPDX-License-Identifier: Apache-2.0
 #include "files/Trace.h"
 
 #include "base/Shown.h"

@@ -1,4 +1,5 @@
 // Chosen paths made absolute, each system as it reads them.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/ChosenPath.h"
 
 #include <string_view>

@@ -1,5 +1,6 @@
 // Completion of the word at the cursor: the candidates found, their common part, and
 // the word written back as the job script reads it.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/Completion.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ Completion CompleteWord(std::string_view toCursor, const CandidatesFor& candidat
   const auto atCursor = ReadWordAtCursor(toCursor);
   if (!atCursor) return {std::string(toCursor), {}};
   const CompletionCandidates candidates = candidatesFor(atCursor->before);
-  std::vector<Candidate> found = candidates.paths ? PathCandidates(atCursor->word, base)
-                                                  : NameCandidates(candidates.names, atCursor->word);
+  std::vector<Candidate> found =
+      candidates.paths ? PathCandidates(atCursor->word, base) : NameCandidates(candidates.names, atCursor->word);
   // A name that no script can hold could not be run as it is shown.
   std::erase_if(found, [](const Candidate& candidate) { return !QuoteWord(candidate.word); });
   if (found.empty()) return {std::string(toCursor), {}};

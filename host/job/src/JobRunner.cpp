@@ -1,4 +1,5 @@
 // The commands of a job, each a few user actions through the control surface.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/JobRunner.h"
 
 #include <algorithm>
@@ -151,8 +152,7 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
 
 Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission& admit) {
   const Command* command = CommandNamed(words.front());
-  if (!command)
-    return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
+  if (!command) return Failure{"unknown command '" + words.front() + "'; the commands are: " + Joined(CommandUsages())};
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) return Failure{std::string("usage: ") + command->usage};
   if (command->takesPaths) {
@@ -273,9 +273,8 @@ Status JobRunner::Export(Words&) {
     return {};
   }
   _out << "\n";
-  Write("parameters file", _parametersFile, [&](OutputFile& file) {
-    WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); });
-  });
+  Write("parameters file", _parametersFile,
+        [&](OutputFile& file) { WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); }); });
   return {};
 }
 

@@ -1,4 +1,5 @@
 // The job-script parser.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/JobScript.h"
 
 #include <utf8.h>
@@ -50,11 +51,11 @@ bool IsUtf8(std::string_view text) {
 Status CheckBytes(std::string_view line) {
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
-  if (!IsUtf8(line))
-    return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
+  if (!IsUtf8(line)) return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
   if (line.find('\r') != std::string_view::npos)
-    return Failure{"the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone "
-                   "does; save the script with LF or CR LF line breaks (and write a CR in a name as $'\\r')"};
+    return Failure{
+        "the line holds a carriage return (CR) before its end, as a script whose lines end in CR alone "
+        "does; save the script with LF or CR LF line breaks (and write a CR in a name as $'\\r')"};
   return {};
 }
 
@@ -63,7 +64,9 @@ Status CheckBytes(std::string_view line) {
 Result<char> Unescaped(std::string_view line, std::size_t& at) {
   const char letter = line[at++];
   switch (letter) {
-    case '\\': case '\'': case '"': return letter;
+    case '\\':
+    case '\'':
+    case '"': return letter;
     case 'n': return '\n';
     case 'r': return '\r';
     case 't': return '\t';

@@ -1,4 +1,5 @@
 // Reading a job script and running it.
+// SPDX-License-Identifier: Apache-2.0
 #include "job/ScriptFile.h"
 
 #include <cerrno>
@@ -22,9 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
-int OpenToRead(const std::string& name) {
-  return _wopen(velsim::PathFromUtf8(name).c_str(), _O_RDONLY | _O_BINARY);
-}
+int OpenToRead(const std::string& name) { return _wopen(velsim::PathFromUtf8(name).c_str(), _O_RDONLY | _O_BINARY); }
 long long ReadSome(int descriptor, std::vector<char>& buffer) {
   return _read(descriptor, buffer.data(), static_cast<unsigned>(buffer.size()));
 }

@@ -1,4 +1,5 @@
 // Measuring widgets and placing them in their parents' grids.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/Layout.h"
 
 #include <algorithm>
@@ -134,8 +135,7 @@ Node Measure(const velsim::WidgetView& view) {
       PlaceChildren(view, node, ContainerInset(view));
       break;
   }
-  if (!view.Enabled() && node.shape != Shape::Container)
-    node.width += static_cast<int>(kDisabledMark.size());
+  if (!view.Enabled() && node.shape != Shape::Container) node.width += static_cast<int>(kDisabledMark.size());
   return node;
 }
 

@@ -1,5 +1,6 @@
 // The SVG drawing: the layout's character cells scaled to pixels, each shape drawn as a
 // desktop toolkit would draw it.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/PanelPicture.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The text drawing: the layout painted on a grid of character cells.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/PanelText.h"
 
 #include <algorithm>

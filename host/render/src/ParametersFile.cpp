@@ -1,4 +1,5 @@
 // The parameters file written as a stream, in the layout of nlohmann-json's dump(2).
+// SPDX-License-Identifier: Apache-2.0
 #include "render/ParametersFile.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The dump and trace JSON.
+// SPDX-License-Identifier: Apache-2.0
 #include "render/StateJson.h"
 
 namespace velbatch {
@@ -9,8 +10,11 @@ using json = nlohmann::ordered_json;
 
 json Grid(const std::optional<velsim::GridPlacement>& grid) {
   if (!grid) return nullptr;
-  return {{"row", grid->row}, {"column", grid->column}, {"columns", grid->columns},
-          {"rows", grid->rows}, {"justification", grid->justification}};
+  return {{"row", grid->row},
+          {"column", grid->column},
+          {"columns", grid->columns},
+          {"rows", grid->rows},
+          {"justification", grid->justification}};
 }
 
 json List(const velsim::ListView& list) {
@@ -21,8 +25,9 @@ json List(const velsim::ListView& list) {
 }
 
 json Widget(const velsim::WidgetView& view) {
-  json widget = {{"class", view.className}, {"name", view.name}, {"title", view.title},
-                 {"sensitivity", view.sensitivity}, {"visibility", view.visibility}, {"grid", Grid(view.grid)}};
+  json widget = {{"class", view.className},       {"name", view.name},
+                 {"title", view.title},           {"sensitivity", view.sensitivity},
+                 {"visibility", view.visibility}, {"grid", Grid(view.grid)}};
   if (view.combo) {
     widget["lines"] = view.combo->lines;
     widget["selected"] = view.combo->selected;
@@ -43,9 +48,8 @@ json Box(const velsim::BoxRecord& box) {
   json filters = json::array();
   for (const velsim::BoxFilter& filter : box.filters)
     filters.push_back({{"description", filter.description}, {"pattern", filter.pattern}});
-  return {{"name", box.name},       {"style", box.style},         {"open", box.IsOpen()},
-          {"directory", box.directory}, {"filters", filters},   {"dismissed", box.dismissed},
-          {"released", box.released}};
+  return {{"name", box.name},   {"style", box.style},         {"open", box.IsOpen()},    {"directory", box.directory},
+          {"filters", filters}, {"dismissed", box.dismissed}, {"released", box.released}};
 }
 
 json Value(const velsim::JournalValue& value) {

@@ -1,4 +1,5 @@
 // The width of a text, from its graphemes (which each system's file finds).
+// SPDX-License-Identifier: Apache-2.0
 #include "render/TextCells.h"
 
 namespace velbatch {

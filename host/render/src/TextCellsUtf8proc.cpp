@@ -1,4 +1,5 @@
 // Graphemes and their cells, from utf8proc's Unicode tables.
+// SPDX-License-Identifier: Apache-2.0
 #include <utf8proc.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // has no utf8proc for this build. A non-spacing mark joins the character before it;
 // ideographs, kana and full-width forms take two cells (Hangul, which the system types
 // as letters only, one).
+// SPDX-License-Identifier: Apache-2.0
 #include <windows.h>
 
 #include <utf8.h>

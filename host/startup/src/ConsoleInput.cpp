@@ -1,4 +1,5 @@
 // The console test of an input, one way per system.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/ConsoleInput.h"
 
 #ifdef _WIN32

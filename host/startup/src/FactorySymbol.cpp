@@ -1,5 +1,6 @@
 // The factory's symbol looked up in the loaded image: ELF's symbol table and program
 // headers, or the PE image's section table.
+// SPDX-License-Identifier: Apache-2.0
 #include "FactorySymbol.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The check that a plug-in's GetBatchFrame is a function of its code, made before it is
 // called: a variable of that name would be jumped into and crash the host.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "base/Result.h"

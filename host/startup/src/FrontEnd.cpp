@@ -1,4 +1,5 @@
 // A program's run from its options to its exit status.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/FrontEnd.h"
 
 #include <csignal>

@@ -1,4 +1,5 @@
 // The batch window and the panel's life.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/HostSession.h"
 
 #include "base/Shown.h"
@@ -9,7 +10,7 @@ HostSession::HostSession(Plugin plugin, velsim::SessionOptions options)
     : _plugin(std::move(plugin)), _session(std::move(options)) {}
 
 Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::SessionOptions options,
-                                                       Watchers watchers) {
+                                                        Watchers watchers) {
   std::unique_ptr<HostSession> host(new HostSession(std::move(plugin), std::move(options)));
   // The host reads the journal only through the trace: without one, nothing is recorded,
   // so a large job does not keep every call in memory.

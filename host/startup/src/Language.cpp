@@ -1,4 +1,5 @@
 // The language look-up: locale names to resource folder names, from the environment.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/Language.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Reading a library's headers: ELF on POSIX systems, PE on Windows; every offset the
 // headers give is held against the file's size before the loader is asked.
+// SPDX-License-Identifier: Apache-2.0
 #include "LibraryFile.h"
 
 #include <array>

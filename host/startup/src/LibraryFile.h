@@ -1,5 +1,6 @@
 // The check that a plug-in file is a whole shared library of this system, made before the
 // system's loader maps it: a file cut short would fault inside the loader (SIGBUS).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // A message window's line.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/MessageLine.h"
 
 #include "base/Shown.h"

@@ -1,4 +1,5 @@
 // The command line, through CLI11.
+// SPDX-License-Identifier: Apache-2.0
 #include "startup/Options.h"
 
 #include <CLI/CLI.hpp>
@@ -36,11 +37,14 @@ std::optional<std::string> DashOption(const Options& options) {
 // is UTF-8, as the trace, the record and the parameters file hold it.
 std::optional<std::string> NonUtf8Option(const Options& options) {
   const std::string script = options.script.value_or("");
-  const std::pair<const char*, const std::string*> values[] = {
-      {"the job script", &script},          {"--plugin", &options.plugin},
-      {"--plugin-dir", &options.pluginDirectory}, {"--resources", &options.resourceDirectory},
-      {"--output", &options.output},        {"--trace", &options.trace},
-      {"--record", &options.record},        {"--screenshot", &options.screenshot}};
+  const std::pair<const char*, const std::string*> values[] = {{"the job script", &script},
+                                                               {"--plugin", &options.plugin},
+                                                               {"--plugin-dir", &options.pluginDirectory},
+                                                               {"--resources", &options.resourceDirectory},
+                                                               {"--output", &options.output},
+                                                               {"--trace", &options.trace},
+                                                               {"--record", &options.record},
+                                                               {"--screenshot", &options.screenshot}};
   for (const auto& [name, value] : values)
     if (!IsUtf8(*value)) return std::string(name) + " " + Escaped(*value);
   return std::nullopt;

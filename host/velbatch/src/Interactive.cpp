@@ -1,4 +1,5 @@
 // The prompt, the built-in commands of a session, and the recording.
+// SPDX-License-Identifier: Apache-2.0
 #include "Interactive.h"
 
 #include <filesystem>
@@ -94,8 +95,8 @@ void RunInteractive(JobRunner& runner, const std::string& recordPath) {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   LineEditor editor([&](std::string_view toCursor) {
-    return CompleteWord(toCursor, [&](const std::vector<std::string>& before) { return Candidates(runner, before); },
-                        here);
+    return CompleteWord(
+        toCursor, [&](const std::vector<std::string>& before) { return Candidates(runner, before); }, here);
   });
   std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
   while (const std::optional<std::string> line = editor.Read("velbatch> "))

@@ -1,5 +1,6 @@
 // The interactive session: the job's commands typed at a prompt, and the record of the
 // ones that ran as a job script that replays them.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The lines of an interactive session: read through libedit on POSIX systems (no line
 // limit, history, completion), as plain lines on Windows.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // The line editor through libedit's readline interface. Its completion is a C callback,
 // so the editor of the session is reached through one pointer while it reads.
+// SPDX-License-Identifier: Apache-2.0
 #include <editline/readline.h>
 #include <locale.h>
 
@@ -61,7 +62,7 @@ LineEditor::LineEditor(Completer complete) : _complete(std::move(complete)) {
   rl_attempted_completion_function = Complete;
   rl_basic_word_break_characters = "";
   rl_completion_append_character = '\0';  // the completer writes the blank after a whole word
-  const Utf8Characters utf8;                // libedit starts here, and looks at the characters once
+  const Utf8Characters utf8;              // libedit starts here, and looks at the characters once
   using_history();
 }
 

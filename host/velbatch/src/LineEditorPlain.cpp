@@ -1,4 +1,5 @@
 // The line editor on Windows: plain lines from standard input, no history or completion.
+// SPDX-License-Identifier: Apache-2.0
 #include <iostream>
 
 #include "LineEditor.h"

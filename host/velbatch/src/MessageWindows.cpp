@@ -1,4 +1,5 @@
 // Message windows on standard output.
+// SPDX-License-Identifier: Apache-2.0
 #include "MessageWindows.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // The user in front of a message window, as velbatch plays it: the window printed, then
 // closed at once (a script) or when the user presses Enter (an interactive session).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "velsim/sim/Observe.h"

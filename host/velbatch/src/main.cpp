@@ -1,5 +1,6 @@
 // velbatch: the batch host program. Loads the job's plug-in by its plain name, runs a job
 // script or an interactive session in the panel it makes, and writes the parameters file.
+// SPDX-License-Identifier: Apache-2.0
 #include <iostream>
 
 #include "Interactive.h"
@@ -11,8 +12,8 @@
 #include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace velbatch {
@@ -47,13 +48,15 @@ Status CheckMode(const Options& options) {
                        "path is UTF-8",
                    kBadScript};
   if (!options.script && !IsConsoleInput(0))
-    return Failure{"no job script given, and standard input is no terminal for an interactive session; "
-                   "name a script, or - to read one from standard input",
-                   kBadScript};
+    return Failure{
+        "no job script given, and standard input is no terminal for an interactive session; "
+        "name a script, or - to read one from standard input",
+        kBadScript};
   if (options.script && !options.record.empty())
-    return Failure{"--record keeps an interactive session; a job script is already its own record, "
-                   "so leave --record out or the script",
-                   kBadScript};
+    return Failure{
+        "--record keeps an interactive session; a job script is already its own record, "
+        "so leave --record out or the script",
+        kBadScript};
   return {};
 }
 

@@ -1,4 +1,5 @@
 // The batch window: each click one command of the job, run through the host's core.
+// SPDX-License-Identifier: Apache-2.0
 #include "BatchWindow.h"
 
 #include <QAction>
@@ -72,8 +73,12 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
 }
 
 PanelInput BatchWindow::Inputs() {
-  return {[this](const std::string& button) { Input({"press", button}); },
-          [this](const std::string&, int line) { Input({"format", std::to_string(line)}); },
+  return {[this](const std::string& button) {
+            Input({"press", button});
+          },
+          [this](const std::string&, int line) {
+            Input({"format", std::to_string(line)});
+          },
           [this](const std::string&, const std::vector<int>& rows) {
             std::vector<std::string> words{"select"};
             for (int row : rows) words.push_back(std::to_string(row));
@@ -266,9 +271,9 @@ void BatchWindow::Drop(const QStringList& paths) {
 void BatchWindow::Warn(const QString& title, const QString& text) { QMessageBox::warning(this, title, text); }
 
 void BatchWindow::OpenJob() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open a job script"), _jobFolder,
-                                                    tr("Job scripts (*.job);;All files (*)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Open a job script"), _jobFolder, tr("Job scripts (*.job);;All files (*)"),
+                                   nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   _jobFolder = QFileInfo(path).absolutePath();
   RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};

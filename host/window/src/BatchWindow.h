@@ -1,6 +1,7 @@
 // The host's batch window on the desktop: the panel in it, the window's own commands in a
 // menu and a toolbar (run the batch, open a job script, save the job, quit), what the
 // commands printed, the parameters file, and a status line.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // Making the file dialog of a selection box.
+// SPDX-License-Identifier: Apache-2.0
 #include "BoxDialog.h"
 
 #include "velsim/sim/Widgets.h"

@@ -1,4 +1,5 @@
 // The selection box the panel opened, shown as Qt's own file dialog.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QFileDialog>

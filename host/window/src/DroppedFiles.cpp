@@ -1,4 +1,5 @@
 // The files of a drop: folders opened as the file box's filter admits their files.
+// SPDX-License-Identifier: Apache-2.0
 #include "DroppedFiles.h"
 
 #include <QDirIterator>

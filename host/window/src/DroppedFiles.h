@@ -1,4 +1,5 @@
 // What a drop of files and folders on the file list adds, as the file box would take it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QStringList>

@@ -1,4 +1,5 @@
 // Message windows as Qt message boxes.
+// SPDX-License-Identifier: Apache-2.0
 #include "MessageBox.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // The user in front of a message window, in the window: a modal Qt message box.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "velsim/sim/Observe.h"

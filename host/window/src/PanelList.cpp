@@ -1,4 +1,5 @@
 // The file list's Qt widget: rows, columns that fit their contents, Delete and drops.
+// SPDX-License-Identifier: Apache-2.0
 #include "PanelList.h"
 
 #include <QDropEvent>

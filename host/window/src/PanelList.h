@@ -1,5 +1,6 @@
 // The toolkit's multi-column list as a Qt list: the rows and selection it shows, columns
 // sized to their contents, the person's Delete key and the files dropped on it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QTreeWidget>
@@ -22,7 +23,7 @@ struct ColumnWidths {
 class PanelList : public QTreeWidget {
 public:
   struct Actions {
-    std::function<void()> deleteKey;                   // the Delete key
+    std::function<void()> deleteKey;                  // the Delete key
     std::function<void(const QStringList&)> dropped;  // local files and folders dropped on it
   };
 

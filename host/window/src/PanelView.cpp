@@ -1,4 +1,5 @@
 // Making the panel's Qt widgets from the toolkit's tree, and keeping them in step.
+// SPDX-License-Identifier: Apache-2.0
 #include "PanelView.h"
 
 #include <QComboBox>
@@ -68,8 +69,8 @@ std::string ShapeOfTree(const std::vector<PanelView::Entry>& entries) {
   std::string shape;
   for (const PanelView::Entry& entry : entries) {
     const velsim::WidgetView& view = *entry.view;
-    shape += std::to_string(entry.parent) + ' ' + std::to_string(static_cast<int>(entry.role)) + ' ' +
-             view.className + ' ' + view.name + ' ' + std::to_string(static_cast<int>(ShapeOf(view)));
+    shape += std::to_string(entry.parent) + ' ' + std::to_string(static_cast<int>(entry.role)) + ' ' + view.className +
+             ' ' + view.name + ' ' + std::to_string(static_cast<int>(ShapeOf(view)));
     if (view.grid)
       for (int number : {view.grid->row, view.grid->column, view.grid->rows, view.grid->columns})
         shape += ' ' + std::to_string(number);

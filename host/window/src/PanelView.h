@@ -1,5 +1,6 @@
 // The panel as Qt widgets: made from the toolkit's widget tree and grid, kept in step with
 // it after every event, and the person's input handed on as the user's actions.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QPointer>
@@ -80,7 +81,7 @@ private:
   QWidget& _host;
   PanelInput _input;
   std::function<bool(const std::string&)> _takesInput;
-  std::string _shape;  // the tree's shape when the widgets were made
+  std::string _shape;              // the tree's shape when the widgets were made
   std::vector<Binding> _bindings;  // in the order of the walk
   // The windows the person closed, with the toolkit's visibility then: closed until the
   // panel shows them again.

@@ -1,4 +1,5 @@
 // Loading the window's translations and Qt's.
+// SPDX-License-Identifier: Apache-2.0
 #include "WindowLanguage.h"
 
 #include <QLibraryInfo>
@@ -14,8 +15,7 @@ constexpr const char* kWindowTexts = ":/i18n";
 
 // A translator for `name_language`, then `name_language` less its last part, and so on;
 // null when none is found.
-QTranslator* Load(QCoreApplication& application, const QString& name, const QString& language,
-                  const QString& folder) {
+QTranslator* Load(QCoreApplication& application, const QString& name, const QString& language, const QString& folder) {
   auto* translator = new QTranslator(&application);
   // QTranslator drops the name's parts from the end, at '_' and '.', until a file is found.
   if (translator->load(name + '_' + language, folder)) {
@@ -35,7 +35,7 @@ Status InstallTranslations(QCoreApplication& application, const std::string& lan
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (Load(application, "qtbase", name, qtFolder)) return {};
   return Failure{"Qt's own texts (its file dialogs' buttons and labels) in " + language + " are not in " +
-         qtFolder.toStdString() + ", so they stay English: install qt6-translations-l10n"};
+                 qtFolder.toStdString() + ", so they stay English: install qt6-translations-l10n"};
 }
 
 }  // namespace velbatch

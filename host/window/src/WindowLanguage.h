@@ -1,5 +1,6 @@
 // The window's own texts and those of Qt's dialogs, in the language the host chose for the
 // panel.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // velbatch-window: the batch host in a desktop window. Loads the job's plug-in as velbatch
 // does, shows its panel as Qt widgets, and lets a person work it and run the batch.
+// SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
 #include <QBuffer>
 #include <iostream>

@@ -1,4 +1,5 @@
 // The application frame: the main window's services that a panel may ask for.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELAppFrameExport.h"

@@ -1,4 +1,5 @@
 // The batch host's panel base: a frame that a job's plug-in derives its panel from.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The batch parameters of one job: an input section and an output section, filled by
 // the job's panel and handed by the batch host to the conversion batch.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 // The batch host's panel base.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELBatchFrame.h"
 #include "velsim/records/ResultCodes.h"
 

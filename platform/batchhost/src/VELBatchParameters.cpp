@@ -1,4 +1,5 @@
 // The batch parameters: calls checked against the sections, kept in order.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELBatchParameters.h"
 
 #include <algorithm>
@@ -89,8 +90,7 @@ struct VELBatchParameters::Store {
     if (runtime.journal.Enabled()) Record(runtime.journal, operation, {Value(values)...}, result);
     return result;
   }
-  void Record(velsim::Journal& journal, const char* operation, std::vector<velsim::JournalValue> args,
-              HRESULT result) {
+  void Record(velsim::Journal& journal, const char* operation, std::vector<velsim::JournalValue> args, HRESULT result) {
     journal.Record({std::string("VELBatchParameters::") + operation, args, std::int64_t{result}});
     calls.push_back({operation, std::move(args), static_cast<std::int32_t>(result)});
   }
@@ -119,9 +119,8 @@ HRESULT VELBatchParameters::EndInput() { return _store->End("EndInput", Store::S
 HRESULT VELBatchParameters::BeginOutput() { return _store->Begin("BeginOutput", Store::Section::Output); }
 HRESULT VELBatchParameters::EndOutput() { return _store->End("EndOutput", Store::Section::Output); }
 
-HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const char* comment,
-                                       VELComFileType kind) {
-  const HRESULT expected = !AllTexts({name, path, comment})            ? E_INVALIDARG
+HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const char* comment, VELComFileType kind) {
+  const HRESULT expected = !AllTexts({name, path, comment})        ? E_INVALIDARG
                            : _store->open != Store::Section::Input ? E_UNEXPECTED
                                                                    : S_OK;
   const HRESULT result = _store->Answer("InsertFile", expected, name, path, comment, kind);
@@ -133,18 +132,17 @@ HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const
   return result;
 }
 
-HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, const char* shownPath,
-                                         VELComFileType kind, const char* filter) {
-  const HRESULT expected = !AllTexts({name, path, shownPath, filter})   ? E_INVALIDARG
-                           : _store->open != Store::Section::Output ? E_UNEXPECTED
-                                                                    : S_OK;
+HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, const char* shownPath, VELComFileType kind,
+                                         const char* filter) {
+  const HRESULT expected = !AllTexts({name, path, shownPath, filter}) ? E_INVALIDARG
+                           : _store->open != Store::Section::Output   ? E_UNEXPECTED
+                                                                      : S_OK;
   const HRESULT result = _store->Answer("InsertFolder", expected, name, path, shownPath, kind, filter);
   if (result < 0) return result;
   Store& store = *_store;
-  store.output.emplace_back(velsim::BatchFolder{store.texts.Keep(name, store.folder.name),
-                                                store.texts.Keep(path, store.folder.path),
-                                                store.texts.Keep(shownPath, store.folder.shownPath), kind,
-                                                store.texts.Keep(filter, store.folder.filter)});
+  store.output.emplace_back(velsim::BatchFolder{
+      store.texts.Keep(name, store.folder.name), store.texts.Keep(path, store.folder.path),
+      store.texts.Keep(shownPath, store.folder.shownPath), kind, store.texts.Keep(filter, store.folder.filter)});
   return result;
 }
 

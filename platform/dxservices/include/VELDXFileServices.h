@@ -1,4 +1,5 @@
 // The data-exchange services' file checks.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDXServicesExport.h"

@@ -1,4 +1,5 @@
 // The directory test on the real file system (or the answer the session fixed for a path).
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDXFileServices.h"
 
 #include <filesystem>

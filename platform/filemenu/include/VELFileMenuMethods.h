@@ -1,4 +1,5 @@
 // The file-menu service: selection boxes for the current document's environment.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,6 @@ public:
   // that no box was made; otherwise a non-null box exists, is not yet visible, and
   // carries one reference that belongs to the caller. The style's bit 0x10000000 makes
   // a directory box, which reports the chosen directory; without it the box selects files.
-  static HRESULT CreateCurrentDocEnvDialogBox(VELDialog* parent, const VELString& name,
-                                              std::uint32_t style, VELIFmuDialogBox*& box,
-                                              VELDocument* document);
+  static HRESULT CreateCurrentDocEnvDialogBox(VELDialog* parent, const VELString& name, std::uint32_t style,
+                                              VELIFmuDialogBox*& box, VELDocument* document);
 };

@@ -1,4 +1,5 @@
 // The interface of a file-menu selection box: a directory box or a file box.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELBaseUnknown.h"

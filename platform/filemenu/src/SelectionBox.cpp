@@ -1,4 +1,5 @@
 // The stand-in's selection box: its dialog, its life, and its record.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/standin/SelectionBox.h"
 
 #include <algorithm>
@@ -83,10 +84,8 @@ ULONG SelectionBox::AddRef() {
 }
 
 ULONG SelectionBox::Release() {
-  if (_record.held > 0)
-    --_record.held;
-  else
-    ++_record.released;
+  if (_record.held > 0) --_record.held;
+  else ++_record.released;
   Record("Release", {_record.name}, 0);
   return VELIFmuDialogBox::Release();
 }

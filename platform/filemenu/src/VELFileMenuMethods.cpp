@@ -1,4 +1,5 @@
 // The file-menu service: makes selection boxes.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELFileMenuMethods.h"
 
 #include "velsim/records/ResultCodes.h"
@@ -32,9 +33,8 @@ HRESULT Create(VELDialog* parent, const VELString& name, std::uint32_t style, VE
 
 }  // namespace
 
-HRESULT VELFileMenuMethods::CreateCurrentDocEnvDialogBox(VELDialog* parent, const VELString& name,
-                                                         std::uint32_t style, VELIFmuDialogBox*& box,
-                                                         VELDocument* document) {
+HRESULT VELFileMenuMethods::CreateCurrentDocEnvDialogBox(VELDialog* parent, const VELString& name, std::uint32_t style,
+                                                         VELIFmuDialogBox*& box, VELDocument* document) {
   const HRESULT result = Create(parent, name, style, box);
   velsim::standin::Runtime::Get().journal.Record(
       {"VELFileMenuMethods::CreateCurrentDocEnvDialogBox",

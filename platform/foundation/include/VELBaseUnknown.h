@@ -1,5 +1,6 @@
 // The root of every application object: the component-model operations, the class
 // description, and the class-wide allocator through which objects are made.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>
@@ -19,11 +20,10 @@ public:
   virtual ULONG Release() = 0;
   virtual HRESULT GetTypeInfoCount(unsigned int* count) = 0;
   virtual HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** typeInfo) = 0;
-  virtual HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count,
-                                unsigned long locale, long* ids) = 0;
-  virtual HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale,
-                         unsigned short flags, void* parameters, void* result, void* exception,
-                         unsigned int* argumentError) = 0;
+  virtual HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count, unsigned long locale,
+                                long* ids) = 0;
+  virtual HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale, unsigned short flags,
+                         void* parameters, void* result, void* exception, unsigned int* argumentError) = 0;
 
 protected:
   // Objects are destroyed through VELBaseUnknown, whose destructor is virtual.
@@ -49,11 +49,10 @@ public:
   ULONG Release() override;
   HRESULT GetTypeInfoCount(unsigned int* count) override;
   HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** typeInfo) override;
-  HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count,
-                        unsigned long locale, long* ids) override;
-  HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale, unsigned short flags,
-                 void* parameters, void* result, void* exception,
-                 unsigned int* argumentError) override;
+  HRESULT GetIDsOfNames(const VELInterfaceId& iid, char** names, unsigned int count, unsigned long locale,
+                        long* ids) override;
+  HRESULT Invoke(long id, const VELInterfaceId& iid, unsigned long locale, unsigned short flags, void* parameters,
+                 void* result, void* exception, unsigned int* argumentError) override;
   virtual HRESULT QueryInterface(const char* interfaceName, void** object) const;
 
   virtual ~VELBaseUnknown();

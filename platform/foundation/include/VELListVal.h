@@ -1,5 +1,6 @@
 // The growable lists of the foundation services, indexed from 1 to Size(). The template
 // is the stand-in's way of making the two list classes; the contract gives only those.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 // The class description that every VELBaseUnknown answers with: its name and its base.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELFoundationExport.h"

@@ -1,4 +1,5 @@
 // One message of a catalog: the text behind a key, built on demand.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELFoundationExport.h"

@@ -1,4 +1,5 @@
 // A message catalog: the texts of one named catalog file, in the session's language.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 // Path splitting: a path's directory part and its file name, in the caller's buffers.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELFoundationExport.h"

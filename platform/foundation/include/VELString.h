@@ -1,4 +1,5 @@
 // The identifier string: 8-bit text for names, catalog keys, patterns and settings names.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

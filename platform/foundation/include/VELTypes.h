@@ -1,5 +1,6 @@
 // Result codes and the few plain types that the application's interfaces share. A result
 // code is a signed 32-bit value, negative on failure.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The Unicode string: every displayed text, path and list cell.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>
@@ -47,10 +48,8 @@ private:
   int GetLengthInByte() const noexcept;
   int operator==(const VELUnicodeString& other) const noexcept;
   explicit VELUnicodeString(Buffer* buffer) noexcept : _buffer(buffer) {}
-  static Buffer* Concatenate(const char* left, std::size_t leftSize, const char* right,
-                             std::size_t rightSize);
-  friend VELFOUNDATION_API VELUnicodeString operator+(const char* text,
-                                                      const VELUnicodeString& string);
+  static Buffer* Concatenate(const char* left, std::size_t leftSize, const char* right, std::size_t rightSize);
+  friend VELFOUNDATION_API VELUnicodeString operator+(const char* text, const VELUnicodeString& string);
 
   Buffer* _buffer = nullptr;
 };

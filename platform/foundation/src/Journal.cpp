@@ -1,4 +1,5 @@
 // The journal of host-visible calls.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/records/Journal.h"
 
 namespace velsim {

@@ -1,4 +1,5 @@
 // The cache of real paths that a host holds open for one export.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/standin/RealPathCache.h"
 
 #include "RealPathResolution.h"

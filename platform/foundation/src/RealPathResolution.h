@@ -1,5 +1,6 @@
 // The system's part of real-path resolution, one implementation per system
 // (VELGetRealPathPosix.cpp, VELGetRealPathWindows.cpp).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

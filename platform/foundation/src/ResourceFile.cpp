@@ -1,4 +1,5 @@
 // The resource-file reader: "key = text" lines, comments, escapes; strict, all or nothing.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/records/ResourceFile.h"
 
 #include <filesystem>
@@ -27,8 +28,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsKeyCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.' || c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
 }
 
 // Decodes the escapes of a text: \\, \n, \t and \s (a blank, for leading blanks).
@@ -91,12 +91,9 @@ ResourceParse ParseResourceText(std::string_view content, const std::string& fil
     const std::string_view line = content.substr(start, end - start);
     ++number;
     std::string reason;
-    if (line.find('\0') != std::string_view::npos)
-      reason = "the line holds a NUL byte";
-    else if (!utf8::is_valid(line.begin(), line.end()))
-      reason = "the line is not valid UTF-8";
-    else
-      reason = parser.Parse(line, number);
+    if (line.find('\0') != std::string_view::npos) reason = "the line holds a NUL byte";
+    else if (!utf8::is_valid(line.begin(), line.end())) reason = "the line is not valid UTF-8";
+    else reason = parser.Parse(line, number);
     if (!reason.empty()) return {std::nullopt, {file, number, std::move(reason)}};
     start = end + 1;
   }

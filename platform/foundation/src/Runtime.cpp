@@ -1,4 +1,5 @@
 // The foundation's process-wide state: settings, journal, faults, catalogs and resources.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/standin/Runtime.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // The root object: component-model defaults, reference counting, the class-wide allocator.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELBaseUnknown.h"
 
 #include <cstring>
@@ -39,13 +40,12 @@ HRESULT VELBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void** typeInfo
   return E_NOTIMPL;
 }
 
-HRESULT VELBaseUnknown::GetIDsOfNames(const VELInterfaceId&, char**, unsigned int, unsigned long,
-                                      long*) {
+HRESULT VELBaseUnknown::GetIDsOfNames(const VELInterfaceId&, char**, unsigned int, unsigned long, long*) {
   return E_NOTIMPL;
 }
 
-HRESULT VELBaseUnknown::Invoke(long, const VELInterfaceId&, unsigned long, unsigned short, void*,
-                               void*, void*, unsigned int*) {
+HRESULT VELBaseUnknown::Invoke(long, const VELInterfaceId&, unsigned long, unsigned short, void*, void*, void*,
+                               unsigned int*) {
   return E_NOTIMPL;
 }
 
@@ -69,9 +69,7 @@ int VELBaseUnknown::IsA(const char* className) const {
   return className && std::strcmp(GetMetaObject()->GetClassName(), className) == 0;
 }
 
-int VELBaseUnknown::IsAKindOf(const char* className) const {
-  return GetMetaObject()->IsAKindOf(className);
-}
+int VELBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
 
 VELBaseUnknown* VELBaseUnknown::GetImpl(int) const { return const_cast<VELBaseUnknown*>(this); }
 

@@ -1,5 +1,6 @@
 // Real-path resolution: the system resolves (through the export's cache while a host
 // holds it open), the foundation hands out the new string.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELGetRealPath.h"
 
 #include <new>
@@ -19,7 +20,8 @@ HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath
   }
   // The entry is built only for a journal that records: an export makes two per row.
   if (runtime.journal.Enabled())
-    runtime.journal.Record({"VELGetRealPath", {std::string(text), std::int64_t{mode}},
+    runtime.journal.Record({"VELGetRealPath",
+                            {std::string(text), std::int64_t{mode}},
                             result == S_OK ? velsim::JournalValue(std::string((*realPath)->ConvertToChar()))
                                            : velsim::JournalValue(nullptr)});
   return result;

@@ -1,4 +1,5 @@
 // Real-path resolution on POSIX: both separators accepted, realpath(3) does the rest.
+// SPDX-License-Identifier: Apache-2.0
 #include <climits>
 #include <cstdlib>
 #include <string_view>

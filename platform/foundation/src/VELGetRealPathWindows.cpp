@@ -1,5 +1,6 @@
 // Real-path resolution on Windows: the system opens the path and names the file it
 // reached, links and all; the text crosses to and from UTF-16 at the call.
+// SPDX-License-Identifier: Apache-2.0
 #include <string_view>
 
 #include "RealPathResolution.h"

@@ -1,4 +1,5 @@
 // Class descriptions: the kind-of test along the chain of bases.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELMetaObject.h"
 
 #include <cstring>

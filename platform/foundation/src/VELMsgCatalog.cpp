@@ -1,4 +1,5 @@
 // Message catalogs and their messages.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELMsgCatalog.h"
 
 #include "velsim/records/StringAccess.h"

@@ -1,4 +1,5 @@
 // Path splitting into the caller's buffers, refusing what does not fit.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELSplitPath.h"
 
 #include <cstring>

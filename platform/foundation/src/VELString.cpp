@@ -1,4 +1,5 @@
 // The identifier string.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELString.h"
 
 VELString::VELString(const char* text) : _text(text ? text : "") {}

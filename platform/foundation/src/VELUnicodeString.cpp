@@ -1,4 +1,5 @@
 // The Unicode string: UTF-8 text in one reference-counted allocation, shared by copies.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELUnicodeString.h"
 
 #include <charconv>
@@ -70,8 +71,7 @@ bool IsValidUtf8(const char* text, const char* end) {
 
 }  // namespace
 
-VELUnicodeString::VELUnicodeString(const char* text)
-    : VELUnicodeString(text, text ? std::strlen(text) : 0) {}
+VELUnicodeString::VELUnicodeString(const char* text) : VELUnicodeString(text, text ? std::strlen(text) : 0) {}
 
 VELUnicodeString::VELUnicodeString(const char* text, std::size_t byteCount) {
   if (!text || byteCount == 0) return;
@@ -85,8 +85,7 @@ VELUnicodeString::VELUnicodeString(const char* text, std::size_t byteCount) {
   _buffer = Buffer::Copy(repaired);
 }
 
-VELUnicodeString::VELUnicodeString(const VELUnicodeString& other) noexcept
-    : _buffer(Buffer::Share(other._buffer)) {}
+VELUnicodeString::VELUnicodeString(const VELUnicodeString& other) noexcept : _buffer(Buffer::Share(other._buffer)) {}
 
 VELUnicodeString::VELUnicodeString(VELUnicodeString&& other) noexcept : _buffer(other._buffer) {
   other._buffer = nullptr;
@@ -117,9 +116,7 @@ int VELUnicodeString::GetLengthInChar() const noexcept {
   return static_cast<int>(utf8::unchecked::distance(_buffer->Data(), _buffer->Data() + _buffer->size));
 }
 
-int VELUnicodeString::GetLengthInByte() const noexcept {
-  return _buffer ? static_cast<int>(_buffer->size) : 0;
-}
+int VELUnicodeString::GetLengthInByte() const noexcept { return _buffer ? static_cast<int>(_buffer->size) : 0; }
 
 // Compared as the 8-bit texts are, up to the first zero: a look-up that tries label after
 // label mostly ends at the first byte.
@@ -132,8 +129,8 @@ int VELUnicodeString::operator==(const VELUnicodeString& other) const noexcept {
   return View(ConvertToChar()) == View(other.ConvertToChar());
 }
 
-VELUnicodeString::Buffer* VELUnicodeString::Concatenate(const char* left, std::size_t leftSize,
-                                                        const char* right, std::size_t rightSize) {
+VELUnicodeString::Buffer* VELUnicodeString::Concatenate(const char* left, std::size_t leftSize, const char* right,
+                                                        std::size_t rightSize) {
   if (leftSize + rightSize == 0) return nullptr;
   Buffer* buffer = Buffer::Make(leftSize + rightSize);
   if (leftSize) std::memcpy(buffer->Data(), left, leftSize);
@@ -154,8 +151,7 @@ VELUnicodeString VELUnicodeString::operator+(const char* text) const {
 VELUnicodeString VELUnicodeString::operator+(const VELUnicodeString& other) const {
   if (!other._buffer) return *this;
   if (!_buffer) return other;
-  return VELUnicodeString(
-      Concatenate(_buffer->Data(), _buffer->size, other._buffer->Data(), other._buffer->size));
+  return VELUnicodeString(Concatenate(_buffer->Data(), _buffer->size, other._buffer->Data(), other._buffer->size));
 }
 
 VELUnicodeString operator+(const char* text, const VELUnicodeString& string) {

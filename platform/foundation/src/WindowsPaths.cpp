@@ -1,4 +1,5 @@
 // UTF-8 and UTF-16 for the system's calls, and whether a directory may be written.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/records/WindowsPaths.h"
 
 #include <iterator>

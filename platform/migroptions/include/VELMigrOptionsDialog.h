@@ -1,4 +1,5 @@
 // The conversion-options dialog: the settings of the named exchanges, kept by the dialog.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The conversion-options dialog: its construction and visibility are in the journal.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELMigrOptionsDialog.h"
 
 #include "velsim/records/StringAccess.h"

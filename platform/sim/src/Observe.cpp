@@ -1,4 +1,5 @@
 // Observation of the stand-in and the faults it injects.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/Observe.h"
 
 #include "velsim/standin/BatchParametersAccess.h"

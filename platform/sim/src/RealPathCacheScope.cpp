@@ -1,4 +1,5 @@
 // The scope of an export's real paths: the foundation's cache opened and closed.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/RealPathCacheScope.h"
 
 #include "velsim/standin/Runtime.h"

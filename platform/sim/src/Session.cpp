@@ -1,4 +1,5 @@
 // Sessions: settings in, every library's state reset.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/Session.h"
 
 #include "velsim/standin/EventLoop.h"

@@ -1,4 +1,5 @@
 // The user's actions on named widgets and in the open selection box.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/User.h"
 
 #include <utility>

@@ -1,4 +1,5 @@
 // Describing the widget tree and finding widgets by name.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/Widgets.h"
 
 #include <stdexcept>
@@ -20,8 +21,11 @@ using standin::MigrOptionsAccess;
 namespace {
 
 ListView DescribeList(const VELDlgMultiList& list) {
-  ListView view{DialogAccess::Columns(list), DialogAccess::VisibleColumns(list), DialogAccess::VisibleLines(list),
-                {}, DialogAccess::SelectedRows(list)};
+  ListView view{DialogAccess::Columns(list),
+                DialogAccess::VisibleColumns(list),
+                DialogAccess::VisibleLines(list),
+                {},
+                DialogAccess::SelectedRows(list)};
   const int columns = static_cast<int>(view.columns.size());
   for (int row = 0; row < list.GetLineCount(); ++row) {
     std::vector<std::string>& cells = view.rows.emplace_back();
@@ -57,9 +61,18 @@ void Collect(const VELDialog& root, std::string_view name, std::vector<VELDialog
 }  // namespace
 
 WidgetView Describe(const VELDialog& widget) {
-  WidgetView view{widget.GetMetaObject()->GetClassName(), velsim::TextOf(widget.GetName()),
-                  DialogAccess::Title(widget).ConvertToChar(), DialogAccess::Sensitivity(widget), DialogAccess::Visibility(widget),
-                  DialogAccess::Grid(widget), {}, {}, {}, {}, {}, DialogAccess::Style(widget)};
+  WidgetView view{widget.GetMetaObject()->GetClassName(),
+                  velsim::TextOf(widget.GetName()),
+                  DialogAccess::Title(widget).ConvertToChar(),
+                  DialogAccess::Sensitivity(widget),
+                  DialogAccess::Visibility(widget),
+                  DialogAccess::Grid(widget),
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  DialogAccess::Style(widget)};
   AddKindDetails(widget, view);
   for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(Describe(*child));
   return view;

@@ -1,5 +1,6 @@
 // A command: a named object that sends notifications and on which handlers for the
 // notifications of other commands are registered.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialogExport.h"
@@ -12,8 +13,7 @@ class VELNotification;
 
 // A handler: a member function of the registering command, called with the sender, the
 // notification and the data given at registration. The type's name is the stand-in's.
-typedef void (VELCommand::*VELCommandMethod)(VELCommand* sender, VELNotification* notification,
-                                             void* data);
+typedef void (VELCommand::*VELCommandMethod)(VELCommand* sender, VELNotification* notification, void* data);
 
 class VELDIALOG_API VELCommand : public VELEventSubscriber {
 public:
@@ -50,8 +50,8 @@ protected:
   // Each later notification `notification` sent by `sender` calls `method` on this
   // command with the sender, the notification and `data`. The result's type is left
   // open by the toolkit's contract; the panel ignores it.
-  VELCallback AddAnalyseNotificationCB(VELCommand* sender, VELNotification* notification,
-                                       VELCommandMethod method, void* data);
+  VELCallback AddAnalyseNotificationCB(VELCommand* sender, VELNotification* notification, VELCommandMethod method,
+                                       void* data);
 
 private:
   VELString _name;

@@ -1,5 +1,6 @@
 // A dialog object: a node of the toolkit's tree with a name, a title, a grid placement,
 // a sensitivity and a visibility. Children are destroyed with their parent.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,8 @@ public:
 
   // Places the object in its parent's grid: top row, left column, columns spanned, rows
   // spanned, justification.
-  void SetGridConstraints(short topRow, short leftColumn, short columnsSpanned,
-                          short rowsSpanned, unsigned int justification);
+  void SetGridConstraints(short topRow, short leftColumn, short columnsSpanned, short rowsSpanned,
+                          unsigned int justification);
   // 8 enables, 16 disables.
   void SetSensitivity(unsigned long sensitivity);
   // 2 shows, 4 hides.

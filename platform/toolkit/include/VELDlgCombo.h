@@ -1,4 +1,5 @@
 // A combo: a list of lines of which one may be selected.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
 // A dialog window: a top-level window of the toolkit, hidden until shown.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

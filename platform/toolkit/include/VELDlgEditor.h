@@ -1,4 +1,5 @@
 // A one-line editor: a text and a selection within it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

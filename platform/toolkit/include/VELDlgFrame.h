@@ -1,4 +1,5 @@
 // A frame: a dialog object that holds others in its grid.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

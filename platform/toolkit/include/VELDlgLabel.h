@@ -1,4 +1,5 @@
 // A label: a title in the grid, nothing more.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

@@ -1,5 +1,6 @@
 // A multi-column list: titled columns of text cells, rows numbered from 0, and a
 // selection of rows.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <vector>

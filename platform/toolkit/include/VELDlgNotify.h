@@ -1,4 +1,5 @@
 // A message window: one message, shown modally until the user closes it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

@@ -1,4 +1,5 @@
 // A push button: sends its activation notification on each press while enabled.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELDialog.h"

@@ -2,6 +2,7 @@
 // order of the class's table. The panel only inherits them; the contract names them and
 // leaves their signatures open. The dialog toolkit's callbacks go through
 // VELCommand::AddAnalyseNotificationCB.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELBaseUnknown.h"
@@ -13,16 +14,16 @@ class VELNotification;
 
 // A registration handle.
 typedef void* VELCallback;
-typedef void (VELEventSubscriber::*VELSubscriberMethod)(VELEventSubscriber* publisher,
-                                                       const char* eventName, void* data);
+typedef void (VELEventSubscriber::*VELSubscriberMethod)(VELEventSubscriber* publisher, const char* eventName,
+                                                        void* data);
 
 class VELDIALOG_API VELEventSubscriber : public VELBaseUnknown {
 public:
   VELEventSubscriber() noexcept = default;
   ~VELEventSubscriber() override;
 
-  virtual VELCallback AddCallback(VELEventSubscriber* publisher, const char* eventName,
-                                  VELSubscriberMethod method, void* data);
+  virtual VELCallback AddCallback(VELEventSubscriber* publisher, const char* eventName, VELSubscriberMethod method,
+                                  void* data);
   virtual void RemoveCallback(VELEventSubscriber* publisher, VELCallback callback);
   virtual void RemoveCallbacksOn(VELEventSubscriber* publisher, const char* eventName);
   virtual void RemoveSubscriberCallbacks(VELEventSubscriber* subscriber);

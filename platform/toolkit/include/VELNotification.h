@@ -1,4 +1,5 @@
 // A notification: the identity of one kind of event that a command sends.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELBaseUnknown.h"

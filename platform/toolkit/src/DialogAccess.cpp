@@ -1,4 +1,5 @@
 // The control surface's view of dialog objects, and the user's low-level input.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/standin/DialogAccess.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Delivery of notifications, delayed destruction and the modal message window.
+// SPDX-License-Identifier: Apache-2.0
 #include "velsim/standin/EventLoop.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@ EventLoop& EventLoop::Get() {
   return loop;
 }
 
-VELCallback EventLoop::Register(VELCommand* sender, VELNotification* notification,
-                                VELCommand* subscriber, VELCommandMethod method, void* data) {
+VELCallback EventLoop::Register(VELCommand* sender, VELNotification* notification, VELCommand* subscriber,
+                                VELCommandMethod method, void* data) {
   if (!sender || !notification || !subscriber || !method) return nullptr;
   _registrations.push_back({sender, notification, subscriber, method, data, true});
   // The handle only has to be unique and non-null while the registration lives.
@@ -29,8 +30,7 @@ void EventLoop::Send(VELCommand* sender, VELNotification* notification) {
   const std::size_t count = _registrations.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Registration& registration = _registrations[i];
-    if (!registration.live || registration.sender != sender || registration.notification != notification)
-      continue;
+    if (!registration.live || registration.sender != sender || registration.notification != notification) continue;
     VELCommand* subscriber = registration.subscriber;
     const VELCommandMethod method = registration.method;
     (subscriber->*method)(sender, notification, registration.data);
@@ -56,14 +56,14 @@ void EventLoop::Compact() {
 std::size_t EventLoop::RegistrationCount() const { return _registrations.size() - _dropped; }
 
 std::size_t EventLoop::RegistrationsOn(const VELCommand* sender, const VELNotification* notification) const {
-  return static_cast<std::size_t>(std::count_if(_registrations.begin(), _registrations.end(), [&](const Registration& r) {
-    return r.live && r.sender == sender && (!notification || r.notification == notification);
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(_registrations.begin(), _registrations.end(), [&](const Registration& r) {
+        return r.live && r.sender == sender && (!notification || r.notification == notification);
+      }));
 }
 
 void EventLoop::RequestDestruction(VELCommand* command) {
-  if (command && std::find(_pending.begin(), _pending.end(), command) == _pending.end())
-    _pending.push_back(command);
+  if (command && std::find(_pending.begin(), _pending.end(), command) == _pending.end()) _pending.push_back(command);
 }
 
 void EventLoop::ForgetDestruction(const VELCommand* command) { std::erase(_pending, command); }
@@ -86,10 +86,10 @@ EventLoop::Event::~Event() {
   loop.DestroyPending();
 }
 
-int EventLoop::ShowModal(const VELDlgNotify& window, const VELUnicodeString& message,
-                         const VELUnicodeString& title) {
+int EventLoop::ShowModal(const VELDlgNotify& window, const VELUnicodeString& message, const VELUnicodeString& title) {
   ShownMessage shown{velsim::TextOf(window.GetName()), title.ConvertToChar(), message.ConvertToChar()};
-  Runtime::Get().journal.Record({"VELDlgNotify::DisplayBlocked", {shown.window, shown.text, shown.title}, std::int64_t{1}});
+  Runtime::Get().journal.Record(
+      {"VELDlgNotify::DisplayBlocked", {shown.window, shown.text, shown.title}, std::int64_t{1}});
   _messages.push_back(shown);
   const VELDlgNotify* outer = _modal;
   _modal = &window;

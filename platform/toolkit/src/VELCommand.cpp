@@ -1,4 +1,5 @@
 // Commands: names, handler registration, delayed destruction, and quiet defaults.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELCommand.h"
 
 #include "velsim/standin/EventLoop.h"

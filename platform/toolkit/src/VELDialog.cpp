@@ -1,4 +1,5 @@
 // Dialog objects: the tree, titles from the resource files, grid, sensitivity, visibility.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDialog.h"
 
 #include <algorithm>
@@ -67,8 +68,8 @@ char* VELDialog::GetResourceFilename(int level) const {
   return const_cast<char*>(meta->GetClassName());
 }
 
-void VELDialog::SetGridConstraints(short topRow, short leftColumn, short columnsSpanned,
-                                   short rowsSpanned, unsigned int justification) {
+void VELDialog::SetGridConstraints(short topRow, short leftColumn, short columnsSpanned, short rowsSpanned,
+                                   unsigned int justification) {
   _grid = GridCell{topRow, leftColumn, columnsSpanned, rowsSpanned, justification};
 }
 
@@ -78,7 +79,8 @@ void VELDialog::SetTitle(const VELUnicodeString& title) { _title = title; }
 void VELDialog::SetVisibility(unsigned long visibility) {
   _visibility = visibility;
   if (_traceVisibility)
-    velsim::standin::Runtime::Get().journal.Record({std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
-                                           {std::string(velsim::TextOf(GetName())), static_cast<std::int64_t>(visibility)},
-                                           nullptr});
+    velsim::standin::Runtime::Get().journal.Record(
+        {std::string(GetMetaObject()->GetClassName()) + "::SetVisibility",
+         {std::string(velsim::TextOf(GetName())), static_cast<std::int64_t>(visibility)},
+         nullptr});
 }

@@ -1,4 +1,5 @@
 // The combo.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDlgCombo.h"
 
 #include "velsim/standin/MetaObjectDefinition.h"
@@ -28,4 +29,3 @@ int VELDlgCombo::GetLine(VELUnicodeString& text, int position) const {
   text = _lines[static_cast<std::size_t>(position)];
   return 0;
 }
-

@@ -1,4 +1,5 @@
 // The one-line editor.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDlgEditor.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Frames, and the tools-options frame with its inner frame.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDlgFrame.h"
 
 #include "VELDlgToolsOptionsFrame.h"
@@ -18,8 +19,8 @@ void VELDlgFrame::ResetLetterObject() {}
 
 VEL_DEFINE_META_OBJECT(VELDlgToolsOptionsFrame, VELDlgFrame)
 
-VELDlgToolsOptionsFrame::VELDlgToolsOptionsFrame(VELDialog* parent, const VELString& name,
-                                                 const VELString& secondName, std::uint64_t style)
+VELDlgToolsOptionsFrame::VELDlgToolsOptionsFrame(VELDialog* parent, const VELString& name, const VELString& secondName,
+                                                 std::uint64_t style)
     : VELDlgFrame(parent, name, style), _secondName(secondName) {
   if (!velsim::standin::Runtime::Get().toolsFramesWithoutInnerFrame)
     _innerFrame = new VELDlgFrame(this, "OptionsFrame", 0);

@@ -1,4 +1,5 @@
 // The multi-column list: cells held per column, removal in one pass.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDlgMultiList.h"
 
 #include <algorithm>

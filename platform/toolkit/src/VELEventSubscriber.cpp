@@ -1,4 +1,5 @@
 // The general publish and subscribe operations, which this toolkit does not offer.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELEventSubscriber.h"
 #include "velsim/records/ResultCodes.h"
 

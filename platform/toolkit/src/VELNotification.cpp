@@ -1,4 +1,5 @@
 // Notifications carry nothing but their identity.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELNotification.h"
 
 VELNotification::~VELNotification() = default;

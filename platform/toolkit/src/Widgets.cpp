@@ -1,4 +1,5 @@
 // The simple widgets: labels, push buttons, dialog windows and message windows.
+// SPDX-License-Identifier: Apache-2.0
 #include "VELDlgDialog.h"
 #include "VELDlgLabel.h"
 #include "VELDlgNotify.h"

@@ -2,6 +2,7 @@
 // (the value, or why there is none), neither of which can be dropped. A Failure says why
 // for the user and with which exit status a run it ends stops; a step whose callers need
 // more than that (the line of a script, say) names its own error type instead.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <optional>

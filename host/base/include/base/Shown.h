@@ -1,5 +1,6 @@
 // Texts as velbatch shows them in its messages: a word, a path or a catalog text can
 // neither drive the terminal nor flood it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Which file a path names, as the file system sees it: the host's one rule for "is this
 // the same file", and whether writing to a path replaces a file or feeds a stream.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // Files that velbatch writes (the parameters file, a picture, the trace, a recorded job):
 // written whole or not at all, through a temporary file beside the target; or, where the
 // target is a stream (standard output, a device, a pipe), written through as they go.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The files of a run, what it writes and what it reads, each named by the part it plays,
 // and the rule between them: a file that the run writes is no other file of the run.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <span>

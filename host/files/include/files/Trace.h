@@ -1,6 +1,7 @@
 // The trace of host-visible calls: nowhere, a stream (standard output, a device or a pipe:
 // each call as it is made), or a file of its own, which takes the old file's place only
 // once the run is over.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

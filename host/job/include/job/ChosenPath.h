@@ -1,5 +1,6 @@
 // A path that a job chooses in a selection box, as the box reports it: absolute, and
 // one the panel can carry as the file or directory it names.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // Completing the word at the cursor of a job-script line, as the interactive session's
 // line editor offers it: the word written as the script will read it, so that the line
 // shown is the line that runs.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 // The commands of a job: what the user does in the panel (press, choose, confirm, pick a
 // format, select rows) and what the host does with it (export, show, dump, snapshot).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The job-script parser of velbatch: one command a line, words split at blanks, double
 // quotes around a word that holds blanks, a backslash an ordinary character, and $'...'
 // for a word that holds what no quotes can (a double quote, a line break).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // A job script read from its file (or standard input) and run command by command, shared
 // by the host's front ends.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

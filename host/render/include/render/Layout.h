@@ -1,5 +1,6 @@
 // The layout that the text and the picture of the panel share: every shown widget's
 // place and size in character cells, from the toolkit's tree and grid.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The panel as an SVG picture, drawn from the same layout as the text.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

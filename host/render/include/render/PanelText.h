@@ -1,4 +1,5 @@
 // The panel as text: each widget drawn in its grid cell, for a terminal.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

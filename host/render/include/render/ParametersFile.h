@@ -1,5 +1,6 @@
 // The parameters file: a job's batch parameters as the JSON document that velbatch
 // writes, one piece at a time.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <functional>

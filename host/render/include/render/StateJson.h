@@ -1,5 +1,6 @@
 // The host's JSON views of the stand-in's records: the whole state (the dump) and one
 // journal entry (a trace line).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 // The character cells that a text takes on a terminal's grid: what both drawings of the
 // panel measure and cut texts by.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Whether a person is typing at an input: a console on Windows, a terminal on POSIX.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 namespace velbatch {

@@ -1,5 +1,6 @@
 // The start and the finish that the host's programs share around their own work: the
 // whole of a program's main, and its run in the host that its options start.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // One run of the batch host: the plug-in, a session of the application, the host's
 // batch window and the panel the plug-in made in it, torn down in the reverse order.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

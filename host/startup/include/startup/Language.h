@@ -1,5 +1,6 @@
 // The language of the panel's texts: named on the command line, or the user's own from
 // the environment (POSIX) or the system's interface language (Windows).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

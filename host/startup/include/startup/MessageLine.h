@@ -1,4 +1,5 @@
 // A message window as the host's programs print it when no one is there to close it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <ostream>

@@ -1,5 +1,6 @@
 // The command lines of the host's programs: what to load, where its resources are, where
 // to write.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <optional>
@@ -13,14 +14,14 @@ namespace velbatch {
 
 struct Options {
   std::string plugin = "Quondix";
-  std::string pluginDirectory;    // default: the program's own directory
-  std::string resourceDirectory;  // default: resources/ beside the program
-  std::string language;           // default: the environment's, English as fallback
+  std::string pluginDirectory;                   // default: the program's own directory
+  std::string resourceDirectory;                 // default: resources/ beside the program
+  std::string language;                          // default: the environment's, English as fallback
   std::string output = "batch-parameters.json";  // "-": standard output
-  std::string trace;       // empty: none; "-": standard output
-  std::string record;      // velbatch's; empty: none
-  std::string screenshot;  // the window's; empty: none
-  std::optional<std::string> script;  // "-": standard input
+  std::string trace;                             // empty: none; "-": standard output
+  std::string record;                            // velbatch's; empty: none
+  std::string screenshot;                        // the window's; empty: none
+  std::optional<std::string> script;             // "-": standard input
 };
 
 // The parameters file that the options name, made absolute ("-" stays standard output).

@@ -1,5 +1,6 @@
 // The plug-in of a batch job, loaded at run time by its plain name, and the factory it
 // exports.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

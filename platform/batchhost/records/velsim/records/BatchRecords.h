@@ -1,5 +1,6 @@
 // What a job's batch parameters received, as plain records: every call with its
 // arguments and result, and the entries kept in each section.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // What the control surface reads of a job's batch parameters: every call with its
 // arguments and result, and the entries kept in each section.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELBatchHostExport.h"

@@ -1,5 +1,6 @@
 // What is known of a selection box, kept in a plain record after the box is gone: its
 // name, style, filters, directories, selection and every step of its life.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct BoxFilter {
 struct VELFILEMENU_API BoxRecord {
   std::string name;
   std::uint32_t style = 0;
-  std::string parent;                        // the parent's name
+  std::string parent;  // the parent's name
   std::vector<BoxFilter> filters;
   std::optional<std::string> startDirectory;  // set through SetCurrentDirectory
   std::string directory;                      // what GetCurrentDirectory reports

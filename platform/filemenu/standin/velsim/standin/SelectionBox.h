@@ -1,5 +1,6 @@
 // The stand-in's selection box, and the record of every box made in the session, so
 // that the control surface can act in the open box and see each box's whole life.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The switch that makes the class-wide allocator fail: which allocation from now on
 // gives null, once or from then on, and whether the run reached it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The journal: the ordered list of host-visible calls that the stand-in records, each
 // with its arguments and result, as a spy sees them.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

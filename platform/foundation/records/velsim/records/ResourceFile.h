@@ -1,4 +1,5 @@
 // The reader of the plain-text resource files: message catalogs and title files.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <map>
@@ -29,8 +30,7 @@ struct ResourceParse {
 // Parses the content of a resource file; `file` only names it in errors. The content is
 // either read whole or refused at its first fault, never half-read. A UTF-8 byte-order
 // mark at the start is skipped.
-VELFOUNDATION_API ResourceParse ParseResourceText(std::string_view content,
-                                                  const std::string& file);
+VELFOUNDATION_API ResourceParse ParseResourceText(std::string_view content, const std::string& file);
 // Reads and parses the file at the path; anything but a regular file is refused unread.
 VELFOUNDATION_API ResourceParse ReadResourceFile(const std::string& path);
 

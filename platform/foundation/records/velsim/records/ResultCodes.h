@@ -1,5 +1,6 @@
 // The result codes the stand-in answers with beyond those the application's interfaces
 // name (S_OK, E_FAIL).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELTypes.h"

@@ -1,4 +1,5 @@
 // How much the stand-in's VELSplitPath writes into each of its caller's buffers.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // What the stand-in and its control surface read of the foundation's strings beyond the
 // application's own interface: an identifier string's text, a Unicode string's bytes.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,9 @@ public:
   // The size of the string's UTF-8 text in bytes.
   static int ByteLength(const VELUnicodeString& string) noexcept { return string.GetLengthInByte(); }
   // Whether the two strings hold the same text, byte for byte.
-  static bool Equal(const VELUnicodeString& left, const VELUnicodeString& right) noexcept { return (left == right) != 0; }
+  static bool Equal(const VELUnicodeString& left, const VELUnicodeString& right) noexcept {
+    return (left == right) != 0;
+  }
 };
 
 // The text of an identifier string: StringAccess::Text.

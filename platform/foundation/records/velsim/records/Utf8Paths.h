@@ -1,4 +1,5 @@
 // File-system paths to and from UTF-8 text, with no conversion through a code page.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

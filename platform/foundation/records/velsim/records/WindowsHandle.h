@@ -1,4 +1,5 @@
 // Ownership of a Windows handle: closed once, when its owner goes. Windows only.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <memory>

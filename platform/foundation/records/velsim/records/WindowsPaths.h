@@ -1,5 +1,6 @@
 // The Windows side of file-system paths: UTF-8 to and from the UTF-16 that every call
 // of the system takes, and the access check of the directory test. Windows only.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 // The real paths resolved while a host holds the cache open: each distinct path is then
 // resolved once, for the length of one export, and nothing resolved outside it is kept.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // the journal, the injected faults, the loaded catalogs and resource files, the real
 // paths of an export. One object,
 // reached through velsim::standin::Runtime::Get(); platform/sim resets it for every session.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // A hash of texts that takes a view, for maps keyed by std::string: a look-up by a view
 // or a C string makes no string of it.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 // What the stand-in's control surface may read of a conversion-options dialog: the
 // settings names it was given.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "VELMigrOptionsDialog.h"

@@ -1,5 +1,6 @@
 // What a test or the host observes of the stand-in: the journal, the messages shown,
 // the boxes made, the toolkit's live objects, the catalogs; and the faults it injects.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

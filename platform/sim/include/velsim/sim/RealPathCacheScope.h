@@ -1,5 +1,6 @@
 // A scope in which the stand-in resolves each distinct real path once: a host holds one
 // for the length of one FillParametersFile call, whose rows share a handful of directories.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include "velsim/sim/VELSimExport.h"

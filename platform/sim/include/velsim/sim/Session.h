@@ -1,6 +1,7 @@
 // A session of the stand-in application: where its resources are, in which language,
 // and a fresh start of all its state. Tests, benchmarks, fuzzers and velbatch each run
 // inside one.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // a list, text typed into an editor, each on a widget found by its name and kind; and
 // what is chosen and confirmed in the open selection box. Each action is one toolkit
 // event. The control surface knows the toolkit's widgets, not any panel's names.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

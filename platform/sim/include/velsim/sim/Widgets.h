@@ -1,5 +1,6 @@
 // The widget tree as the user sees it: look-ups by name and a full description of each
 // widget, read from the toolkit's tree.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

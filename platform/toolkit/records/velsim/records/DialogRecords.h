@@ -1,6 +1,7 @@
 // What the user and the host see of the toolkit, as plain records: its values for
 // sensitivity, visibility and appending, a widget's grid cell, a list's columns, what
 // became of a piece of input, and a message window as shown.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <string>

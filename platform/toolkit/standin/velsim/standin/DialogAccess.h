@@ -1,6 +1,7 @@
 // What the stand-in's control surface may see and do of a dialog object beyond the
 // application's own interface: its children and grid cell, the widgets' inner state,
 // and the user's low-level input (a press, a line chosen, rows selected, text typed).
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstdint>

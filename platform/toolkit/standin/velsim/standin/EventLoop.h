@@ -1,5 +1,6 @@
 // The toolkit's process-wide state: the registered handlers and their delivery, the
 // delayed destructions, the modal message window, and the messages shown.
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 #include <cstddef>
@@ -51,14 +52,19 @@ public:
   // modal hook is the user in front of it; it returns when the user closes the window.
   using ModalHook = std::function<void(const ShownMessage&)>;
   void SetModalHook(ModalHook hook) { _modalHook = std::move(hook); }
-  int ShowModal(const VELDlgNotify& window, const VELUnicodeString& message,
-                const VELUnicodeString& title);
+  int ShowModal(const VELDlgNotify& window, const VELUnicodeString& message, const VELUnicodeString& title);
   bool ModalShown() const { return _modal != nullptr; }
   const std::vector<ShownMessage>& Messages() const { return _messages; }
 
   // Every dialog object made and not yet destroyed.
-  void Born(VELDialog* dialog) { ++_liveDialogs; (void)dialog; }
-  void Died(VELDialog* dialog) { --_liveDialogs; (void)dialog; }
+  void Born(VELDialog* dialog) {
+    ++_liveDialogs;
+    (void)dialog;
+  }
+  void Died(VELDialog* dialog) {
+    --_liveDialogs;
+    (void)dialog;
+  }
   std::size_t LiveDialogs() const { return _liveDialogs; }
 
   // Starts afresh for a new session: nothing registered, pending, shown or modal.
