@@ -8,8 +8,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sddl.h>
+// <windows.h> first, in a block of its own: the headers after it use its types.
 #include <windows.h>
+
+#include <sddl.h>
 
 #include "TempDirectory.h"
 #include "VELDXFileServices.h"

@@ -12,8 +12,10 @@
 #include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+// <windows.h> first, in a block of its own: the headers after it use its types.
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace velbatch {
