@@ -2,7 +2,7 @@
 // environment, the program's static objects, then main; exit ends the process.
 // SPDX-License-Identifier: Apache-2.0
 #include <corecrt_startup.h>
-#include <stdlib.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): the runtime's own __p___argc and __p___argv
 
 #include "ModuleStartup.h"
 

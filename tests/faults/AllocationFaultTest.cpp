@@ -21,19 +21,29 @@ int FirstIncompleteGroup(const Trial& trial) {
   return first;
 }
 
+// The factory gave no panel: only for a failed allocation, and it left nothing behind.
+Check NothingLeftByTheFactory(bool reached) {
+  if (!reached) return ::testing::AssertionFailure() << "the factory gave null without a failed allocation";
+  if (velsim::LiveDialogs() != 0) return ::testing::AssertionFailure() << "the factory gave null and left widgets";
+  if (velsim::CatalogLoads("VELDataExchangeBox") != 0)
+    return ::testing::AssertionFailure() << "the factory gave null and left the catalog loaded";
+  return ::testing::AssertionSuccess();
+}
+
+// How many of the widgets attempted are missing after the fault: none when no allocation
+// failed, the one that failed, or, when every allocation from it on failed, every one from
+// it on.
+std::ptrdiff_t MissingAfter(const Injected& fault, const std::vector<bool>& missing) {
+  if (!fault.reached) return 0;
+  if (fault.mode != Mode::FromThenOn) return 1;
+  return missing.end() - std::find(missing.begin(), missing.end(), true);
+}
+
 // The panel holds exactly the widgets of the groups up to the first incomplete one (and
 // the Options button, once the target row is whole), the whole groups placed, the others
-// not; of the widgets attempted, the single one failed is missing, or, when every
-// allocation from it on failed, every one from it on.
+// not; of the widgets attempted, those MissingAfter counts are missing.
 Check PartialTree(Trial& trial, const Injected& fault) {
-  const bool reached = fault.reached;
-  if (!trial.panel) {
-    if (!reached) return ::testing::AssertionFailure() << "the factory gave null without a failed allocation";
-    if (velsim::LiveDialogs() != 0) return ::testing::AssertionFailure() << "the factory gave null and left widgets";
-    if (velsim::CatalogLoads("VELDataExchangeBox") != 0)
-      return ::testing::AssertionFailure() << "the factory gave null and left the catalog loaded";
-    return ::testing::AssertionSuccess();
-  }
+  if (!trial.panel) return NothingLeftByTheFactory(fault.reached);
   const int first = FirstIncompleteGroup(trial);
   std::vector<bool> missing;
   std::size_t present = 0;
@@ -57,10 +67,8 @@ Check PartialTree(Trial& trial, const Injected& fault) {
              << name
              << (whole ? " is not placed, though its group is whole" : " is placed, though its group is not whole");
   }
-  const auto failed = std::find(missing.begin(), missing.end(), true);
   const auto count = std::count(missing.begin(), missing.end(), true);
-  const std::ptrdiff_t expected =
-      reached && fault.mode == Mode::FromThenOn ? missing.end() - failed : (reached ? 1 : 0);
+  const std::ptrdiff_t expected = MissingAfter(fault, missing);
   if (count != expected)
     return ::testing::AssertionFailure() << count << " widgets missing, not " << expected
                                          << " (a widget made after one that failed counts as missing)";

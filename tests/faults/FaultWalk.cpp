@@ -24,7 +24,7 @@ velsim::AllocationFaults& FaultsOf(Allocator allocator) {
 }
 
 // A stage of a run that failed, named for the failure message.
-Check Stage(const char* stage, Check check) {
+Check Stage(const char* stage, const Check& check) {
   if (check) return check;
   return ::testing::AssertionFailure() << stage << ": " << check.message();
 }

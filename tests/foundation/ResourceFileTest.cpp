@@ -82,7 +82,8 @@ TEST(ResourceFile, RefusesWhatIsNoRegularFileUnread) {
     const auto parse = velsim::ReadResourceFile(path);
     EXPECT_FALSE(parse.texts) << path;
     EXPECT_EQ(parse.error.line, 0);
-    EXPECT_TRUE(parse.error.Describe().starts_with(path + ": " + reason)) << parse.error.Describe();
+    EXPECT_TRUE(parse.error.Describe().starts_with(std::string(path).append(": ").append(reason)))
+        << parse.error.Describe();
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(PanelTest, FullBuildPutsEveryWidgetUnderItsParentInItsCell) {
   std::vector<std::string> innerChildren;
   for (const velsim::WidgetView& child : inner.children) innerChildren.push_back(child.name);
   std::vector<std::string> creationOrder;
-  for (std::size_t i = 2; i < std::size(kCreationOrder); ++i) creationOrder.push_back(kCreationOrder[i].name);
+  for (std::size_t i = 2; i < std::size(kCreationOrder); ++i) creationOrder.emplace_back(kCreationOrder[i].name);
   EXPECT_EQ(innerChildren, creationOrder) << "the ten widgets, children of the inner frame in creation order";
 
   for (const ExpectedWidget& expected : kWidgets) {

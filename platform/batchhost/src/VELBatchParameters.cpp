@@ -39,7 +39,7 @@ public:
   }
 
 private:
-  static constexpr std::size_t kBlock = 64 * 1024;
+  static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
   std::string_view Copy(std::string_view text) {
     if (text.size() > _room) {

@@ -29,9 +29,8 @@ BoxRecord& BoxRegistry::Add(BoxRecord record) {
 }
 
 BoxRecord* BoxRegistry::OpenBox() {
-  for (auto it = _boxes.rbegin(); it != _boxes.rend(); ++it)
-    if ((*it)->IsOpen()) return it->get();
-  return nullptr;
+  const auto open = std::find_if(_boxes.rbegin(), _boxes.rend(), [](const auto& box) { return box->IsOpen(); });
+  return open != _boxes.rend() ? open->get() : nullptr;
 }
 
 void BoxRegistry::Reset() {

@@ -142,7 +142,7 @@ const ResourceTexts* Runtime::ResourceFile(std::string_view baseName) {
   // Most classes of a chain have no title file; the one named like a loaded catalog (the
   // panel's own) is expected, so its absence is a refusal to report.
   if (found == _resourceFiles.end()) {
-    const bool expected = _catalogs.count(std::string(baseName)) > 0;
+    const bool expected = _catalogs.contains(std::string(baseName));
     const FileRead& read = ReadLocalized(std::string(baseName) + ".resources", expected);
     found = _resourceFiles.emplace(baseName, read.texts.get()).first;
   }

@@ -91,6 +91,8 @@ VELUnicodeString::VELUnicodeString(VELUnicodeString&& other) noexcept : _buffer(
   other._buffer = nullptr;
 }
 
+// Sharing the other's buffer before dropping this one's makes a self-assignment safe.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
 VELUnicodeString& VELUnicodeString::operator=(const VELUnicodeString& other) noexcept {
   Buffer* shared = Buffer::Share(other._buffer);
   Buffer::Drop(_buffer);

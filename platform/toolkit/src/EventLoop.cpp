@@ -19,8 +19,9 @@ VELCallback EventLoop::Register(VELCommand* sender, VELNotification* notificatio
                                 VELCommandMethod method, void* data) {
   if (!sender || !notification || !subscriber || !method) return nullptr;
   _registrations.push_back({sender, notification, subscriber, method, data, true});
-  // The handle only has to be unique and non-null while the registration lives.
-  return reinterpret_cast<VELCallback>(_registrations.size());
+  // The handle only has to be unique and non-null while the registration lives: the
+  // registration's number, never dereferenced.
+  return reinterpret_cast<VELCallback>(_registrations.size());  // NOLINT(performance-no-int-to-ptr)
 }
 
 void EventLoop::Send(VELCommand* sender, VELNotification* notification) {
