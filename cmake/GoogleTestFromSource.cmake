@@ -15,5 +15,7 @@ if(WIN32)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 endif()
 add_subdirectory(${QUONDIX_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-# Its warnings are its own: they stop nothing of ours.
+# Its warnings are its own: they stop nothing of ours. It is built with the runtime of the
+# suites that link it.
 set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+target_link_libraries(gtest PUBLIC QuondixRuntime)

@@ -13,6 +13,14 @@ function(quondix_warnings target)
   endif()
 endfunction()
 
+# QuondixRuntime: the C++ runtime that every target is built and linked with, as usage
+# requirements. Empty where the compiler's own serves (Linux, and Windows with Microsoft's
+# runtime); the project's own where a Windows build has none (cmake/WindowsRuntime.cmake
+# gives it its settings). The stand-in's libraries and the host's rooms link it publicly,
+# as the layers that every other target stands on; a target that links neither links it
+# itself.
+add_library(QuondixRuntime INTERFACE)
+
 if(QUONDIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -58,7 +66,7 @@ function(quondix_platform_library)
   target_include_directories(${ARG_NAME}
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/export
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/records ${CMAKE_CURRENT_SOURCE_DIR}/standin)
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${ARG_NAME} PUBLIC QuondixRuntime ${ARG_DEPENDS})
   add_library(${ARG_NAME}Records INTERFACE)
   target_include_directories(${ARG_NAME}Records INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/records)
   target_link_libraries(${ARG_NAME}Records INTERFACE ${ARG_NAME})

@@ -1,8 +1,10 @@
 # The runtime of the Windows build in the Microsoft C++ ABI where no Microsoft runtime is
 # at hand, built in the build tree with the project and reused by every later build of
 # that tree: libc++, headers and compiled part, from its sources; the start-up code of
-# programs and DLLs; and the few pieces of the ABI that no Wine DLL exports. Every
-# program and DLL links them and Wine's import libraries, and nothing else by default.
+# programs and DLLs; and the few pieces of the ABI that no Wine DLL exports. All of it is
+# the usage requirements of QuondixRuntime (cmake/QuondixTargets.cmake), which every
+# target of the build links: each C++ file is compiled against it, and each program and
+# DLL links it and Wine's import libraries, and nothing else by default.
 # SPDX-License-Identifier: Apache-2.0
 set(QUONDIX_RUNTIME_DIR ${PROJECT_BINARY_DIR}/windows-runtime)
 set(support_dir ${QUONDIX_WINDOWS_SUPPORT})
@@ -45,21 +47,25 @@ if(NOT found_major EQUAL libcxx_version)
     "build is written for libc++ ${libcxx_version}: ${libcxx_remedy}")
 endif()
 
-# Its headers come before the C runtime's, which they wrap. It stands alone here: its own
-# exception classes over the C runtime's, no dllimport of its own symbols, every template
-# instantiated where it is used, and no 128-bit integers (as with Microsoft's compiler,
-# and none of the runtime's helpers for them).
-include_directories(SYSTEM ${QUONDIX_LIBCXX}/include)
-add_compile_definitions(_LIBCPP_NO_VCRUNTIME _LIBCPP_DISABLE_EXTERN_TEMPLATE
-                        _LIBCPP_DISABLE_VISIBILITY_ANNOTATIONS _LIBCPP_HAS_NO_INT128)
-# Function-local statics are initialised without the runtime's thread guards, and
-# functions go without the buffer-security check's cookie: both are parts of Microsoft's
-# static runtime, which Wine does not export. (clang's own driver has no such check by
-# default.)
+# How every C++ file of the build is compiled against the runtime, the runtime's own
+# included (QuondixRuntime brings it to the rest). libc++'s headers come before the C
+# runtime's, which they wrap. It stands alone here: its own exception classes over the C
+# runtime's, no dllimport of its own symbols, every template instantiated where it is used,
+# and no 128-bit integers (as with Microsoft's compiler, and none of the runtime's helpers
+# for them). Function-local statics are initialised without the runtime's thread guards,
+# and functions go without the buffer-security check's cookie: both are parts of
+# Microsoft's static runtime, which Wine does not export. (clang's own driver has no such
+# check by default.)
+add_library(QuondixRuntimeCompile INTERFACE)
+set(cxx_only "$<COMPILE_LANGUAGE:CXX>")
+target_include_directories(QuondixRuntimeCompile SYSTEM INTERFACE "$<${cxx_only}:${QUONDIX_LIBCXX}/include>")
+set(libcxx_definitions _LIBCPP_NO_VCRUNTIME _LIBCPP_DISABLE_EXTERN_TEMPLATE _LIBCPP_DISABLE_VISIBILITY_ANNOTATIONS
+                       _LIBCPP_HAS_NO_INT128)
+target_compile_definitions(QuondixRuntimeCompile INTERFACE "$<${cxx_only}:${libcxx_definitions}>")
 if(MSVC)
-  add_compile_options(/Zc:threadSafeInit- /GS-)
+  target_compile_options(QuondixRuntimeCompile INTERFACE "$<${cxx_only}:/Zc:threadSafeInit-;/GS->")
 else()
-  add_compile_options(-fno-threadsafe-statics)
+  target_compile_options(QuondixRuntimeCompile INTERFACE "$<${cxx_only}:-fno-threadsafe-statics>")
 endif()
 
 # Its compiled part, whole, so that a part of the standard library that the project starts
@@ -68,6 +74,7 @@ file(GLOB_RECURSE libcxx_sources ${QUONDIX_LIBCXX}/src/*.cpp)
 list(FILTER libcxx_sources EXCLUDE REGEX "/src/support/ibm/")      # z/OS
 list(FILTER libcxx_sources EXCLUDE REGEX "/src/support/solaris/")  # Solaris
 add_library(QuondixCxx STATIC ${libcxx_sources})
+target_link_libraries(QuondixCxx PRIVATE QuondixRuntimeCompile)
 target_include_directories(QuondixCxx PRIVATE ${QUONDIX_LIBCXX}/src ${QUONDIX_LIBCXX}/src/include)
 target_compile_definitions(QuondixCxx PRIVATE _LIBCPP_BUILDING_LIBRARY NOMINMAX _CRT_SECURE_NO_WARNINGS)
 # Not this project's code: its warnings are not ours to fix.
@@ -83,6 +90,7 @@ add_library(QuondixDllStartup STATIC ${support_dir}/DllStartup.cpp)
 target_link_options(QuondixDllStartup INTERFACE LINKER:/entry:_DllMainCRTStartup)
 foreach(target IN ITEMS QuondixCxxSupport QuondixExeStartup QuondixDllStartup)
   quondix_warnings(${target})
+  target_link_libraries(${target} PRIVATE QuondixRuntimeCompile)
 endforeach()
 
 # Wine's import libraries under the names a Microsoft linker looks for (kernel32.lib
@@ -111,29 +119,28 @@ add_custom_command(OUTPUT ${exception_ptr_lib}
 add_custom_target(QuondixImportLibraries DEPENDS ${exception_ptr_lib})
 add_dependencies(QuondixCxx QuondixImportLibraries)
 
-# None of the libraries that the objects ask for by default, but the start-up library of
-# each kind of module, this runtime and the DLLs below it. clang's own driver passes its
-# compile options to the link too, where it would call the header options unused.
-add_link_options(LINKER:/nodefaultlib LINKER:/libpath:${import_dir})
-if(NOT MSVC)
-  add_link_options(-Wno-unused-command-line-argument)
-endif()
+# What a target that links QuondixRuntime is compiled and linked with: the compile
+# options above; and none of the libraries that the objects ask for by default, but the
+# start-up library of its kind of module (a program's or a DLL's, as the module that links
+# it is), this runtime and the DLLs below it. The DLLs' import libraries come after the
+# module's own libraries: Wine's for ucrtbase also holds a main (which calls WinMain), and
+# the program's own (GoogleTest's, in a test) must be found first. clang's own driver
+# passes its compile options to the link too, where it would call the header options
+# unused.
+target_link_options(QuondixRuntime INTERFACE LINKER:/nodefaultlib LINKER:/libpath:${import_dir}
+                    $<$<NOT:$<BOOL:${MSVC}>>:-Wno-unused-command-line-argument>)
 set(module_type "$<TARGET_PROPERTY:TYPE>")
-link_libraries(
+target_link_libraries(QuondixRuntime INTERFACE QuondixRuntimeCompile
   "$<$<STREQUAL:${module_type},EXECUTABLE>:QuondixExeStartup>"
   "$<$<STREQUAL:${module_type},SHARED_LIBRARY>:QuondixDllStartup>"
-  QuondixCxxSupport QuondixCxx)
-# The DLLs' import libraries come last on the line: Wine's for ucrtbase also holds a main
-# (which calls WinMain), and the program's own must be found first.
-set(runtime_dlls msvcp140_exception_ptr ucrtbase vcruntime140 kernel32 ntdll)
-list(TRANSFORM runtime_dlls REPLACE "(.+)" "${CMAKE_LINK_LIBRARY_FLAG}\\1${CMAKE_LINK_LIBRARY_SUFFIX}")
-list(JOIN runtime_dlls " " CMAKE_CXX_STANDARD_LIBRARIES)
+  QuondixCxxSupport QuondixCxx msvcp140_exception_ptr ucrtbase vcruntime140 kernel32 ntdll)
 
 # Every part of libc++ links against this runtime and the DLLs that Wine serves, and its
 # static objects are made and destroyed under Wine: a program that takes in the whole
 # library, not only what it calls, is built and run.
 if(BUILD_TESTING)
   add_executable(QuondixCxxWhole ${support_dir}/CxxWhole.cpp)
+  target_link_libraries(QuondixCxxWhole PRIVATE QuondixRuntime)
   target_link_options(QuondixCxxWhole PRIVATE LINKER:/wholearchive:$<TARGET_FILE:QuondixCxx>)
   add_test(NAME QuondixCxxWhole COMMAND QuondixCxxWhole)
 endif()

@@ -15,8 +15,12 @@ set(QUONDIX_WINDOWS_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/windows)
 # The compiler's checks build static libraries: no program links before the runtime is built.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 # The runtime is chosen by the link (cmake/WindowsRuntime.cmake), not by the objects'
-# default-library records.
+# default-library records; and no library is linked by default, as CMake's list of
+# Windows libraries would be (Wine has no oldnames): a module links what its targets name,
+# the runtime and the DLLs below it through QuondixRuntime, a system DLL by the target
+# that calls it.
 set(CMAKE_MSVC_RUNTIME_LIBRARY "")
+set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "Libraries linked into every C++ module: none (cmake/WindowsTarget.cmake)")
 
 # quondix_windows_flags(<variable> <system include option> <forced include option> <define option>)
 # Sets <variable> to the options that give every file the target's headers, in the
