@@ -24,6 +24,26 @@ set(QUONDIX_KIT_ARCHIVE ${QUONDIX_PACKAGE_NAME}-kit${package_suffix})
 
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 
+# What an exported target's users link beside the kit's other targets stays inside the
+# build: the runtime that the Windows build links into every module joins each target's
+# interface there (link_libraries), and the package sets up that runtime itself.
+function(_quondix_interface_in_build target)
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(NOT interface)
+    return()
+  endif()
+  get_property(exported GLOBAL PROPERTY QUONDIX_EXPORTED)
+  set(kept)
+  foreach(item IN LISTS interface)
+    if(item IN_LIST exported)
+      list(APPEND kept ${item})
+    else()
+      list(APPEND kept "$<BUILD_INTERFACE:${item}>")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${kept}")
+endfunction()
+
 # quondix_install_binary(<target> <plugin|kit> [EXPORTED]): installs a shipped binary into
 # bin/ of its component (its import library into the kit's lib/), where the notices find
 # it. EXPORTED: an imported target of the kit's CMake package, Quondix::<target>.
@@ -32,6 +52,8 @@ function(quondix_install_binary target component)
   set(export)
   if(ARG_EXPORTED)
     set(export EXPORT QuondixTargets)
+    _quondix_interface_in_build(${target})
+    set_property(GLOBAL APPEND PROPERTY QUONDIX_EXPORTED ${target})
   endif()
   install(TARGETS ${target} ${export}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component}
