@@ -227,12 +227,16 @@ function(_quondix_notices_file component title reach_var faults_var)
   else()
     set(system "the system's C library and C++ runtime (glibc, libstdc++, libgcc)")
   endif()
-  file(WRITE ${QUONDIX_NOTICES_DIR}/${component}.txt
+  string(CONCAT text
     "${title}\n\nThe project's own code is under the Apache License 2.0 (LICENSE). Beside it the binaries of\n"
     "this archive hold or link the software below, each under its own licence, whose notice\n"
     "and full text follow.\n\n${index}\n"
     "They also link ${system},\nwhich the system brings: nothing of it is in this archive.\n"
     "${bodies}")
+  if(QUONDIX_NEWLINE STREQUAL "CRLF")
+    string(REPLACE "\n" "\r\n" text "${text}")
+  endif()
+  file(WRITE ${QUONDIX_NOTICES_DIR}/${component}.txt "${text}")
   set(${faults_var} ${faults} PARENT_SCOPE)
 endfunction()
 

@@ -62,9 +62,22 @@ function(quondix_install_binary target component)
   set_property(GLOBAL APPEND PROPERTY QUONDIX_SHIPPED_${component} ${target})
 endfunction()
 
+# quondix_text_file(<template> <output>): the template with its @VARIABLES@ set, in the
+# line ends of the platform's text files: CR LF on Windows, as Notepad expects.
+if(WIN32)
+  set(QUONDIX_NEWLINE CRLF)
+else()
+  set(QUONDIX_NEWLINE LF)
+endif()
+function(quondix_text_file template output)
+  configure_file(${template} ${output}.in @ONLY)
+  configure_file(${output}.in ${output} @ONLY NEWLINE_STYLE ${QUONDIX_NEWLINE})
+endfunction()
+
 # Both archives carry the project's licence, and each the notices of what its binaries take.
+quondix_text_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/kit/LICENSE)
 foreach(component IN ITEMS plugin kit)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT ${component})
+  install(FILES ${PROJECT_BINARY_DIR}/kit/LICENSE DESTINATION . COMPONENT ${component})
 endforeach()
 install(FILES ${QUONDIX_NOTICES_DIR}/plugin.txt DESTINATION . RENAME THIRD-PARTY-NOTICES.txt COMPONENT plugin)
 install(FILES ${QUONDIX_NOTICES_DIR}/kit.txt DESTINATION . RENAME THIRD-PARTY-NOTICES-kit.txt COMPONENT kit)
@@ -105,7 +118,6 @@ libwine-dev and emscripten (libc++'s sources), with the kit's toolchain file:
 (Clang-MSVC-x86_64.cmake drives clang with its own options, ClangCl-MSVC-x86_64.cmake
 with cl's.) Under Wine, KIT\\bin\\velbatch.exe runs it as below.
 ")
-    set(newline CRLF)
   else()
     get_property(packages GLOBAL PROPERTY QUONDIX_RUNTIME_PACKAGES_kit)
     list(JOIN packages ", " packages)
@@ -113,10 +125,8 @@ with cl's.) Under Wine, KIT\\bin\\velbatch.exe runs it as below.
 (libstdc++6 with GLIBCXX_3.4.29), and the shared libraries of Debian's packages
 ${packages}, as Debian 12 has them (apt-get install ${packages}).")
     set(QUONDIX_KIT_WINDOWS_BUILD "")
-    set(newline LF)
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/kit/README-kit.txt.in ${PROJECT_BINARY_DIR}/kit/README-kit.txt @ONLY
-                 NEWLINE_STYLE ${newline})
+  quondix_text_file(${PROJECT_SOURCE_DIR}/packaging/kit/README-kit.txt.in ${PROJECT_BINARY_DIR}/kit/README-kit.txt)
 endfunction()
 install(FILES ${PROJECT_BINARY_DIR}/kit/README-kit.txt DESTINATION . COMPONENT kit)
 
