@@ -68,7 +68,9 @@ function(check results command messages)
     message(FATAL_ERROR "${INSTALLER} is not made: ${command} failed (${results}):\n${messages}")
   endif()
 endfunction()
-set(stopped ${CMAKE_COMMAND} -E env TZ=UTC LC_ALL=C faketime "${clock}")
+# (A clock already faked around the build, as the reproducibility test fakes it, is put aside:
+# faketime within faketime takes the time given relative to the faked one.)
+set(stopped ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME TZ=UTC LC_ALL=C faketime "${clock}")
 
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -77,6 +79,8 @@ if(NOT IS_DIRECTORY ${work}/${top})
   file(REMOVE_RECURSE ${work})
   message(FATAL_ERROR "${PLUGIN_ZIP} holds no folder ${top}")
 endif()
+# The cabinet keeps each file's time: the sources', set with the real clock.
+run(${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME find ${top} -exec touch -h -d @${time} {} +)
 
 # The files, each a component of its own keyed by its path in the folder: its directory,
 # component and file named after a hash of that path, and its component code named after
