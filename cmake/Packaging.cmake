@@ -10,6 +10,10 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                                 WORLD_READ WORLD_EXECUTE)
 
+# Who makes the release, and its licence, as the plug-in's version resource says them.
+set(QUONDIX_MAKER "The Quondix developers")
+set(QUONDIX_LEGAL_COPYRIGHT "Copyright the Quondix developers. Licensed under the Apache License, Version 2.0")
+
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" package_platform)
 set(QUONDIX_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${package_platform})
 set(QUONDIX_PLATFORM_TITLE "${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
