@@ -35,15 +35,8 @@ if(NOT VERSION)
   set(VERSION ${CMAKE_MATCH_2})
 endif()
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(time $ENV{SOURCE_DATE_EPOCH})
-else()
-  execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE time
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
-if(NOT time MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "the sources' time is unknown: set SOURCE_DATE_EPOCH (seconds since 1970)")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceTime.cmake)
+quondix_source_time(time ${SOURCE_DIR} ${INSTALLER})
 execute_process(COMMAND date -u -d @${time} "+%Y-%m-%d %H:%M:%S" OUTPUT_VARIABLE clock OUTPUT_STRIP_TRAILING_WHITESPACE)
 
 set(work ${INSTALLER}.work)

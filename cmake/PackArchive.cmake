@@ -19,20 +19,8 @@ if(NOT EXISTS ${FAULTS} OR faults)
     "(configure the build again, then mend cmake/ThirdParty.cmake):\n${faults}")
 endif()
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(time $ENV{SOURCE_DATE_EPOCH})
-else()
-  execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE time
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR NOT time MATCHES "^[0-9]+$")
-    string(TIMESTAMP time "%s" UTC)
-    message(WARNING "${SOURCE_DIR} is no git checkout, so ${ARCHIVE} is dated now and differs from one packing to "
-      "the next: set SOURCE_DATE_EPOCH to the sources' time (seconds since 1970) to fix its dates")
-  endif()
-endif()
-if(NOT time MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${time}': give the sources' time in seconds since 1970")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceTime.cmake)
+quondix_source_time(time ${SOURCE_DIR} ${ARCHIVE})
 
 # run(<command...> [COMMAND <command...>]... [OUTPUT_FILE <file>]): runs the pipeline in the
 # staging folder, and fails with its messages when it fails.
