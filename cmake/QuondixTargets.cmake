@@ -64,7 +64,8 @@ function(quondix_platform_library)
     EXPORT_MACRO_NAME ${ARG_MACRO}
     EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${ARG_NAME}Export.h)
   target_include_directories(${ARG_NAME}
-    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/export
+    PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/export>
+           $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/records ${CMAKE_CURRENT_SOURCE_DIR}/standin)
   target_link_libraries(${ARG_NAME} PUBLIC QuondixRuntime ${ARG_DEPENDS})
   add_library(${ARG_NAME}Records INTERFACE)
@@ -78,7 +79,8 @@ function(quondix_platform_library)
     target_link_libraries(${ARG_NAME}Records INTERFACE ${dep}Records)
     target_link_libraries(${ARG_NAME}StandIn INTERFACE ${dep}StandIn)
   endforeach()
-  # The application's own libraries: a real host has its own, so only the kit ships these.
-  install(TARGETS ${ARG_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kit
-                              LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kit)
+  # The application's own libraries: a real host has its own, so only the kit ships these,
+  # with their headers, for plug-ins to build against.
+  quondix_install_binary(${ARG_NAME} kit EXPORTED)
+  install(DIRECTORY include/ ${CMAKE_CURRENT_BINARY_DIR}/export/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT kit)
 endfunction()

@@ -69,14 +69,18 @@ TEST_F(PluginVersion, FixedPartGivesTheProjectsVersionForAFileAndTheProduct) {
   EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask, 0u) << "a release is no debug, pre-release or patched build";
 }
 
-TEST_F(PluginVersion, TextsNameTheProductItsVersionAndTheFile) {
+TEST_F(PluginVersion, TextsNameTheProductItsVersionTheFileItsMakerAndItsLicence) {
   const struct {
     const char* name;
     std::string expected;
   } cases[] = {
-      {"ProductName", "Quondix"},          {"ProductVersion", QUONDIX_VERSION},
-      {"FileVersion", QUONDIX_VERSION},    {"FileDescription", QUONDIX_DESCRIPTION},
+      {"ProductName", "Quondix"},
+      {"ProductVersion", QUONDIX_VERSION},
+      {"FileVersion", QUONDIX_VERSION},
+      {"FileDescription", QUONDIX_DESCRIPTION},
       {"OriginalFilename", "Quondix.dll"},
+      {"CompanyName", QUONDIX_MAKER},
+      {"LegalCopyright", QUONDIX_LEGAL_COPYRIGHT},
   };
   for (const auto& entry : cases) EXPECT_EQ(Text(entry.name), Wide(entry.expected)) << entry.name;
 }
