@@ -59,7 +59,9 @@ function(_quondix_link_items value out)
   set(items)
   foreach(item IN LISTS value)
     if(item MATCHES "\\$<")
-      string(REGEX MATCHALL "[A-Za-z0-9_.+:-]+" words "${item}")
+      # A word is a name or a namespaced one (Qt6::Widgets); the one colon after an
+      # expression's own word ($<BUILD_INTERFACE:QuondixRuntime>) ends it.
+      string(REGEX MATCHALL "[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*" words "${item}")
       foreach(word IN LISTS words)
         if(TARGET "${word}")
           list(APPEND items "${word}")
