@@ -11,10 +11,11 @@ set(QUONDIX_KIT_BIN "${QUONDIX_KIT_DIR}/bin")
 # The kit's Windows libraries hold libc++ in the Microsoft ABI, and their classes hold its
 # types: a plug-in built against them must take the same runtime, not Microsoft's. Where the
 # compiler finds none of Microsoft's, the package builds that runtime into the plug-in's
-# build tree as the kit's own build did, from the same files, and sets it up for every
-# target that the calling directory adds from here on (with the kit's toolchain files,
+# build tree as the kit's own build did, from the same files, as the usage requirements of
+# an interface target, QuondixRuntime, which every imported target below passes on to the
+# targets that link it (with the kit's toolchain files,
 # lib/cmake/Quondix/Clang-MSVC-x86_64.cmake, on Linux).
-if(WIN32 AND NOT TARGET QuondixCxx)
+if(WIN32 AND NOT TARGET QuondixRuntime)
   include(CheckIncludeFileCXX)
   check_include_file_cxx(yvals.h QUONDIX_MICROSOFT_RUNTIME)
   if(QUONDIX_MICROSOFT_RUNTIME)
@@ -27,6 +28,7 @@ if(WIN32 AND NOT TARGET QuondixCxx)
       function(quondix_warnings target)
       endfunction()
     endif()
+    add_library(QuondixRuntime INTERFACE)
     set(quondix_testing ${BUILD_TESTING})
     set(BUILD_TESTING OFF)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
@@ -35,3 +37,8 @@ if(WIN32 AND NOT TARGET QuondixCxx)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuondixTargets.cmake)
+if(TARGET QuondixRuntime)
+  foreach(library IN ITEMS VELFoundation VELDialog VELFileMenu VELDXServices VELBatchHost VELAppFrame VELMigrOptions)
+    set_property(TARGET Quondix::${library} APPEND PROPERTY INTERFACE_LINK_LIBRARIES QuondixRuntime)
+  endforeach()
+endif()
