@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -195,10 +196,12 @@ void CheckAlike(const Result<Options>& velbatch, const Result<Options>& window, 
 }  // namespace
 
 // The words' relative paths name files of a scratch directory, never of the checkout the
-// fuzzer runs in; it goes when the fuzzer ends.
+// fuzzer runs in. It goes when the fuzzer ends; after a finding, which ends it at once,
+// it stays with whatever was written there, and the log names it.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static std::string scratch = (std::filesystem::temp_directory_path() / "quondix-cli-fuzz-XXXXXX").string();
   Require(::mkdtemp(scratch.data()) != nullptr && ::chdir(scratch.c_str()) == 0, "the fuzzer has a scratch directory");
+  std::fprintf(stderr, "INFO: the words' relative paths name files in %s\n", scratch.c_str());
   std::atexit([] {
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
