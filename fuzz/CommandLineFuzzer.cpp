@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,8 @@ bool Printable(std::string_view text) {
 
 bool IsUtf8(const std::string& text) { return utf8::is_valid(text.begin(), text.end()); }
 
+// A language as the resources' folders name it: letters, digits and '_' (a '-' read as
+// '_'), at most 35, the longest tag BCP 47 asks every program to take.
 bool IsLanguage(const std::string& name) {
   if (name.empty() || name.size() > 35) return false;
   for (const unsigned char c : name)
