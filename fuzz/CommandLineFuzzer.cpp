@@ -174,10 +174,11 @@ Result<Options> Read(const Words& words, bool window) {
   return std::move(*read);
 }
 
-// Whether the words name an option of one program alone, anywhere.
+// Whether the words may name an option of one program alone: CLI11 reads a word of short
+// flags as the flags and the option its rest names ("-h-record": -h, --record).
 bool NamesOwnOption(const Words& words) {
   for (const std::string& word : words)
-    if (word.find("--record") != std::string::npos || word.find("--screenshot") != std::string::npos) return true;
+    if (word.find("record") != std::string::npos || word.find("screenshot") != std::string::npos) return true;
   return false;
 }
 
@@ -196,12 +197,33 @@ void CheckAlike(const Result<Options>& velbatch, const Result<Options>& window, 
             "both programs refuse the words they share with the same message");
 }
 
+// libFuzzer's own arguments with each path made absolute: it reads and writes them only
+// after LLVMFuzzerInitialize, from the scratch directory. Its flags are "-name=value".
+void MakePathsAbsolute(int& argc, char**& argv) {
+  static std::vector<std::string> arguments;
+  static std::vector<char*> pointers;
+  constexpr std::string_view kPathFlags[] = {
+      "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
+  for (int i = 0; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (i > 0 && !argument.starts_with('-')) argument = std::filesystem::absolute(argument).string();
+    for (const std::string_view flag : kPathFlags)
+      if (argument.starts_with(flag))
+        argument = std::string(flag) + std::filesystem::absolute(argument.substr(flag.size())).string();
+    arguments.push_back(std::move(argument));
+  }
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  argv = pointers.data();
+}
+
 }  // namespace
 
 // The words' relative paths name files of a scratch directory, never of the checkout the
 // fuzzer runs in. It goes when the fuzzer ends; after a finding, which ends it at once,
 // it stays with whatever was written there, and the log names it.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  MakePathsAbsolute(*argc, *argv);
   static std::string scratch = (std::filesystem::temp_directory_path() / "quondix-cli-fuzz-XXXXXX").string();
   Require(::mkdtemp(scratch.data()) != nullptr && ::chdir(scratch.c_str()) == 0, "the fuzzer has a scratch directory");
   std::fprintf(stderr, "INFO: the words' relative paths name files in %s\n", scratch.c_str());
