@@ -26,6 +26,13 @@ using quondix::fuzz::Require;
 using quondix::fuzz::Row;
 using quondix::fuzz::Steps;
 
+// What an input makes at the most. Each export goes over every row, and a fault of the
+// reuse of an extension shows between two neighbouring rows: more rows and exports would
+// reach nothing new, but the search would spend its time on them.
+constexpr int kMostSteps = 96;
+constexpr std::size_t kMostRows = 16;
+constexpr int kMostExports = 4;
+
 // A row's cells go in as the panel's own Add puts them: one call for each column, at the end.
 constexpr int kAppend = -1;
 constexpr unsigned long kAppendMode = 64;
@@ -36,7 +43,9 @@ public:
       : _panel(GetBatchFrame(nullptr, VELString(quondix::test::kPanelName))),
         _list(velsim::FindAs<VELDlgMultiList>(*_panel, quondix::test::kFileList)) {}
 
+  // A row at the end of the list, unless it holds kMostRows.
   void Add(const Row& row) {
+    if (_rows.size() == kMostRows) return;
     const std::string* cells[] = {&row.name, &row.inputDir, &row.outputDir, &row.label};
     for (int column = 0; column < 4; ++column)
       _list.SetColumnItem(column, cells[column]->c_str(), kAppend, kAppendMode);
@@ -103,9 +112,6 @@ enum class Action : std::uint8_t { Add, Relabel, Export };
 
 // Rows are added more often than anything else, so that runs of labels grow.
 constexpr Action kActions[] = {Action::Add, Action::Add, Action::Relabel, Action::Export};
-
-constexpr int kMostSteps = 96;
-constexpr int kMostExports = 8;  // each goes over every row; more would find nothing new
 
 }  // namespace
 

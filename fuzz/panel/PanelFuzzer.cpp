@@ -44,14 +44,14 @@ constexpr Action kActions[] = {
     Action::ChooseFormat,   Action::Export,       Action::Export,          Action::FailAllocation,
     Action::FailAllocation, Action::RefuseBoxes,  Action::Recreate};
 
-constexpr int kMostActions = 128;
+constexpr int kMostActions = 64;
 
 // The costliest actions, each at most so often an input: an export goes over every row,
 // a new panel is the costliest step by far. Later ones reach nothing that these do not,
 // but libFuzzer's hit counts would reward each one, and the inputs would be spent on them.
 // An action past its budget still reads its bytes, so that the steps after it read alike.
 struct Budget {
-  int exports = 8;
+  int exports = 4;
   int recreations = 3;
 
   static bool Take(int& left) {
