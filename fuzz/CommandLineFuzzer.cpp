@@ -170,7 +170,8 @@ Result<Options> Read(const Words& words, bool window) {
     }
     CheckOutcome(*read, printed, window);
   }
-  Require(FilesNamed(words) == before, "reading a command line writes no file");
+  Require(FilesNamed(words) == before && std::filesystem::is_empty("."),
+          "reading a command line writes no file, under a name of its words or another");
   return std::move(*read);
 }
 
@@ -220,8 +221,9 @@ void MakePathsAbsolute(int& argc, char**& argv) {
 }  // namespace
 
 // The words' relative paths name files of a scratch directory, never of the checkout the
-// fuzzer runs in. It goes when the fuzzer ends; after a finding, which ends it at once,
-// it stays with whatever was written there, and the log names it.
+// fuzzer runs in, and a file that a reading writes there under any name is seen, since
+// nothing else is ever written there. It goes when the fuzzer ends; after a finding,
+// which ends it at once, it stays with whatever was written, and the log names it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   MakePathsAbsolute(*argc, *argv);
   static std::string scratch = (std::filesystem::temp_directory_path() / "quondix-cli-fuzz-XXXXXX").string();
