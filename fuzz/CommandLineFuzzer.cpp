@@ -199,22 +199,28 @@ void CheckAlike(const Result<Options>& velbatch, const Result<Options>& window, 
 }
 
 // libFuzzer's own arguments with each path made absolute: it reads and writes them only
-// after LLVMFuzzerInitialize, from the scratch directory. Its flags are "-name=value".
+// after LLVMFuzzerInitialize, from the scratch directory. Its flags are "-name=value"; a
+// finding goes where it would have gone, the working directory, unless one says where.
 void MakePathsAbsolute(int& argc, char**& argv) {
   static std::vector<std::string> arguments;
   static std::vector<char*> pointers;
+  constexpr std::string_view kArtifacts = "-artifact_prefix=";
   constexpr std::string_view kPathFlags[] = {
-      "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
+      kArtifacts, "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
+  bool artifactsPlaced = false;
   for (int i = 0; i < argc; ++i) {
     std::string argument = argv[i];
     if (i > 0 && !argument.starts_with('-')) argument = std::filesystem::absolute(argument).string();
     for (const std::string_view flag : kPathFlags)
       if (argument.starts_with(flag))
         argument = std::string(flag) + std::filesystem::absolute(argument.substr(flag.size())).string();
+    artifactsPlaced |= argument.starts_with(kArtifacts);
     arguments.push_back(std::move(argument));
   }
+  if (!artifactsPlaced) arguments.push_back(std::string(kArtifacts) + (std::filesystem::current_path() / "").string());
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
+  argc = static_cast<int>(arguments.size());
   argv = pointers.data();
 }
 
