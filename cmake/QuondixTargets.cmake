@@ -36,7 +36,8 @@ endif()
 # lie in memory, and its branches, counted as coverage, would make the same inputs give
 # other figures from run to run. The sanitizer build still checks those calls.
 function(quondix_fuzz_coverage target)
-  if(NOT QUONDIX_FUZZ)
+  # The build that measures a replay's coverage (scripts/fuzz-coverage) searches nothing.
+  if(NOT QUONDIX_FUZZ OR QUONDIX_FUZZ_REPLAY_COVERAGE)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})

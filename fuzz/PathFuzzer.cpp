@@ -1,11 +1,14 @@
 // Fuzzes the foundation's text services with any bytes: path splitting into the fixed
 // buffers, and the Unicode string's conversions, lengths, concatenation and numbers.
 // SPDX-License-Identifier: Apache-2.0
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -89,26 +92,57 @@ void CheckConcatenation(std::string_view left, std::string_view right) {
   Require(Bytes(leftText.c_str() + b) == leftText + std::string(Bytes(b)), "a text and a string join");
 }
 
-// Any format: refused with the string unchanged, or the number written as the C library
-// writes it with that format (as UTF-8, like every text of the string).
-void CheckNumber(int number, const std::string& format) {
-  VELUnicodeString text("before");
-  if (text.BuildFromNum(number, format.c_str()) != 0) {
-    Require(text == "before", "a refused format leaves the string unchanged");
-    return;
-  }
-  char expected[512];
+// The fuzzer's own reading of a format that writes one int, as the C library reads it:
+// plain text and "%%" around one conversion with flags, a width and a precision in digits.
+const std::regex& OneIntegerFormat() {
+  static const std::regex format(R"((?:[^%]|%%)*%[-+ 0]*([0-9]*)(?:\.([0-9]*))?[di](?:[^%]|%%)*)");
+  return format;
+}
+
+// Whether a width or precision, in digits, is below 512, so that the C library's text for
+// it is soon written: one of millions takes it a quarter of a second to pad.
+bool Short(const std::string& digits) {
+  std::size_t count = 0;
+  for (const char digit : digits)
+    count = std::min<std::size_t>(count * 10 + static_cast<std::size_t>(digit - '0'), 512);
+  return count < 512;
+}
+
+// The text a format must give the number: the C library's, when the format writes one
+// int in at most 255 bytes; none, and the format refused, otherwise.
+std::optional<std::string> NumberText(int number, const std::string& format) {
+  std::smatch counts;
+  if (!std::regex_match(format, counts, OneIntegerFormat()) || !Short(counts[1]) || !Short(counts[2]))
+    return std::nullopt;
+  char text[1024];  // a format of 16 bytes and counts below 512 write less
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #endif
-  const int written = std::snprintf(expected, sizeof expected, format.c_str(), number);
+  const int written = std::snprintf(text, sizeof text, format.c_str(), number);
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-  Require(written >= 0 && static_cast<std::size_t>(written) < sizeof expected, "an accepted format writes a number");
-  Require(Bytes(text) == Repaired(std::string_view(expected, static_cast<std::size_t>(written))),
-          "the number is written as the format says");
+  Require(written >= 0 && static_cast<std::size_t>(written) < sizeof text, "the C library writes a short format");
+  if (written > 255) return std::nullopt;
+  return std::string(text, static_cast<std::size_t>(written));
+}
+
+// Any format, read as the 8-bit text it is up to its first zero: the number written as the
+// C library writes it (as UTF-8, like every text of the string), or refused with the
+// string unchanged.
+void CheckNumber(int number, const std::string& bytes) {
+  const std::string format = bytes.substr(0, bytes.find('\0'));
+  VELUnicodeString text("before");
+  const bool built = text.BuildFromNum(number, format.c_str()) == 0;
+  const std::optional<std::string> expected = NumberText(number, format);
+  if (!expected) {
+    Require(!built && text == "before",
+            "a format that does not write one number in 255 bytes is refused, the string unchanged");
+    return;
+  }
+  Require(built, "a format that writes one number in 255 bytes is taken");
+  Require(Bytes(text) == Repaired(*expected), "the number is written as the format says");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The job's batch parameters, written from the file-list rows.
 // SPDX-License-Identifier: Apache-2.0
 #include <memory>
+#include <optional>
 
 #include "VELDataExchangeBox.h"
 #include "VELDlgMultiList.h"
@@ -22,17 +23,19 @@ struct ExportLists {
   VELListValVELUnicodeString inputPaths;
   VELListValVELUnicodeString outputFolders;
   VELListValVELUnicodeString extensions;
-  // The last row's label and its extension: the rows of a job mostly share one label,
-  // and each then shares its extension rather than looking it up again.
-  VELUnicodeString lastLabel, lastExtension;
+  // The format the last row's label took, and the extension it gave: the rows of a job
+  // mostly share one format, and a row whose label passes that format's own test takes
+  // its extension again, as the look-up would give it.
+  std::optional<VELOutputFormat> lastFormat;
+  VELUnicodeString lastExtension;
 };
 
-// The extension of a row's label, the previous row's when the label is the same.
+// The extension of a row's label: the last row's when the label passes the test of the
+// format that row took, the look-up's answer otherwise.
 const VELUnicodeString& ExtensionOf(const VELUnicodeString& label, ExportLists& lists) {
-  if (lists.extensions.Size() == 0 || !(label == lists.lastLabel.ConvertToChar())) {
-    lists.lastExtension = VELExtensionOf(label);
-    lists.lastLabel = label;
-  }
+  if (lists.lastFormat && VELLabelIs(label, *lists.lastFormat)) return lists.lastExtension;
+  lists.lastFormat = VELFormatOfLabel(label);
+  lists.lastExtension = VELExtensionOf(label, lists.lastFormat);
   return lists.lastExtension;
 }
 

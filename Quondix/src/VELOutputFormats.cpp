@@ -8,8 +8,14 @@ VELFilterGroup VELFilterGroupAt(int position) {
   return index < formats.size() ? formats[index].group : VELFilterGroup::NativeDrawing;
 }
 
-VELUnicodeString VELExtensionOf(const VELUnicodeString& label) {
+bool VELLabelIs(const VELUnicodeString& label, const VELOutputFormat& format) { return label == format.label; }
+
+std::optional<VELOutputFormat> VELFormatOfLabel(const VELUnicodeString& label) {
   for (const VELOutputFormat& format : VELOutputFormatTable())
-    if (format.extension && label == format.label) return VELUnicodeString(format.extension);
-  return label;
+    if (format.extension && VELLabelIs(label, format)) return format;
+  return std::nullopt;
+}
+
+VELUnicodeString VELExtensionOf(const VELUnicodeString& label, const std::optional<VELOutputFormat>& format) {
+  return format ? VELUnicodeString(format->extension) : label;
 }

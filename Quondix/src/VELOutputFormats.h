@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "VELString.h"
 #include "VELUnicodeString.h"
@@ -55,6 +56,18 @@ constexpr VELFilterTexts VELFilterTextsOf(VELFilterGroup group) {
 // for any position outside 0 to 10 (taken as unsigned), -1 for no selection included.
 VELFilterGroup VELFilterGroupAt(int position);
 
-// The extension for a row's label: the format's whose label equals it exactly, or the
-// label itself when none does (the empty label included).
-VELUnicodeString VELExtensionOf(const VELUnicodeString& label);
+// The look-up's test of one format: whether a row's label is the format's label, exactly.
+bool VELLabelIs(const VELUnicodeString& label, const VELOutputFormat& format);
+
+// The format whose extension a row's label takes: the first with an extension whose label
+// the row's is (VELLabelIs); none when no format's is (the empty label included). No label
+// of the table passes another format's test, so a label that passes a format's test takes
+// that format.
+std::optional<VELOutputFormat> VELFormatOfLabel(const VELUnicodeString& label);
+
+// The extension for a row's label, given the format it takes: the format's, or the label
+// itself when it takes none.
+VELUnicodeString VELExtensionOf(const VELUnicodeString& label, const std::optional<VELOutputFormat>& format);
+inline VELUnicodeString VELExtensionOf(const VELUnicodeString& label) {
+  return VELExtensionOf(label, VELFormatOfLabel(label));
+}

@@ -3,9 +3,7 @@
 #include "PanelDriver.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
-#include <variant>
 
 #include <utf8.h>
 
@@ -39,28 +37,9 @@ void Delivered(Input input) { Require(input == Input::Delivered, "the input reac
 
 }  // namespace
 
-namespace {
+PanelDriver::PanelDriver() { MakePanel(); }
 
-// One session for the process, restarted after each input: the resources are read once.
-velsim::Session& ProcessSession() {
-  static velsim::Session session({QUONDIX_RESOURCE_DIR, "en"});
-  return session;
-}
-
-}  // namespace
-
-PanelDriver::PanelDriver() : _session(ProcessSession()) {
-  // Nothing here reads the journal: recording it would only cost.
-  velsim::TheJournal().SetEnabled(false);
-  MakePanel();
-}
-
-PanelDriver::~PanelDriver() {
-  DestroyPanel();
-  // Everything the input made goes with it: the next input starts from a fresh session,
-  // and libFuzzer, which counts an input's allocations against its frees, sees no leak.
-  _session.Restart();
-}
+PanelDriver::~PanelDriver() { DestroyPanel(); }
 
 void PanelDriver::MakePanel() {
   _panel.reset(GetBatchFrame(nullptr, VELString(test::kPanelName)));
@@ -277,86 +256,15 @@ void PanelDriver::ChooseFormat(int position) {
   _model.format = position;
 }
 
-namespace {
-
-constexpr std::int64_t kDocument = 1;
-
-// Whether the value is the text these pieces make, end to end; compared where it stands,
-// since an export of many rows is checked after every Export step.
-bool IsText(const velsim::JournalValue& value, std::initializer_list<std::string_view> pieces) {
-  const auto* text = std::get_if<std::string>(&value);
-  if (!text) return false;
-  std::string_view rest = *text;
-  for (const std::string_view piece : pieces) {
-    if (!rest.starts_with(piece)) return false;
-    rest.remove_prefix(piece.size());
-  }
-  return rest.empty();
-}
-
-bool IsNumber(const velsim::JournalValue& value, std::int64_t number) {
-  const auto* held = std::get_if<std::int64_t>(&value);
-  return held && *held == number;
-}
-
-bool IsCall(const velsim::BatchCall& call, std::string_view operation, std::size_t arguments) {
-  return call.operation == operation && call.args.size() == arguments;
-}
-
-bool IsInput(const velsim::BatchCall& call, const Row& row) {
-  const auto& args = call.args;
-  return IsCall(call, "InsertFile", 4) && IsText(args[0], {"FileToProcess"}) &&
-         IsText(args[1], {RealFormOf(row.inputDir), "\\", row.name}) && IsText(args[2], {}) &&
-         IsNumber(args[3], kDocument);
-}
-
-bool IsOutput(const velsim::BatchCall& folder, const velsim::BatchCall& extension, const Row& row, std::size_t n) {
-  const auto& args = folder.args;
-  const std::string real = RealFormOf(row.outputDir);
-  return IsCall(folder, "InsertFolder", 5) && IsText(args[0], {"OutputFolder"}) && IsText(args[1], {real}) &&
-         IsText(args[2], {real}) && IsNumber(args[3], kDocument) && IsText(args[4], {"*"}) &&
-         IsCall(extension, "InsertSimpleArg", 2) && IsText(extension.args[0], {"OutputExtension", std::to_string(n)}) &&
-         IsText(extension.args[1], {ExtensionOf(row.label)});
-}
-
-// Whether the calls, as many as the export makes for these rows, are those it makes, in order.
-bool WritesRows(const velsim::BatchCalls& calls, const std::vector<Row>& rows) {
-  const std::size_t n = rows.size();
-  if (!IsCall(calls[0], "BeginInput", 0) || !IsCall(calls[n + 1], "EndInput", 0) ||
-      !IsCall(calls[n + 2], "BeginOutput", 0) || !IsCall(calls.back(), "EndOutput", 0))
-    return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!IsInput(calls[1 + i], rows[i]) || !IsOutput(calls[n + 3 + 2 * i], calls[n + 4 + 2 * i], rows[i], i + 1))
-      return false;
-  return true;
-}
-
-}  // namespace
-
-void PanelDriver::Export(std::optional<std::size_t> failing, std::int32_t code) {
-  if (failing) velsim::FailBatchCall(kBatchCalls[*failing], code);
+void PanelDriver::Export(const std::optional<BatchFault>& fault) {
   VELBatchParameters parameters;
   int status = 0;
   HRESULT result = S_OK;
-  // The parameters keep their calls only while the journal records: it records for the
-  // export alone, and what it took down goes with it.
-  velsim::TheJournal().SetEnabled(true);
-  WithFault([&] { result = _panel->FillParametersFile(parameters, status, nullptr); });
-  velsim::TheJournal().SetEnabled(false);
-  velsim::TheJournal().Clear();
-  velsim::ClearBatchCallFailures();
-  const auto& calls = velsim::BatchCallsOf(parameters);
-  if (_model.rows.empty()) {
-    Require(result == E_FAIL && calls.empty(), "an export without rows is E_FAIL and writes nothing");
-    return;
+  {
+    const RecordedExport recorded(fault);
+    WithFault([&] { result = _panel->FillParametersFile(parameters, status, nullptr); });
   }
-  Require(calls.size() == 3 * _model.rows.size() + 4, "the export makes one set of calls per row");
-  Require(WritesRows(calls, _model.rows), "the export writes every row as it stands in the list");
-  HRESULT firstFailure = S_OK;
-  for (const velsim::BatchCall& call : calls)
-    if (call.result < 0 && firstFailure >= 0) firstFailure = call.result;
-  Require(result == (firstFailure < 0 ? firstFailure : calls.back().result),
-          "the export returns the first failure the host reported, else the end of the output");
+  CheckExport(velsim::BatchCallsOf(parameters), result, _model.rows);
 }
 
 void PanelDriver::Recreate() {
@@ -376,15 +284,7 @@ void PanelDriver::RefuseBoxes(std::optional<std::int32_t> result) {
 }
 
 void PanelDriver::CheckRows() const {
-  Require(_list->GetLineCount() == static_cast<int>(_model.rows.size()), "the list holds the rows added");
-  for (int n = 0; n < _list->GetLineCount(); ++n) {
-    const Row& row = _model.rows[static_cast<std::size_t>(n)];
-    VELUnicodeString cells[4];
-    for (int column = 0; column < 4; ++column) _list->GetColumnItem(column, cells[column], n);
-    Require(Text(cells[0]) == row.name && Text(cells[1]) == row.inputDir && Text(cells[2]) == row.outputDir &&
-                Text(cells[3]) == row.label,
-            "each row holds its file, its directories and its format as added");
-  }
+  quondix::fuzz::CheckRows(*_list, _model.rows);
   Require(velsim::SelectedRows(*_list) == _model.selected, "the selection is the user's");
 }
 

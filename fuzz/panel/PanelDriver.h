@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ExportCheck.h"
+#include "InputSession.h"
 #include "PanelModel.h"
 #include "VELBatchFrame.h"
 #include "velsim/sim/Observe.h"
-#include "velsim/sim/Session.h"
 
 class VELDlgCombo;
 class VELDlgEditor;
@@ -20,10 +21,6 @@ class VELDlgMultiList;
 class VELDlgPushButton;
 
 namespace quondix::fuzz {
-
-// The batch-parameter calls the export can be made to fail, in the order it makes them.
-inline constexpr const char* kBatchCalls[] = {"BeginInput",   "InsertFile",      "EndInput", "BeginOutput",
-                                              "InsertFolder", "InsertSimpleArg", "EndOutput"};
 
 class PanelDriver {
 public:
@@ -47,8 +44,8 @@ public:
   void Cancel();
   void SelectRows(const std::vector<int>& rows);
   void ChooseFormat(int position);
-  // The host's export; `failing` (an index of kBatchCalls, or none) answers `code`.
-  void Export(std::optional<std::size_t> failing, std::int32_t code);
+  // The host's export, its batch calls answered with the fault.
+  void Export(const std::optional<BatchFault>& fault);
   // The host deletes the panel and makes a new one.
   void Recreate();
 
@@ -91,7 +88,7 @@ private:
   void CheckBoxes() const;
   void CheckParts(unsigned reached) const;
 
-  velsim::Session& _session;
+  InputSession _session;  // made first, ended last: the panel goes before the session restarts
   std::unique_ptr<VELBatchFrame> _panel;
   VELDlgMultiList* _list = nullptr;
   VELDlgEditor* _editor = nullptr;

@@ -7,46 +7,15 @@
 #include <vector>
 
 #include "PanelDriver.h"
+#include "Steps.h"
 #include "velsim/records/ResultCodes.h"
 #include "velsim/records/SplitPathLimit.h"
 
 namespace {
 
+using quondix::fuzz::kNowhere;
 using quondix::fuzz::PanelDriver;
-
-// The input read front to back, one byte a choice, so that a starting input can be written by hand
-// as the list of the user's steps. Past the end every choice is the first one.
-class Steps {
-public:
-  Steps(const std::uint8_t* data, std::size_t size) : _data(data), _size(size) {}
-  bool More() const { return _next < _size; }
-  std::uint8_t Byte() { return More() ? _data[_next++] : 0; }
-  template <class T>
-  T InRange(T lowest, T highest) {
-    const auto choices = static_cast<std::uint64_t>(highest - lowest) + 1;
-    return static_cast<T>(lowest + static_cast<T>(Byte() % choices));
-  }
-  bool Bool() { return Byte() & 1; }
-  template <class T, std::size_t N>
-  T Pick(const T (&values)[N]) {
-    return values[Byte() % N];
-  }
-  // A length byte, then that many bytes.
-  std::string Text(std::size_t most) {
-    std::string text(InRange<std::size_t>(0, most), '\0');
-    for (char& c : text) c = static_cast<char>(Byte());
-    return text;
-  }
-
-private:
-  const std::uint8_t* _data;
-  std::size_t _size;
-  std::size_t _next = 0;
-};
-
-// A root that no machine has: the real-path resolution of the export finds none of the
-// paths below it, and the directory test is always answered without the disk.
-const std::string kRoot = "/quondix-fuzz-nowhere";
+using quondix::fuzz::Steps;
 
 enum class Action : std::uint8_t {
   PressBrowse,
@@ -75,14 +44,14 @@ constexpr Action kActions[] = {
     Action::ChooseFormat,   Action::Export,       Action::Export,          Action::FailAllocation,
     Action::FailAllocation, Action::RefuseBoxes,  Action::Recreate};
 
-constexpr int kMostActions = 128;
+constexpr int kMostActions = 64;
 
 // The costliest actions, each at most so often an input: an export goes over every row,
 // a new panel is the costliest step by far. Later ones reach nothing that these do not,
 // but libFuzzer's hit counts would reward each one, and the inputs would be spent on them.
 // An action past its budget still reads its bytes, so that the steps after it read alike.
 struct Budget {
-  int exports = 8;
+  int exports = 4;
   int recreations = 3;
 
   static bool Take(int& left) {
@@ -103,7 +72,7 @@ std::string Segment(Steps& input) {
 }
 
 // A directory around the limit of the split: `size` bytes in all.
-std::string LongDirectory(std::size_t size) { return kRoot + "/" + std::string(size - kRoot.size() - 1, 'd'); }
+std::string LongDirectory(std::size_t size) { return kNowhere + "/" + std::string(size - kNowhere.size() - 1, 'd'); }
 
 std::size_t AroundTheLimit(Steps& input) {
   return input.InRange<std::size_t>(velsim::kSplitPathBufferSize - 4, velsim::kSplitPathBufferSize + 40);
@@ -111,12 +80,12 @@ std::size_t AroundTheLimit(Steps& input) {
 
 std::string Directory(Steps& input) {
   switch (input.InRange(0, 5)) {
-    case 0: return kRoot + "/out";
+    case 0: return kNowhere + "/out";
     case 1: return "C:\\quondix-fuzz-nowhere\\Ausgabe Ü";
     case 2: return "";
     case 3: return LongDirectory(AroundTheLimit(input));
-    case 4: return kRoot + "/Übersetzung/" + Segment(input);
-    default: return kRoot + "/" + Segment(input);
+    case 4: return kNowhere + "/Übersetzung/" + Segment(input);
+    default: return kNowhere + "/" + Segment(input);
   }
 }
 
@@ -152,12 +121,8 @@ void SelectRows(PanelDriver& driver, Steps& input) {
 }
 
 void Export(PanelDriver& driver, Steps& input, Budget& budget) {
-  const std::size_t calls = std::size(quondix::fuzz::kBatchCalls);
-  const std::size_t failing = input.InRange<std::size_t>(0, calls);
-  constexpr std::int32_t kCodes[] = {static_cast<std::int32_t>(E_FAIL), static_cast<std::int32_t>(E_OUTOFMEMORY), 1};
-  const std::int32_t code = input.Pick(kCodes);
-  if (!Budget::Take(budget.exports)) return;
-  driver.Export(failing < calls ? std::optional<std::size_t>(failing) : std::nullopt, code);
+  const auto fault = quondix::fuzz::ReadBatchFault(input);
+  if (Budget::Take(budget.exports)) driver.Export(fault);
 }
 
 void RefuseBoxes(PanelDriver& driver, Steps& input) {

@@ -11,6 +11,10 @@
 
 namespace quondix::fuzz {
 
+// A root that no machine has: the real-path resolution of the export finds none of the
+// paths below it, and the directory test is always answered without the disk.
+inline const std::string kNowhere = "/quondix-fuzz-nowhere";
+
 struct Row {
   std::string name, inputDir, outputDir, label;
 };

@@ -1,5 +1,6 @@
 // The Unicode string: UTF-8 kept byte for byte, conversions, numbers, equality.
 // SPDX-License-Identifier: Apache-2.0
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,17 @@ TEST(UnicodeString, BuildsNumbersOnlyFromOneIntegerConversion) {
       {"plain", 1, -1, "unchanged"},
       {"%", 1, -1, "unchanged"},
       {"%n", 1, -1, "unchanged"},
+      // Flags, a width and a precision, as the C library writes them.
+      {"[%-5d]", 42, 0, "[42   ]"},
+      {"% 05d", 42, 0, " 0042"},
+      {"%+d", 0, 0, "+0"},
+      {"%-+8.4d", -7, 0, "-0007   "},
+      {"%08.3d", 5, 0, "     005"},
+      {"%.0d", 0, 0, ""},
+      {"%.d|", 0, 0, "|"},
+      {"%#d", 1, -1, "unchanged"},  // undefined for d and i
+      {"%*d", 1, -1, "unchanged"},
+      {"%ld", 1, -1, "unchanged"},
   };
   for (const Case& c : cases) {
     VELUnicodeString string("unchanged");
@@ -100,6 +112,34 @@ TEST(UnicodeString, BuildsNumbersOnlyFromOneIntegerConversion) {
   }
   VELUnicodeString string("unchanged");
   EXPECT_EQ(string.BuildFromNum(1, nullptr), -1);
+}
+
+// A number's text takes at most 255 bytes; a width or precision that asks for more is
+// refused, however large.
+TEST(UnicodeString, RefusesANumberLongerThanItsTextCanHold) {
+  struct Case {
+    const char* format;
+    int number;
+    std::size_t length;  // 0: refused
+  };
+  const Case cases[] = {
+      {"%255d", 1, 255},
+      {"%256d", 1, 0},
+      {"x%254d", 1, 255},
+      {"%%%254d", 1, 255},
+      {"%.255d", 1, 255},
+      {"%.255d", -1, 0},
+      {"%+.254d", 1, 255},
+      {"%-255i", 1, 255},
+      {"%99999999d", 5, 0},
+      {"%.99999999d", 5, 0},
+      {"%99999999999999999999999d", 5, 0},
+  };
+  for (const Case& c : cases) {
+    VELUnicodeString string("unchanged");
+    EXPECT_EQ(string.BuildFromNum(c.number, c.format), c.length ? 0 : -1) << c.format;
+    EXPECT_EQ(std::strlen(string.ConvertToChar()), c.length ? c.length : 9) << c.format;
+  }
 }
 
 TEST(ListVal, IsIndexedFromOne) {

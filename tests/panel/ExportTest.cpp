@@ -122,16 +122,22 @@ TEST_F(ExportTest, TwelveRowsNumberTheirExtensionsWithoutLeadingZeros) {
 }
 
 // Rows that share a label share its extension; a label that changes and comes back
-// gives each row its own.
+// gives each row its own, and so does a run of labels that take no format's extension.
 TEST_F(ExportTest, RowsThatRepeatAndChangeTheirLabelEachGetTheirOwnExtension) {
   ASSERT_TRUE(AddUnder("/out", "STEP", {"/in/a", "/in/b"}));
   ASSERT_TRUE(AddUnder("/out", "DXF", {"/in/c"}));
   ASSERT_TRUE(AddUnder("/out", "STEP", {"/in/d"}));
+  ASSERT_TRUE(AddUnder("/out", "VELDrawing", {"/in/e", "/in/f"}));
+  ASSERT_EQ(User().ChooseFormat(-1), Input::Delivered);
+  ASSERT_TRUE(AddFiles({"/in/g"}));
+  ASSERT_TRUE(AddUnder("/out", "STEPX", {"/in/h"}));
   VELBatchParameters parameters;
   EXPECT_TRUE(Exports(parameters, S_OK));
   EXPECT_EQ(ArgumentCalls(parameters),
             (Calls{"InsertSimpleArg(OutputExtension1, stp)", "InsertSimpleArg(OutputExtension2, stp)",
-                   "InsertSimpleArg(OutputExtension3, dxf)", "InsertSimpleArg(OutputExtension4, stp)"}));
+                   "InsertSimpleArg(OutputExtension3, dxf)", "InsertSimpleArg(OutputExtension4, stp)",
+                   "InsertSimpleArg(OutputExtension5, VELDrawing)", "InsertSimpleArg(OutputExtension6, VELDrawing)",
+                   "InsertSimpleArg(OutputExtension7, )", "InsertSimpleArg(OutputExtension8, stpx)"}));
 }
 
 TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput) {

@@ -2,6 +2,7 @@
 // the exported extension by a row's label.
 // SPDX-License-Identifier: Apache-2.0
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST(OutputFormats, ExtensionFollowsTheWholeLabel) {
   };
   for (const auto& [label, extension] : cases)
     EXPECT_STREQ(VELExtensionOf(VELUnicodeString(label)).ConvertToChar(), extension) << "label '" << label << "'";
+}
+
+// The export takes the format of a row's label again for the next row that passes that
+// format's test, which is the look-up's answer only while no label of the table passes
+// another format's test.
+TEST(OutputFormats, NoLabelPassesAnotherFormatsTest) {
+  constexpr auto formats = VELOutputFormatTable();
+  for (const VELOutputFormat& format : formats) {
+    const VELUnicodeString label(format.label);
+    for (const VELOutputFormat& other : formats)
+      EXPECT_EQ(VELLabelIs(label, other), &format == &other) << format.label << " and " << other.label;
+    const std::optional<VELOutputFormat> taken = VELFormatOfLabel(label);
+    EXPECT_STREQ(taken ? taken->label : nullptr, format.extension ? format.label : nullptr) << format.label;
+  }
 }
 
 }  // namespace

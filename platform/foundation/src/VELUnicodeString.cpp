@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -12,6 +11,8 @@
 #include <string_view>
 
 #include <utf8.h>
+
+#include "NumberFormat.h"
 
 struct VELUnicodeString::Buffer {
   // A plain count: the stand-in, like the application it stands for, is used from the
@@ -164,27 +165,6 @@ VELUnicodeString operator+(const char* text, const VELUnicodeString& string) {
                                                         static_cast<std::size_t>(string.GetLengthInByte())));
 }
 
-namespace {
-
-// True when the format holds exactly one integer conversion ("%d", "%i", with flags and
-// a width) and otherwise only plain text and "%%": nothing that would read a missing
-// argument or write through one.
-bool IsSingleIntegerFormat(const char* format) {
-  int conversions = 0;
-  for (const char* c = format; *c; ++c) {
-    if (*c != '%') continue;
-    ++c;
-    if (*c == '%') continue;
-    while (*c && std::strchr("-+ 0#", *c)) ++c;
-    while (*c >= '0' && *c <= '9') ++c;
-    if (*c != 'd' && *c != 'i') return false;
-    ++conversions;
-  }
-  return conversions == 1;
-}
-
-}  // namespace
-
 int VELUnicodeString::BuildFromNum(int number, const char* format) {
   char text[256];
   // Plain decimal, the form callers ask for, needs none of the formatting machinery:
@@ -194,17 +174,11 @@ int VELUnicodeString::BuildFromNum(int number, const char* format) {
         VELUnicodeString(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
     return 0;
   }
-  if (!format || !IsSingleIntegerFormat(format)) return -1;
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#endif
-  const int written = std::snprintf(text, sizeof text, format, number);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-  if (written < 0 || static_cast<std::size_t>(written) >= sizeof text) return -1;
-  *this = VELUnicodeString(text, static_cast<std::size_t>(written));
+  // A text too long for the buffer is refused from its length, before a byte is written:
+  // a width of millions would otherwise be padded out only to be thrown away.
+  const auto read = format ? velsim::NumberFormat::Read(format) : std::nullopt;
+  if (!read || read->Length(number) >= sizeof text) return -1;
+  *this = VELUnicodeString(text, static_cast<std::size_t>(read->Write(number, text) - text));
   return 0;
 }
 
