@@ -2,6 +2,7 @@
 // --suite NAME (its class name), with Qt Test's own arguments after it.
 // SPDX-License-Identifier: Apache-2.0
 #include <QApplication>
+#include <QLocale>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -12,13 +13,18 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setAttribute(Qt::AA_Use96Dpi, true);
+  // The panel's language, as the program sets it for Qt (InstallTranslations): the file
+  // dialog and a drop sort names by it.
+  QLocale::setDefault(QLocale(QLocale::English));
   std::vector<char*> arguments(argv, argv + argc);
   QByteArray only;
   if (arguments.size() > 2 && QByteArray(arguments[1]) == "--suite") {
     only = arguments[2];
     arguments.erase(arguments.begin() + 1, arguments.begin() + 3);
   }
-  const std::vector<std::function<QObject*()>> suites = {velbatch::test::MakeWindowTest};
+  const std::vector<std::function<QObject*()>> suites = {velbatch::test::MakeWindowTest, velbatch::test::MakeDropTest,
+                                                         velbatch::test::MakeListTest,   velbatch::test::MakeLookTest,
+                                                         velbatch::test::MakeFitTest,    velbatch::test::MakeJobTest};
   int failed = 0;
   bool ran = false;
   for (const auto& make : suites) {

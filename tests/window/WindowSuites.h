@@ -7,5 +7,10 @@ class QObject;
 namespace velbatch::test {
 
 QObject* MakeWindowTest();
+QObject* MakeDropTest();
+QObject* MakeListTest();
+QObject* MakeLookTest();
+QObject* MakeFitTest();
+QObject* MakeJobTest();
 
 }  // namespace velbatch::test
