@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -32,6 +33,14 @@ namespace velbatch {
 namespace {
 
 bool TakesInput(const std::string& widget) { return widget == panel::kFormatCombo || widget == panel::kFileList; }
+
+// Whether a job script holds each word as it is, without writing the line (as long as
+// the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
+// byte it can write (QuoteWord), and Save the job writes the whole line.
+bool HeldWhole(const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [](const std::string& word) { return IsUtf8(word) && word.find('\0') == std::string::npos; });
+}
 
 bool Enabled(VELBatchFrame& panel, std::string_view name) {
   const VELDialog* widget = velsim::FindNamed(panel, name);
@@ -255,7 +264,7 @@ void BatchWindow::Ran(std::vector<std::string> words) {
   _output->appendPlainText("> " + command + (printed.empty() ? QString() : "\n" + Text(printed)));
   const std::size_t last = printed.rfind('\n');
   QString status = printed.empty() ? command : Text(printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (const auto line = ScriptLine(words); !line) {
+  if (const auto line = HeldWhole(words) ? Result<std::string>(std::string()) : ScriptLine(words); !line) {
     const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
                                 .arg(Text(Escaped(line.Fault().message)));
     _output->appendPlainText(unsaved);

@@ -65,7 +65,7 @@ public:
   static constexpr const char* kProposedJob = "batch.job";
   // The longest command the Output pane and the status line show whole; a longer one is
   // cut there (the saved job holds it whole).
-  static constexpr std::size_t kShownCommand = 2000;
+  static constexpr std::size_t kShownCommand = 1000;
 
   // Shown the first time where it was last, else at the size its contents ask, within the
   // screen with its frame.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "base/Shown.h"
 
 namespace velbatch {
@@ -78,7 +80,7 @@ public:
       if (Admitted(file.shown)) Add(file.path.string(), NameCheck::Name);
   }
 
-  // A file found in a folder exists; one dropped is looked at.
+  // A file found in a folder, or looked at already, exists; any other is looked at.
   enum class NameCheck { Name, FileAndName };
   void Add(std::string path, NameCheck check) {
     const Status addable = check == NameCheck::Name ? NameIsUtf8(path) : CanAdd(path);
@@ -110,13 +112,15 @@ DroppedFiles FilesOfDrop(const std::vector<std::string>& paths, const std::vecto
   DroppedFiles dropped;
   Walk walk(filters, dropped);
   for (const std::string& path : paths) {
-    std::error_code error;
-    if (!fs::is_directory(path, error)) {
-      walk.Add(path, Walk::NameCheck::FileAndName);
+    // One look at each: a folder is opened, anything else is added if it is there.
+    struct stat status {};
+    const int looked = ::stat(path.c_str(), &status);
+    if (looked == 0 && S_ISDIR(status.st_mode)) {
+      dropped.folders = true;
+      walk.Folder(path);
       continue;
     }
-    dropped.folders = true;
-    walk.Folder(path);
+    walk.Add(path, looked == 0 ? Walk::NameCheck::Name : Walk::NameCheck::FileAndName);
   }
   return dropped;
 }

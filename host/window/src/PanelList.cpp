@@ -51,6 +51,8 @@ PanelList::PanelList(const velsim::ListView& list, Actions actions, ColumnWidths
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   header()->setStretchLastSection(false);
+  // A column fits the texts of the rows around those in view, not of every row.
+  header()->setResizeContentsPrecision(kSizedRows);
   std::vector<std::string> names;
   for (const velsim::ListColumn& column : list.columns) {
     names.push_back(column.title);
@@ -77,6 +79,10 @@ QSize PanelList::sizeHint() const {
 void PanelList::Apply(const velsim::ListView& list, const VELDlgMultiList* source) {
   _applying = true;
   const bool counted = _model.Show(source);
+  // The rows in view are read again; telling Qt of every row would cost a pass over all
+  // of them.
+  const QModelIndex top = indexAt(QPoint(0, 0)), bottom = indexAt(viewport()->rect().bottomLeft());
+  _model.TextsChanged(top.isValid() ? top.row() : 0, bottom.isValid() ? bottom.row() : _model.rowCount() - 1);
   if (list.selected != SelectedRows()) Select(list.selected);
   if (counted || !_sized) SizeColumns();
   _applying = false;
@@ -120,6 +126,14 @@ void PanelList::SizeColumns() {
                            std::max(header()->sectionSizeHint(column), _least[static_cast<std::size_t>(column)])));
   }
   updateGeometry();
+}
+
+void PanelList::selectAll() {
+  // One range: Qt's own goes through every row.
+  if (_model.rowCount() == 0) return;
+  selectionModel()->select(
+      QItemSelection(_model.index(0, 0), _model.index(_model.rowCount() - 1, _model.columnCount() - 1)),
+      QItemSelectionModel::ClearAndSelect);
 }
 
 void PanelList::keyPressEvent(QKeyEvent* event) {

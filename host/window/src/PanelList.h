@@ -43,6 +43,12 @@ public:
   // Lets go of the toolkit's list before it is destroyed (see RowModel::Detach).
   void Detach() { _model.Detach(); }
 
+  // Every row, in one range of the selection, as the person's Ctrl+A.
+  void selectAll() override;
+
+  // How many rows around those in view a column's width fits.
+  static constexpr int kSizedRows = 200;
+
   // As wide as its columns, as high as the toolkit's visible lines; the window opens at
   // that size where the screen has room, and the columns scroll where it has not.
   QSize sizeHint() const override;

@@ -22,9 +22,13 @@ bool RowModel::Show(const VELDlgMultiList* list) {
     _rows = rows;
     endRemoveRows();
   }
-  const int kept = std::min(rows, before);
-  if (kept > 0) emit dataChanged(index(0, 0), index(kept - 1, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
   return rows != before;
+}
+
+void RowModel::TextsChanged(int first, int last) {
+  last = std::min(last, _rows - 1);
+  if (first < 0 || first > last) return;
+  emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : _rows; }

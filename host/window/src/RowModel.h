@@ -15,11 +15,13 @@ public:
   // The columns' titles; no rows until Show.
   explicit RowModel(QStringList titles, QObject* parent = nullptr);
 
-  // Shows the rows of `list` (null: none) from now on, and tells the views: rows added or
-  // removed at the end, and every other row's texts as new, so that a view keeps its
-  // scroll position and reads again only the rows it shows. Returns whether the number of
-  // rows changed.
+  // Shows the rows of `list` (null: none) from now on, and tells the views of the rows
+  // added or removed at the end, so that a view keeps its scroll position. Returns whether
+  // the number of rows changed. The texts of the other rows may be new too: a view
+  // tells of those it shows (TextsChanged), the others it reads when it shows them.
   bool Show(const VELDlgMultiList* list);
+  // Tells the views that the texts of the rows from `first` to `last` may be new.
+  void TextsChanged(int first, int last);
   // Lets go of the list before it is destroyed, the rows left in place with no texts until
   // the next Show: for a list made afresh with the same rows, nothing moves on the screen.
   void Detach() { _list = nullptr; }
