@@ -173,7 +173,7 @@ void BatchWindow::setVisible(bool visible) {
     layout()->activate();
     const QByteArray geometry = _settings.Geometry();
     if (geometry.isEmpty() || !restoreGeometry(geometry)) resize(FirstSize(*this, GuessedFrame(*this)));
-    restoreState(_settings.Panes());
+    _panesPlaced = restoreState(_settings.Panes());
   }
   QMainWindow::setVisible(visible);
 }
@@ -186,6 +186,11 @@ void BatchWindow::showEvent(QShowEvent* event) {
   if (!std::exchange(_focused, true))
     if (QWidget* start = _view.FirstInTabOrder()) start->setFocus();
   FitOnce();
+  // The panel first: where the window is lower than it asks, the panes give up height
+  // down to a few lines, before the panel scrolls.
+  if (!std::exchange(_panesPlaced, true))
+    if (const int short_ = centralWidget()->sizeHint().height() - centralWidget()->height(); short_ > 0)
+      resizeDocks({_outputPane}, {std::max(8 * fontMetrics().height(), _outputPane->height() - short_)}, Qt::Vertical);
 }
 
 void BatchWindow::moveEvent(QMoveEvent* event) {

@@ -153,9 +153,10 @@ private:
   QAction* _undo = nullptr;
   QAction* _redo = nullptr;
   QMenu* _recent = nullptr;
-  bool _sized = false;    // given its first size
-  bool _fitted = false;   // fitted on the screen with its frame, once the frame was known
-  bool _focused = false;  // given its first focus
+  bool _sized = false;        // given its first size
+  bool _fitted = false;       // fitted on the screen with its frame, once the frame was known
+  bool _focused = false;      // given its first focus
+  bool _panesPlaced = false;  // the panes' heights set, or restored
 };
 
 // The user in front of each message window of the session, for StartHost: the window
