@@ -18,8 +18,7 @@ class ListTest : public WindowFixture {
   // the panel takes the names), one by one in one box.
   Script FilledJob(int rows) {
     std::vector<std::string> choose{"choose"};
-    for (int row = 0; row < rows; ++row)
-      choose.push_back((Folder() / "parts" / ("p" + std::to_string(row) + ".VELPart")).string());
+    for (int row = 0; row < rows; ++row) choose.push_back((Folder() / "parts" / PartName(row)).string());
     return {"job",
             Folder(),
             {{1, {"press", kBrowseButton}},

@@ -61,8 +61,7 @@ private slots:
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
     std::vector<std::string> files{"choose"};
-    for (int i = 0; i < 200; ++i)
-      files.push_back((Folder() / "parts" / ("p" + std::to_string(i) + ".VELPart")).string());
+    for (int i = 0; i < 200; ++i) files.push_back((Folder() / "parts" / PartName(i)).string());
     Script script{"job",
                   Folder(),
                   {{1, {"press", kBrowseButton}},

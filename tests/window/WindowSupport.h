@@ -259,6 +259,14 @@ inline std::string ScriptOf(const std::vector<std::vector<std::string>>& command
   return script;
 }
 
+// The name of the n-th of many parts: p0.VELPart, p1.VELPart...
+inline std::string PartName(int n) {
+  std::string name = "p";
+  name += std::to_string(n);
+  name += ".VELPart";
+  return name;
+}
+
 // Rows of the list as its model holds them.
 inline int Rows(const QTreeView& list) { return list.model()->rowCount(); }
 // The texts of one column of the list, row by row.
