@@ -199,6 +199,34 @@ private slots:
     QVERIFY(ready.shown.window->statusBar()->currentMessage().contains("nothing was added"));
   }
 
+  // A choice in the file dialog that the panel cannot take (a backslash in the name, on
+  // POSIX) is said in a message box and on the status line; the box stays open, and its
+  // dialog opens again where the person was, not at the box's starting folder.
+  void refusedChoiceReopensWhereThePersonWas() {
+    fs::create_directories(Folder() / "elsewhere");
+    std::ofstream(Folder() / "elsewhere" / "back\\slash.VELPart");
+    Ready ready{ShownWindow(Folder(), "p.json")};
+    STEP(Prepare(ready));
+    BatchWindow& window = *ready.shown.window;
+    STEP(AddParts(window, "\"shaft.VELPart\""));  // the next box starts in parts/
+    STEP(Click(window, kAddButton));
+    QFileDialog* dialog = ShownFileDialog(window);
+    QVERIFY2(dialog, "Add opened no file dialog");
+    QCOMPARE(dialog->directory().absolutePath(), Path("parts"));
+    dialog->setDirectory(Path("elsewhere"));
+    MessageBoxes boxes(QMessageBox::Ok);
+    STEP(PickInDialog(*dialog, {"back\\slash.VELPart"}));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kHang);
+    QVERIFY2(boxes.texts.front().contains("holds a backslash"), qPrintable(boxes.texts.front()));
+    QVERIFY(window.statusBar()->currentMessage().contains("holds a backslash"));
+    QVERIFY(velsim::User::OpenBox());
+    QFileDialog* again = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((again = ShownFileDialog(window)) != nullptr, kHang);
+    QCOMPARE(again->directory().absolutePath(), Path("elsewhere"));
+    again->reject();
+    QCOMPARE(Rows(*ready.list), 1);
+  }
+
   // A drag is taken whole or not at all: a local file beside a web address is refused,
   // and its drop reaches nothing.
   void dragMixingAFileWithARemoteUrlIsRefused() {
