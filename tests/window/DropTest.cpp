@@ -91,6 +91,8 @@ private slots:
     QFETCH(bool, byCommand);
     const std::string path = (Folder() / "parts").string() + "/" + name.toStdString();
     if (made) std::ofstream(fs::path(path)).put('x');
+    // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
+    const auto removed = qScopeGuard([&] { fs::remove(fs::path(path)); });
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
     MessageBoxes boxes(QMessageBox::Ok);
@@ -105,7 +107,6 @@ private slots:
     QVERIFY2(output, Missing("output"));
     QCOMPARE(output->toPlainText().contains(QRegularExpression("\nerror: .*" + QRegularExpression::escape(reason))),
              byCommand);
-    if (made) fs::remove(fs::path(path));
   }
 
   // A folder holding a name that is not UTF-8: the files the filter admits but that name,
@@ -113,6 +114,8 @@ private slots:
   void folderWithANameThatIsNotUtf8() {
     fs::create_directories(Folder() / "mixed");
     for (const char* name : {"caf\xe9.VELPart", "plain.VELPart"}) std::ofstream(Folder() / "mixed" / name);
+    // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
+    const auto removed = qScopeGuard([this] { fs::remove_all(Folder() / "mixed"); });
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
     MessageBoxes boxes(QMessageBox::Yes);
