@@ -76,6 +76,66 @@ TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
   }
 }
 
+std::string MenuItem(const std::string& source, const std::string& translation) {
+  return "<message><source>" + source + "</source><comment>Job menu</comment>" + translation + "</message>\n";
+}
+
+// Two items of one menu (one context, one comment) that share an access key, in English
+// or in a language; items of different menus may share one, and a translation keeps the
+// English text's key.
+TEST(WindowTextCheck, NamesTwoItemsOfOneMenuWithOneAccessKey) {
+  struct Case {
+    const char* name;
+    std::string texts, translated;
+    std::string expected;  // after the file's name, empty: no finding
+  };
+  const std::string unfinished = "<translation type=\"unfinished\"></translation>";
+  const std::string english = MenuItem("&amp;Open", unfinished) + MenuItem("&amp;Save", unfinished);
+  const Case cases[] = {
+      {"apart", english,
+       MenuItem("&amp;Open", "<translation>Apri &amp;script</translation>") +
+           MenuItem("&amp;Save", "<translation>Sal&amp;va</translation>"),
+       ""},
+      {"clash in a language", english,
+       MenuItem("&amp;Open", "<translation>Apri &amp;script</translation>") +
+           MenuItem("&amp;Save", "<translation>&amp;Salva</translation>"),
+       "velbatch-window_de.ts: W: &Save (Job menu): the access key S is also that of '&Open' in the same menu"},
+      {"in the window's own language", MenuItem("&amp;Open", unfinished) + MenuItem("&amp;Order", unfinished),
+       MenuItem("&amp;Open", "<translation>&amp;Apri</translation>") +
+           MenuItem("&amp;Order", "<translation>&amp;Ordina</translation>"),
+       "texts.ts: W: &Order (Job menu): the access key O is also that of '&Open' in the same menu"},
+      {"ideographs", english,
+       MenuItem("&amp;Open", "<translation>開く(&amp;O)</translation>") +
+           MenuItem("&amp;Save", "<translation>保存(&amp;O)</translation>"),
+       "velbatch-window_de.ts: W: &Save (Job menu): the access key O is also that of '&Open'"},
+      {"key lost", english,
+       MenuItem("&amp;Open", "<translation>Apri</translation>") +
+           MenuItem("&amp;Save", "<translation>&amp;Salva</translation>"),
+       "velbatch-window_de.ts: W: &Open (Job menu): the translation has no access key"},
+      {"other menus", english + Message("&amp;Open", unfinished),
+       MenuItem("&amp;Open", "<translation>&amp;Apri</translation>") +
+           MenuItem("&amp;Save", "<translation>&amp;Salva</translation>") +
+           Message("&amp;Open", "<translation>&amp;Apri</translation>"),
+       ""},
+  };
+  for (const Case& c : cases) {
+    test::TempDirectory root;
+    fs::create_directories(root.Path() / "resources" / "en");
+    fs::create_directories(root.Path() / "resources" / "de");
+    WriteFile(root.Path() / "texts.ts", Source(c.texts));
+    WriteFile(root.Path() / "translations" / "velbatch-window_de.ts", Source(c.translated));
+    std::string found;
+    for (const Finding& finding :
+         CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
+      found += finding.Describe() + "\n";
+    if (c.expected.empty()) {
+      EXPECT_EQ(found, "") << c.name;
+      continue;
+    }
+    EXPECT_NE(found.find(c.expected), std::string::npos) << c.name << ": " << found;
+  }
+}
+
 TEST(WindowTextCheck, NamesALanguageWithoutItsSource) {
   test::TempDirectory root;
   fs::create_directories(root.Path() / "resources" / "en");

@@ -2,307 +2,15 @@
 // gives the journal and parameters file of the same job scripted, a message box blocks
 // the panel, the file dialog shows what the panel set, a disabled button takes no click.
 // SPDX-License-Identifier: Apache-2.0
-#include <QApplication>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
-#include <QtTest>
-#include <unistd.h>
+#include "WindowSuites.h"
+#include "WindowSupport.h"
 
-#include <fstream>
-#include <optional>
+namespace velbatch::test {
 
-#include "BatchWindow.h"
-#include "PanelWidgets.h"
-#include "render/StateJson.h"
-#include "velsim/records/ResourceFile.h"
-
-// Runs a step that fails with QVERIFY or QCOMPARE, and ends the test function when it
-// failed, as ASSERT_NO_FATAL_FAILURE does for GoogleTest: a helper's failure stops the
-// test at once, with nothing after it reported.
-#define STEP(step)                          \
-  do {                                      \
-    step;                                   \
-    if (QTest::currentTestFailed()) return; \
-  } while (false)
-
-namespace velbatch {
-namespace {
-
-namespace fs = std::filesystem;
-using nlohmann::ordered_json;
-using quondix::test::kAddButton;
-using quondix::test::kBrowseButton;
-using quondix::test::kFileList;
-using quondix::test::kFormatCombo;
-using quondix::test::kNoTargetMessage;
-using quondix::test::kOptionsButton;
-using quondix::test::kOptionsDialog;
-using quondix::test::kRemoveButton;
-using quondix::test::kTargetEditor;
-
-// The host as velbatch-window starts it, its trace in the job folder.
-struct Host {
-  Trace trace;
-  BatchWindow* window = nullptr;  // in front of each message window, once there is one
-  std::unique_ptr<HostSession> session;
-
-  explicit Host(const fs::path& folder) {
-    Options options;
-    options.pluginDirectory = QUONDIX_PLUGIN_DIR;
-    options.resourceDirectory = QUONDIX_RESOURCE_DIR;
-    options.language = "en";
-    options.trace = (folder / "trace.jsonl").string();
-    auto started = StartHost(options, trace, AnswerIn(window));
-    if (started) session = std::move(*started);
-  }
-};
-
-// The host with its batch window shown, the parameters file in the job folder.
-struct ShownWindow {
-  Host host;
-  std::optional<BatchWindow> window;
-
-  ShownWindow(const fs::path& folder, const char* parameters, RunFiles files = {},
-              BatchWindow::Person person = BatchWindow::Person::Present)
-      : host(folder) {
-    if (!host.session) return;
-    window.emplace(*host.session, (folder / parameters).string(), std::move(files), person);
-    host.window = &*window;
-    window->show();
-  }
-  ~ShownWindow() { host.window = nullptr; }
-  // Whether the window came up and is on the screen.
-  bool Exposed() { return window && QTest::qWaitForWindowExposed(&*window); }
-};
-
-ordered_json Journal() {
-  ordered_json calls = ordered_json::array();
-  for (const velsim::JournalEntry& entry : velsim::TheJournal().Entries()) calls.push_back(TraceEntry(entry));
-  return calls;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The object of that kind and name under the root, or null.
-template <class Object>
-Object* Named(const QObject& root, const char* name) {
-  return root.findChild<Object*>(name);
-}
-
-// The shown one of the objects of that kind and name under the root (the view made
-// afresh leaves the old ones until their deletion), or null.
-template <class Object>
-Object* ShownNamed(const QObject& root, const char* name) {
-  for (Object* object : root.findChildren<Object*>(name))
-    if (object->isVisible()) return object;
-  return nullptr;
-}
-
-// What a failed look-up says: QVERIFY2(widget, Missing(name)).
-QByteArray Missing(const char* name) { return QByteArray("no object of the kind looked for is named ") + name; }
-
-// Clicks the push button of that name in the window.
-void Click(const QWidget& window, const char* button) {
-  auto* widget = Named<QPushButton>(window, button);
-  QVERIFY2(widget, Missing(button));
-  QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// Triggers the window's command of that name.
-void Trigger(const QWidget& window, const char* command) {
-  auto* action = Named<QAction>(window, command);
-  QVERIFY2(action, Missing(command));
-  action->trigger();
-}
-
-// The file dialog of the box the panel opened, if one is shown.
-QFileDialog* ShownFileDialog(const QWidget& window) {
-  for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-    if (dialog->isVisible()) return dialog;
-  return nullptr;
-}
-
-// Types the names into the dialog's file name line and clicks its accept button (Open,
-// Choose or Save).
-void ChooseInDialog(QFileDialog& dialog, const QString& names) {
-  auto* line = Named<QLineEdit>(dialog, "fileNameEdit");
-  auto* buttons = Named<QDialogButtonBox>(dialog, "buttonBox");
-  if (!line || !buttons) dialog.reject();  // left open, a modal dialog would hold the test
-  QVERIFY2(line, Missing("fileNameEdit"));
-  QVERIFY2(buttons, Missing("buttonBox"));
-  line->setText(names);
-  for (QAbstractButton* button : buttons->buttons())
-    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Triggers the window's command, then picks the path in the file dialog it opens.
-void CommandWithFile(BatchWindow& window, const char* command, const QString& path) {
-  QTimer::singleShot(0, [&window, path] {
-    QFileDialog* dialog = ShownFileDialog(window);
-    if (!dialog) {
-      // Whatever the command opened instead must go, or the test would wait for it.
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      QFAIL("the command opened no file dialog");
-    }
-    ChooseInDialog(*dialog, path);
-  });
-  STEP(Trigger(window, command));
-}
-
-// How long a step may take before the test calls it hung: only a hang reaches it.
-constexpr int kHang = 60000;
-
-// Selects the named files in the dialog's list, as clicks do, once its folder has been
-// read, and clicks its accept button: a name that the file name line cannot hold (a
-// double quote, a line break) is chosen as a person chooses it.
-void PickInDialog(QFileDialog& dialog, const QStringList& names) {
-  auto* view = Named<QListView>(dialog, "listView");
-  auto* files = dialog.findChild<QFileSystemModel*>();
-  auto* buttons = Named<QDialogButtonBox>(dialog, "buttonBox");
-  const auto close = qScopeGuard([&] {
-    if (dialog.isVisible()) dialog.reject();
-  });
-  QVERIFY2(view && files && buttons, Missing("listView"));
-  const QString folder = dialog.directory().absolutePath() + '/';
-  for (const QString& name : names) {
-    QTRY_VERIFY_WITH_TIMEOUT(files->index(folder + name).isValid(), kHang);
-    view->selectionModel()->select(files->index(folder + name),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
-  for (QAbstractButton* button : buttons->buttons())
-    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// A program's run to its end: its exit status and what it printed.
-struct Ran {
-  int status;
-  QByteArray out, err;
-};
-
-// Runs one of the host's programs in the folder; `closedOutput`: its standard output a
-// pipe that nobody reads, closed at once.
-Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
-                   bool closedOutput = false) {
-  QProcess process;
-  process.setWorkingDirectory(QString::fromStdString(folder.string()));
-  int pipe[2] = {-1, -1};
-  if (closedOutput) {
-    if (::pipe(pipe) != 0) return {-1, {}, "no pipe"};
-    ::close(pipe[0]);
-    process.setChildProcessModifier([&pipe] { ::dup2(pipe[1], STDOUT_FILENO); });
-  }
-  process.start(program, arguments);
-  if (closedOutput) ::close(pipe[1]);
-  if (!process.waitForStarted(kHang)) return {-1, {}, "did not start"};
-  if (!process.waitForFinished(kHang)) {
-    process.kill();
-    process.waitForFinished(kHang);
-    return {-1, {}, "did not finish"};
-  }
-  const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.exitCode() - 1000;
-  return {status, process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-// Answers each message box shown until it ends with `answer`, keeping their texts.
-class MessageBoxes : public QObject {
-public:
-  explicit MessageBoxes(QMessageBox::StandardButton answer) {
-    connect(&_watch, &QTimer::timeout, this, [this, answer] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      texts << box->text();
-      (box->button(answer) ? box->button(answer) : box->buttons().front())->click();
-    });
-    _watch.start(10);
-  }
-  QStringList texts;
-
-private:
-  QTimer _watch;
-};
-
-// Every word as the job script writes it, a line each.
-std::string ScriptOf(const std::vector<std::vector<std::string>>& commands) {
-  std::string script;
-  for (const auto& words : commands) script += *ScriptLine(words) + "\n";
-  return script;
-}
-
-}  // namespace
-
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
   Q_OBJECT
 
-private:
-  QTemporaryDir _folder;
-  fs::path Folder() const { return fs::path(_folder.path().toStdString()); }
-  QString Path(const char* relative) const { return QString::fromStdString((Folder() / relative).string()); }
-
-  // Picks the line of the window's format combo in its popup list, as a click does.
-  static void PickFormat(const QWidget& window, const QString& line) {
-    auto* combo = Named<QComboBox>(window, kFormatCombo);
-    QVERIFY2(combo, Missing(kFormatCombo));
-    combo->showPopup();
-    QAbstractItemView* popup = combo->view();
-    const QModelIndex index = popup->model()->index(combo->findText(line), 0);
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
-  }
-  static void ClickRow(QTreeWidget& list, int row) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.topLevelItem(row)).center());
-  }
-
-  void ChooseTargetDirectory(BatchWindow& window) {
-    STEP(Click(window, kBrowseButton));
-    QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY2(dialog, "Browse opened no file dialog");
-    QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
-    ChooseInDialog(*dialog, Path("out"));
-  }
-
-  void AddParts(BatchWindow& window, const QString& names) {
-    STEP(Click(window, kAddButton));
-    QFileDialog* dialog = ShownFileDialog(window);
-    QVERIFY2(dialog, "Add opened no file dialog");
-    dialog->setDirectory(Path("parts"));
-    ChooseInDialog(*dialog, names);
-  }
-
 private slots:
-  void init() {
-    QVERIFY(_folder.isValid());
-    fs::create_directories(Folder() / "out");
-    fs::create_directories(Folder() / "parts");
-    for (const char* part : {"bracket", "housing", "shaft"})
-      std::ofstream(Folder() / "parts" / (std::string(part) + ".VELPart"));
-  }
-
-  void cleanup() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window of the test is still alive");
-    QCOMPARE(velsim::LiveDialogs(), std::size_t{0});
-  }
-
   void clickedJobGivesTheScriptedJobsJournalAndParameters() {
     ordered_json scriptedJournal;
     {
@@ -325,12 +33,12 @@ private slots:
     STEP(ChooseTargetDirectory(window));
     STEP(PickFormat(window, "STEP"));
     STEP(AddParts(window, "\"bracket.VELPart\" \"housing.VELPart\" \"shaft.VELPart\""));
-    auto* list = Named<QTreeWidget>(window, kFileList);
+    auto* list = Named<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(Rows(*list), 3);
     ClickRow(*list, 1);
     STEP(Click(window, kRemoveButton));
-    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(Rows(*list), 2);
     STEP(Trigger(window, "runBatch"));
 
     QCOMPARE(Journal().dump(1), scriptedJournal.dump(1));
@@ -366,9 +74,9 @@ private slots:
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
     STEP(CommandWithFile(window, "openJob", Path("saved.job")));
-    auto* list = Named<QTreeWidget>(window, kFileList);
+    auto* list = Named<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
-    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(Rows(*list), 2);
     auto* target = Named<QLineEdit>(window, kTargetEditor);
     QVERIFY2(target, Missing(kTargetEditor));
     QCOMPARE(target->text(), QString::fromStdString(out));
@@ -495,9 +203,9 @@ private slots:
       QVERIFY2(dialog, "Add opened no file dialog");
       dialog->setDirectory(Path("parts"));
       STEP(PickInDialog(*dialog, {quote, lineBreak}));
-      auto* list = Named<QTreeWidget>(window, kFileList);
+      auto* list = Named<QTreeView>(window, kFileList);
       QVERIFY2(list, Missing(kFileList));
-      QCOMPARE(list->topLevelItemCount(), 2);
+      QCOMPARE(Rows(*list), 2);
       STEP(Trigger(window, "runBatch"));
       // Save the job proposes its name, and adds .job to one typed without it.
       QTimer::singleShot(0, [&window, this] {
@@ -635,14 +343,14 @@ private slots:
     BatchWindow& window = *shown.window;
     STEP(ChooseTargetDirectory(window));
     STEP(AddParts(window, "\"bracket.VELPart\""));
-    auto* list = Named<QTreeWidget>(window, kFileList);
+    auto* list = Named<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
-    for (int column = 0; column < list->columnCount(); ++column)
+    for (int column = 0; column < list->model()->columnCount(); ++column)
       QVERIFY2(list->columnWidth(column) >= static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
                qPrintable(QString::number(column)));
     list->header()->resizeSection(1, 33);  // as the person drags the column's edge
     STEP(Click(window, kOptionsButton));   // the view is made afresh
-    list = ShownNamed<QTreeWidget>(window, kFileList);
+    list = ShownNamed<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
     QCOMPARE(list->columnWidth(1), 33);
   }
@@ -690,14 +398,14 @@ private slots:
     }
     QCOMPARE(order, (QStringList{kTargetEditor, kBrowseButton, kFormatCombo, kFileList, kAddButton, kOptionsButton}));
     // Delete with no row selected does nothing; with one, it presses Remove once.
-    auto* list = Named<QTreeWidget>(window, kFileList);
+    auto* list = Named<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
     const std::size_t calls = velsim::TheJournal().Entries().size();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(velsim::TheJournal().Entries().size(), calls);
     ClickRow(*list, 0);
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(Rows(*list), 1);
     auto* output = Named<QPlainTextEdit>(window, "output");
     QVERIFY2(output, Missing("output"));
     QCOMPARE(output->toPlainText().count("> press _BtnRemoveFile"), 1);
@@ -720,7 +428,7 @@ private slots:
     BatchWindow& window = *shown.window;
     STEP(ChooseTargetDirectory(window));
     STEP(PickFormat(window, "STEP"));  // the file box's filter: parts
-    auto* list = Named<QTreeWidget>(window, kFileList);
+    auto* list = Named<QTreeView>(window, kFileList);
     QVERIFY2(list, Missing(kFileList));
     const auto drop = [&](const QList<QUrl>& urls) {
       QMimeData data;
@@ -733,7 +441,7 @@ private slots:
       QApplication::sendEvent(list->viewport(), &dropped);
     };
     STEP(drop({QUrl::fromLocalFile(Path("parts/shaft.VELPart"))}));
-    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(Rows(*list), 1);
     auto* output = Named<QPlainTextEdit>(window, "output");
     QVERIFY2(output, Missing("output"));
     const std::string shaft = (Folder() / "parts" / "shaft.VELPart").string();
@@ -744,9 +452,8 @@ private slots:
     STEP(drop({QUrl::fromLocalFile(Path("dropped"))}));
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.front().contains(": 3,"), qPrintable(boxes.texts.front()));
-    QStringList names;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
-    QCOMPARE(names, (QStringList{"shaft.VELPart", "a.VELPart", "b.VELPart", "c.VELPart"}));
+    // The dialog's order: the folder's folders first, each with what it holds.
+    QCOMPARE(Column(*list, 0), (QStringList{"shaft.VELPart", "c.VELPart", "a.VELPart", "b.VELPart"}));
   }
 
   void everyShippedTextHasGlyphsInTheWindowsFont() {
@@ -776,7 +483,8 @@ private slots:
   }
 };
 
-}  // namespace velbatch
+QObject* MakeWindowTest() { return new WindowTest; }
 
-QTEST_MAIN(velbatch::WindowTest)
+}  // namespace velbatch::test
+
 #include "WindowTest.moc"

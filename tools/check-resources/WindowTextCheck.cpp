@@ -20,9 +20,13 @@ namespace {
 struct Translation {
   std::string text;
   bool finished;
+  std::string source;  // the English text
+  // The items of one menu: the texts of one context that share a disambiguation
+  // comment ("Job menu"), by the context and the comment.
+  std::string menu;
 };
 
-// By context and English text, as "CONTEXT: TEXT".
+// By context, English text and comment, as "CONTEXT: TEXT", or "CONTEXT: TEXT (COMMENT)".
 using Messages = std::map<std::string, Translation>;
 
 // The messages of a Qt Linguist source; or nullopt with the finding that says why it
@@ -36,16 +40,19 @@ std::optional<Messages> Read(const fs::path& path, std::vector<Finding>& finding
   }
   Messages messages;
   QXmlStreamReader xml(&file);
-  QString context, source;
+  QString context, source, comment;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const auto element = xml.name();
     if (element == u"name") context = xml.readElementText();
+    else if (element == u"message") comment.clear();
     else if (element == u"source") source = xml.readElementText();
+    else if (element == u"comment") comment = xml.readElementText();
     else if (element == u"translation") {
       const QString type = xml.attributes().value("type").toString();
-      const std::string key = (context + ": " + source).toStdString();
-      messages[key] = {xml.readElementText().toStdString(), type.isEmpty()};
+      const QString key = context + ": " + source + (comment.isEmpty() ? QString() : " (" + comment + ")");
+      messages[key.toStdString()] = {xml.readElementText().toStdString(), type.isEmpty(), source.toStdString(),
+                                     comment.isEmpty() ? std::string() : (context + ": " + comment).toStdString()};
     }
   }
   if (xml.hasError()) {
@@ -71,12 +78,36 @@ std::string Listed(const std::set<std::string>& markers) {
   return listed.empty() ? "none" : listed;
 }
 
+// The letter that a text's '&' makes its access key ("&Open", "開く(&O)"), in upper case;
+// none for a text without one ("&&" is an ampersand).
+std::optional<QChar> AccessKey(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  for (qsizetype at = shown.indexOf('&'); at >= 0 && at + 1 < shown.size(); at = shown.indexOf('&', at + 2))
+    if (shown[at + 1] != '&') return shown[at + 1].toUpper();
+  return std::nullopt;
+}
+
+// Two items of one menu with the same access key: the key reaches only one of them.
+void CompareAccessKeys(const std::string& file, const Messages& messages, bool english,
+                       std::vector<Finding>& findings) {
+  std::map<std::pair<std::string, QChar>, std::string> taken;  // by menu and key: the first item's English text
+  for (const auto& [key, message] : messages) {
+    const std::optional<QChar> letter = AccessKey(english ? message.source : message.text);
+    if (message.menu.empty() || !letter) continue;
+    const auto [first, added] = taken.emplace(std::pair(message.menu, *letter), message.source);
+    if (!added)
+      findings.push_back({file, key,
+                          "the access key " + QString(*letter).toStdString() + " is also that of '" + first->second +
+                              "' in the same menu (" + message.menu +
+                              "), so it reaches only one of them; give each item of the menu a letter of its own"});
+  }
+}
+
 void Compare(const std::string& file, const Messages& translated, const Messages& texts,
              std::vector<Finding>& findings) {
   for (const auto& [key, english] : texts) {
     const auto found = translated.find(key);
-    // The English text is the key's own: "CONTEXT: TEXT".
-    const std::string text = key.substr(key.find(": ") + 2);
+    const std::string& text = english.source;
     if (found == translated.end())
       findings.push_back({file, key, "the text is missing; run the update_translations target and translate it"});
     else if (found->second.text.empty())
@@ -87,7 +118,12 @@ void Compare(const std::string& file, const Messages& translated, const Messages
       findings.push_back({file, key,
                           "the translation holds the place markers " + Listed(Markers(found->second.text)) +
                               " where the English text holds " + Listed(Markers(text)) + "; keep each one"});
+    else if (AccessKey(text) && !AccessKey(found->second.text))
+      findings.push_back({file, key,
+                          "the translation has no access key where the English text has one; put '&' before the "
+                          "letter that opens it"});
   }
+  CompareAccessKeys(file, translated, false, findings);
   for (const auto& [key, translation] : translated)
     if (!texts.contains(key))
       findings.push_back({file, key, "the window no longer has this text; run the update_translations target"});
@@ -100,6 +136,7 @@ std::vector<Finding> CheckWindowTexts(const fs::path& resourceDirectory, const f
   std::vector<Finding> findings;
   const std::optional<Messages> english = Read(texts, findings);
   if (!english) return findings;
+  CompareAccessKeys(velsim::Utf8OfPath(texts), *english, true, findings);
   for (const fs::directory_entry& entry : fs::directory_iterator(resourceDirectory)) {
     const std::string language = velsim::Utf8OfPath(entry.path().filename());
     if (!entry.is_directory() || language == "en") continue;

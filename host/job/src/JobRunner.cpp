@@ -130,6 +130,15 @@ JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err,
                      RunFiles files)
     : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _files(std::move(files)) {}
 
+JobRunner::JobRunner(VELBatchFrame& panel, const JobRunner& before)
+    : _panel(panel),
+      _out(before._out),
+      _err(before._err),
+      _parametersFile(before._parametersFile),
+      _files(before._files),
+      _lastExportFailed(before._lastExportFailed),
+      _writeFailed(before._writeFailed) {}
+
 Status JobRunner::Clash(const RunFile& file) const {
   if (Status apart = velbatch::Clash(file, _files); !apart) return apart;
   return velbatch::Clash(file, SessionResourceFiles());

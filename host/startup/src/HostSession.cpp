@@ -24,6 +24,13 @@ Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::S
   return host;
 }
 
+Status HostSession::RenewPanel() {
+  std::unique_ptr<VELBatchFrame> panel(_plugin.Factory()(_window.get(), VELString("DataExchange")));
+  if (!panel) return Failure{"the plug-in's GetBatchFrame made no panel", kBadPlugin};
+  _panel = std::move(panel);
+  return {};
+}
+
 HostSession::~HostSession() {
   // The panel leaves the window's children as it goes, through its virtual destructor.
   _panel.reset();

@@ -3,28 +3,27 @@
 #include "BatchWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
-#include "BoxDialog.h"
-#include "DroppedFiles.h"
+#include "CommandText.h"
 #include "MessageBox.h"
+#include "ParametersPane.h"
+#include "WindowFit.h"
 #include "base/Shown.h"
-#include "files/OutputFile.h"
 #include "job/PanelNames.h"
 #include "startup/MessageLine.h"
-#include "velsim/records/Utf8Paths.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
 #include "velsim/sim/Widgets.h"
@@ -33,17 +32,14 @@ namespace velbatch {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 bool TakesInput(const std::string& widget) { return widget == panel::kFormatCombo || widget == panel::kFileList; }
 
-// The command as the job script writes it; one that no script can hold, escaped as a
-// message shows it.
-std::string CommandLine(const std::vector<std::string>& words) {
-  if (auto line = ScriptLine(words)) return *line;
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + Escaped(word);
-  return joined;
+// Whether a job script holds each word as it is, without writing the line (as long as
+// the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
+// byte it can write (QuoteWord), and Save the job writes the whole line.
+bool HeldWhole(const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [](const std::string& word) { return IsUtf8(word) && word.find('\0') == std::string::npos; });
 }
 
 bool Enabled(VELBatchFrame& panel, std::string_view name) {
@@ -56,21 +52,23 @@ bool Enabled(VELBatchFrame& panel, std::string_view name) {
 BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles files, Person person)
     : _host(host),
       _person(person),
-      _runner(host.Panel(), _out, _err, parametersFile, std::move(files)),
+      _settings(person == Person::Present),
+      _runner(std::make_unique<JobRunner>(host.Panel(), _out, _err, parametersFile, std::move(files))),
       _parametersFile(std::move(parametersFile)),
-      _output(AddPane(tr("Output"), "output")),
-      _parameters(AddPane(tr("Parameters file"), "parameters")),
       _panelHost(new QWidget),
       _view(*_panelHost, Inputs(), TakesInput) {
   setObjectName("BatchWindow");
-  setWindowTitle(tr("Batch window - velbatch"));
-  setCentralWidget(_panelHost);
-  tabifyDockWidget(_output.dock, _parameters.dock);
-  _output.dock->raise();
+  setCentralWidget(new PanelScroll(_panelHost));
+  AddPanes();
   AddCommands();
+  statusBar()->setAccessibleName(tr("Status line"));
+  _jobFolder = _settings.JobFolder();
   Tell(tr("Ready: work in the panel, then run the batch."));
   _view.Sync(_host.Panel());
+  ShowJobState();
 }
+
+BatchWindow::~BatchWindow() = default;
 
 PanelInput BatchWindow::Inputs() {
   return {[this](const std::string& button) {
@@ -81,30 +79,53 @@ PanelInput BatchWindow::Inputs() {
           },
           [this](const std::string&, const std::vector<int>& rows) {
             std::vector<std::string> words{"select"};
+            words.reserve(rows.size() + 1);
             for (int row : rows) words.push_back(std::to_string(row));
             Input(words);
           },
           [this](const std::string&) {
             if (Enabled(_host.Panel(), panel::kRemoveButton)) Input({"press", std::string(panel::kRemoveButton)});
           },
-          [this](const std::string&, const QStringList& paths) { Drop(paths); }};
+          [this](const std::string&, const std::vector<std::string>& paths) { Drop(paths); }};
 }
 
-BatchWindow::Pane BatchWindow::AddPane(const QString& title, const QString& name) {
-  auto* text = new QPlainTextEdit;
-  text->setReadOnly(true);
-  text->setObjectName(name);
-  auto* dock = new QDockWidget(title, this);
-  dock->setObjectName(name + "Pane");
-  dock->setWidget(text);
-  addDockWidget(Qt::BottomDockWidgetArea, dock);
-  return {dock, text};
+void BatchWindow::AddPanes() {
+  _output = new QPlainTextEdit;
+  _output->setReadOnly(true);
+  _output->setObjectName("output");
+  _output->setAccessibleName(tr("Output"));
+  // What show prints is a table: it lines up in a fixed-pitch font, a line each row.
+  _output->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  _output->setLineWrapMode(QPlainTextEdit::NoWrap);
+  _parameters = new ParametersPane;
+  const auto dock = [this](const QString& title, const QString& name, QWidget* content) {
+    auto* pane = new QDockWidget(title, this);
+    pane->setObjectName(name + "Pane");
+    pane->setWidget(content);
+    addDockWidget(Qt::BottomDockWidgetArea, pane);
+    return pane;
+  };
+  _outputPane = dock(tr("Output"), "output", _output);
+  _parametersDock = dock(tr("Parameters file"), "parameters", _parameters);
+  tabifyDockWidget(_outputPane, _parametersDock);
+  _outputPane->raise();
 }
 
 void BatchWindow::AddCommands() {
-  QMenu* job = menuBar()->addMenu(tr("&Job"));
+  QMenu* job = AddJobMenu();
+  AddEditMenu();
   QToolBar* tools = addToolBar(tr("Job"));
   tools->setObjectName("jobTools");
+  for (const char* name : {"runBatch", "openJob", "saveJob"}) tools->addAction(job->findChild<QAction*>(name));
+  tools->addSeparator();
+  tools->addAction(_undo);
+  tools->addAction(_redo);
+  FillRecentJobs();
+}
+
+QMenu* BatchWindow::AddJobMenu() {
+  QMenu* job = menuBar()->addMenu(tr("&Job", "menu bar"));
+  job->setObjectName("jobMenu");
   const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key,
                        std::function<void()> run) {
     QAction* action = job->addAction(text);
@@ -113,17 +134,33 @@ void BatchWindow::AddCommands() {
     connect(action, &QAction::triggered, this, std::move(run));
     return action;
   };
-  tools->addAction(add("runBatch", tr("&Run the batch"), QKeySequence::Refresh, [this] { Input({"export"}); }));
-  tools->addAction(add("openJob", tr("&Open a job script..."), QKeySequence::Open, [this] { OpenJob(); }));
-  tools->addAction(add("saveJob", tr("&Save the job..."), QKeySequence::Save, [this] { SaveJob(); }));
+  add("newJob", tr("&New job", "Job menu"), QKeySequence::New, [this] { NewJob(); });
+  add("openJob", tr("&Open a job script...", "Job menu"), QKeySequence::Open, [this] { OpenJob(); });
+  _recent = job->addMenu(tr("Recen&t jobs", "Job menu"));
+  _recent->setObjectName("recentJobs");
+  add("saveJob", tr("&Save the job...", "Job menu"), QKeySequence::Save, [this] { SaveJob(); });
   job->addSeparator();
-  add("quit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+  add("runBatch", tr("&Run the batch", "Job menu"), QKeySequence::Refresh, [this] { Input({"export"}); });
+  job->addSeparator();
+  add("quit", tr("&Quit", "Job menu"), QKeySequence::Quit, [this] { close(); });
+  return job;
+}
+
+void BatchWindow::AddEditMenu() {
+  QMenu* edit = menuBar()->addMenu(tr("&Edit", "menu bar"));
+  edit->setObjectName("editMenu");
+  _undo = edit->addAction(tr("&Undo", "Edit menu"), this, [this] { Undo(); });
+  _undo->setObjectName("undo");
+  _undo->setShortcut(QKeySequence::Undo);
+  _redo = edit->addAction(tr("&Redo", "Edit menu"), this, [this] { Redo(); });
+  _redo->setObjectName("redo");
+  _redo->setShortcut(QKeySequence::Redo);
 }
 
 void BatchWindow::setVisible(bool visible) {
-  // It opens as large as its contents ask, within the screen however long the paths it
-  // shows. Widgets made since the window was polished are polished first: until then
-  // their sizes are not those they will show at.
+  // It opens where it was last, else as large as its contents ask, within the screen
+  // however long the paths it shows. Widgets made since the window was polished are
+  // polished first: until then their sizes are not those they will show at.
   if (visible && !_sized && screen()) {
     _sized = true;
     const QList<QWidget*> children = findChildren<QWidget*>();
@@ -134,23 +171,57 @@ void BatchWindow::setVisible(bool visible) {
       if ((*child)->layout()) (*child)->layout()->activate();
     layout()->invalidate();
     layout()->activate();
-    resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(screen()->availableGeometry().size()));
+    const QByteArray geometry = _settings.Geometry();
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) resize(FirstSize(*this, GuessedFrame(*this)));
+    _panesPlaced = restoreState(_settings.Panes());
   }
   QMainWindow::setVisible(visible);
 }
 
 void BatchWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The panel's windows come up in front of it.
-  _view.Sync(_host.Panel());
+  // The panel's windows and a box's dialog that a script opened come up in front of it,
+  // and the person starts in the panel.
+  AfterInput();
+  if (!std::exchange(_focused, true))
+    if (QWidget* start = _view.FirstInTabOrder()) start->setFocus();
+  FitOnce();
+  // The panel first: where the window is lower than it asks, the panes give up height
+  // down to a few lines, before the panel scrolls.
+  if (!std::exchange(_panesPlaced, true))
+    if (const int short_ = centralWidget()->sizeHint().height() - centralWidget()->height(); short_ > 0)
+      resizeDocks({_outputPane}, {std::max(8 * fontMetrics().height(), _outputPane->height() - short_)}, Qt::Vertical);
+}
+
+void BatchWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitOnce();
+}
+
+void BatchWindow::FitOnce() {
+  // Once the window manager has given the window its frame, the whole fits the screen.
+  if (_fitted || !isVisible() || frameGeometry().size() == size()) return;
+  _fitted = true;
+  FitOnScreen(*this);
+}
+
+void BatchWindow::closeEvent(QCloseEvent* event) {
+  if (!MayLeaveJob(tr("Quit"))) return event->ignore();
+  _settings.SetLook(saveGeometry(), saveState());
+  QMainWindow::closeEvent(event);
 }
 
 Status BatchWindow::RunJob(Script& script) {
-  Status ran = RunScript(_runner, script, [this](const auto& words) { Ran(words); });
+  if (!script.directory.empty()) _jobFolder = QString::fromStdString(script.directory.string());
+  _kind = JobSteps::Kind::Own;
+  Status ran = RunScript(*_runner, script, [this](const auto& words) { Ran(words); });
+  _kind = JobSteps::Kind::Step;
   if (!ran) {
     const std::string printed = TakePrinted();
-    _output.text->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
+    _output->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
     Tell(Text(ran.Fault().message));
+  } else {
+    _job.MarkSaved();
   }
   AfterInput();
   return ran;
@@ -158,27 +229,30 @@ Status BatchWindow::RunJob(Script& script) {
 
 void BatchWindow::Answer(const velsim::ShownMessage& message) {
   WriteMessage(message, _out);
+  if (_replaying) return;
   if (_person == Person::Absent) return WriteMessage(message, std::cout);
-  ShowMessageBox(message);
+  // A message of a job script that runs before the window is shown comes over it.
+  if (!isVisible()) show();
+  ShowMessageBox(message, *this);
 }
 
 void BatchWindow::Input(const std::vector<std::string>& words) {
-  Perform(words);
+  (void)Perform(words);
   AfterInput();
 }
 
-bool BatchWindow::Perform(const std::vector<std::string>& words) {
-  const auto outcome = _runner.Run(words, std::filesystem::current_path());
+Status BatchWindow::Perform(const std::vector<std::string>& words) {
+  auto outcome = _runner->Run(words, std::filesystem::current_path());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
     const std::string printed = TakePrinted();
-    _output.text->appendPlainText(
-        Text("> " + CommandLine(words) + "\n" + (printed.empty() ? "" : printed + "\n") + "error: " + wrong));
+    _output->appendPlainText("> " + ShownCommand(words, kShownCommand) + "\n" +
+                             Text((printed.empty() ? "" : printed + "\n") + "error: " + wrong));
     Tell(Text(wrong));
-    return false;
+    return outcome.Fault();
   }
-  Ran(*outcome);
-  return true;
+  Ran(std::move(*outcome));
+  return {};
 }
 
 std::string BatchWindow::TakePrinted() {
@@ -189,125 +263,54 @@ std::string BatchWindow::TakePrinted() {
   return printed;
 }
 
-void BatchWindow::Ran(const std::vector<std::string>& words) {
+void BatchWindow::Ran(std::vector<std::string> words) {
   const std::string printed = TakePrinted();
-  _output.text->appendPlainText(Text("> " + CommandLine(words) + (printed.empty() ? "" : "\n" + printed)));
+  const QString command = ShownCommand(words, kShownCommand);
+  _output->appendPlainText("> " + command + (printed.empty() ? QString() : "\n" + Text(printed)));
   const std::size_t last = printed.rfind('\n');
-  QString status =
-      Text(printed.empty() ? CommandLine(words) : printed.substr(last == std::string::npos ? 0 : last + 1));
-  if (const Status kept = _record.Keep(words); !kept) {
-    _unsaved.push_back(Escaped(kept.Fault().message));
+  QString status = printed.empty() ? command : Text(printed.substr(last == std::string::npos ? 0 : last + 1));
+  if (const auto line = HeldWhole(words) ? Result<std::string>(std::string()) : ScriptLine(words); !line) {
     const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
-                                .arg(Text(_unsaved.back()));
-    _output.text->appendPlainText(unsaved);
+                                .arg(Text(Escaped(line.Fault().message)));
+    _output->appendPlainText(unsaved);
     status = unsaved;
   }
   Tell(status);
-  if (words.front() == "export") ShowParametersFile();
+  const bool exported = words.front() == "export";
+  _job.Ran(std::move(words), _kind);
+  if (exported) ShowParametersFile();
 }
 
 void BatchWindow::ShowParametersFile() {
-  if (_runner.ExitStatus() != 0) {
-    _parameters.text->setPlainText(tr("No parameters file was written: the status line and the output say why."));
-    return;
-  }
-  if (_parametersFile == "-") {
-    _parameters.text->setPlainText(tr("The parameters file went to standard output (--output -)."));
-    return;
-  }
-  std::ifstream file(velsim::PathFromUtf8(_parametersFile), std::ios::binary);
-  _parameters.text->setPlainText(Text(std::string(std::istreambuf_iterator<char>(file), {})));
+  if (_runner->ExitStatus() != 0)
+    return _parameters->ShowNote(tr("No parameters file was written: the status line and the output say why."));
+  if (_parametersFile == "-")
+    return _parameters->ShowNote(tr("The parameters file went to standard output (--output -)."));
+  _parameters->ShowFile(_parametersFile);
 }
 
-void BatchWindow::Tell(const QString& status) { statusBar()->showMessage(status); }
+void BatchWindow::Tell(const QString& status) {
+  statusBar()->showMessage(status);
+  // The line shows as much as fits; its tooltip all of it.
+  statusBar()->setToolTip(status);
+}
 
 void BatchWindow::AfterInput() {
   _view.Sync(_host.Panel());
+  // A step of the person's is over once no box is open: a press that opens the file box,
+  // the files chosen and OK are one step.
+  if (!velsim::User::OpenBox() && !velsim::ModalShown()) _job.EndStep();
+  ShowJobState();
   // While a message window is open the box that showed it is still open: it is being
-  // confirmed, and takes no dialog of its own again.
-  if (_boxDialog || velsim::ModalShown()) return;
+  // confirmed, and takes no dialog of its own again. A box that a script opened before
+  // the window was shown gets its dialog over the window, once it is.
+  if (_boxDialog || velsim::ModalShown() || !isVisible()) return;
   if (const velsim::BoxRecord* open = velsim::User::OpenBox()) OpenBoxDialog(*open);
 }
 
-void BatchWindow::OpenBoxDialog(const velsim::BoxRecord& box) {
-  QFileDialog* dialog = MakeBoxDialog(box, this);
-  _boxDialog = dialog;
-  connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
-    _boxDialog = nullptr;
-    std::vector<std::string> words{"choose"};
-    for (const QString& path : dialog->selectedFiles()) words.push_back(path.toStdString());
-    if (Perform(words)) Perform({"ok"});
-    AfterInput();
-  });
-  connect(dialog, &QFileDialog::rejected, this, [this] {
-    _boxDialog = nullptr;
-    Input({"cancel"});
-  });
-  dialog->open();
-}
-
-void BatchWindow::Drop(const QStringList& paths) {
-  if (_boxDialog || !Perform({"press", std::string(panel::kAddButton)})) return AfterInput();
-  const velsim::BoxRecord* box = velsim::User::OpenBox();
-  // A message window instead of the box (no target directory yet) was the whole answer.
-  if (!box || box->IsDirectoryBox()) return AfterInput();
-  const DroppedFiles dropped = FilesOfDrop(paths, box->filters);
-  bool agreed = !dropped.files.empty();
-  if (!agreed)
-    QMessageBox::information(this, tr("Add files"),
-                             tr("The dropped folders hold no file that the file box's filter admits."));
-  else if (dropped.folders)
-    agreed = QMessageBox::question(this, tr("Add files"),
-                                   tr("Files to add: %1, with those in the dropped folders that the file box's filter "
-                                      "admits. Add them to the list?")
-                                       .arg(dropped.files.size()),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
-  std::vector<std::string> words{"choose"};
-  words.insert(words.end(), dropped.files.begin(), dropped.files.end());
-  if (!agreed || !Perform(words) || !Perform({"ok"})) Perform({"cancel"});
-  AfterInput();
-}
-
-void BatchWindow::Warn(const QString& title, const QString& text) { QMessageBox::warning(this, title, text); }
-
-void BatchWindow::OpenJob() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Open a job script"), _jobFolder, tr("Job scripts (*.job);;All files (*)"),
-                                   nullptr, QFileDialog::DontUseNativeDialog);
-  if (path.isEmpty()) return;
-  _jobFolder = QFileInfo(path).absolutePath();
-  RunFile script{path.toStdString(), "the job script " + path.toStdString(), false};
-  if (const Status apart = _runner.Clash(script); !apart)
-    return Warn(tr("Open a job script"), Text(apart.Fault().message));
-  auto read = ReadScript(script.path);
-  if (!read) return Warn(tr("Open a job script"), Text(read.Fault().message));
-  _runner.AddRunFile(std::move(script));
-  if (const Status ran = RunJob(*read); !ran) Warn(tr("Open a job script"), Text(ran.Fault().message));
-}
-
-void BatchWindow::SaveJob() {
-  if (!_unsaved.empty())
-    return Warn(tr("Save the job"),
-                tr("The job cannot be saved as it ran, so nothing was written: commands a job script cannot hold: "
-                   "%1 (the first, as %2).")
-                    .arg(_unsaved.size())
-                    .arg(Text(_unsaved.front())));
-  QFileDialog dialog(this, tr("Save the job"), _jobFolder, tr("Job scripts (*.job)"));
-  dialog.setObjectName("saveJobDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("job");
-  dialog.selectFile(kProposedJob);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().front();
-  _jobFolder = QFileInfo(path).absolutePath();
-  if (const Status apart = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}); !apart)
-    return Warn(tr("Save the job"), Text(apart.Fault().message));
-  if (const Status written = WriteWhole(path.toStdString(), _record.Script()); !written)
-    return Warn(tr("Save the job"), tr("The job could not be written to %1: %2. Choose a path in a directory that "
-                                       "exists and that you may write to.")
-                                        .arg(path, Text(written.Fault().message)));
-  Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
+void BatchWindow::Warn(const QString& title, const QString& text) {
+  Tell(text);
+  if (_person == Person::Present) QMessageBox::warning(this, title, text);
 }
 
 std::function<void(const velsim::ShownMessage&)> AnswerIn(BatchWindow* const& window) {

@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
 namespace velbatch {
 
@@ -17,50 +17,57 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-bool SameRows(const QTreeWidget& tree, const std::vector<std::vector<std::string>>& rows) {
-  if (tree.topLevelItemCount() != static_cast<int>(rows.size())) return false;
-  for (int row = 0; row < tree.topLevelItemCount(); ++row)
-    for (std::size_t column = 0; column < rows[static_cast<std::size_t>(row)].size(); ++column)
-      if (tree.topLevelItem(row)->text(static_cast<int>(column)) != Text(rows[static_cast<std::size_t>(row)][column]))
-        return false;
-  return true;
+QStringList Titles(const velsim::ListView& list) {
+  QStringList titles;
+  for (const velsim::ListColumn& column : list.columns) titles << Text(column.title);
+  return titles;
 }
 
-// The local files of a drag, or none when anything in it is not one.
-QStringList LocalFiles(const QMimeData* data) {
-  QStringList paths;
-  if (!data || !data->hasUrls()) return paths;
+// The paths of a drag's local files, each as its name is on disk: the bytes of the file
+// URL's path, which need not be UTF-8. None when anything in the drag is not a local
+// file (a web address, a file on another host): a drag is taken whole or not at all.
+std::optional<std::vector<std::string>> LocalPaths(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  std::vector<std::string> paths;
   for (const QUrl& url : data->urls()) {
-    if (!url.isLocalFile()) return {};
-    paths << url.toLocalFile();
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == "localhost")) return std::nullopt;
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    paths.emplace_back(path.constData(), static_cast<std::size_t>(path.size()));
   }
+  if (paths.empty()) return std::nullopt;
   return paths;
 }
 
 }  // namespace
 
 PanelList::PanelList(const velsim::ListView& list, Actions actions, ColumnWidths& widths)
-    : _actions(std::move(actions)), _widths(widths) {
+    : _model(Titles(list)), _actions(std::move(actions)), _widths(widths) {
+  setModel(&_model);
   setRootIsDecorated(false);
+  setItemsExpandable(false);
+  // Every row one line high: the view places 100,000 rows without measuring each.
+  setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   header()->setStretchLastSection(false);
-  setColumnCount(static_cast<int>(list.columns.size()));
-  QStringList titles;
+  // A column fits the texts of the rows around those in view, not of every row.
+  header()->setResizeContentsPrecision(kSizedRows);
   std::vector<std::string> names;
   for (const velsim::ListColumn& column : list.columns) {
-    titles << Text(column.title);
     names.push_back(column.title);
     _least.push_back(fontMetrics().horizontalAdvance(QString(std::max(column.width, 0), 'x')));
   }
-  setHeaderLabels(titles);
   if (_widths.titles != names) _widths = {names, {}};
 
   _height = (std::max(list.visibleLines, 1) + 2) * fontMetrics().height();
   setMinimumHeight(_height);
 
   connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-    if (!_sizing) _widths.widths[column] = size;
+    if (!_applying) _widths.widths[column] = size;
+  });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!_applying && _actions.selected) _actions.selected(SelectedRows());
   });
   if (_actions.dropped) setAcceptDrops(true);
 }
@@ -69,28 +76,48 @@ QSize PanelList::sizeHint() const {
   return {header()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(), _height};
 }
 
-void PanelList::Apply(const velsim::ListView& list) {
-  const QSignalBlocker quiet(this);
-  if (!SameRows(*this, list.rows)) {
-    clear();
-    for (const auto& row : list.rows) {
-      QStringList cells;
-      for (const std::string& cell : row) cells << Text(cell);
-      auto* item = new QTreeWidgetItem(cells);
-      for (int column = 0; column < cells.size(); ++column) item->setToolTip(column, cells[column]);
-      addTopLevelItem(item);
-    }
+void PanelList::Apply(const velsim::ListView& list, const VELDlgMultiList* source) {
+  _applying = true;
+  const bool counted = _model.Show(source);
+  // The rows in view are read again; telling Qt of every row would cost a pass over all
+  // of them.
+  const QModelIndex top = indexAt(QPoint(0, 0)), bottom = indexAt(viewport()->rect().bottomLeft());
+  _model.TextsChanged(top.isValid() ? top.row() : 0, bottom.isValid() ? bottom.row() : _model.rowCount() - 1);
+  if (list.selected != SelectedRows()) Select(list.selected);
+  if (counted || !_sized) SizeColumns();
+  _applying = false;
+}
+
+std::vector<int> PanelList::SelectedRows() const {
+  // Ranges may overlap (a Ctrl-click inside a selection): each row is marked once.
+  std::vector<bool> marked(static_cast<std::size_t>(_model.rowCount()));
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    for (int row = std::max(range.top(), 0); row <= range.bottom() && row < _model.rowCount(); ++row)
+      marked[static_cast<std::size_t>(row)] = true;
+  std::vector<int> rows;
+  for (std::size_t row = 0; row < marked.size(); ++row)
+    if (marked[row]) rows.push_back(static_cast<int>(row));
+  return rows;
+}
+
+void PanelList::Select(const std::vector<int>& rows) {
+  // One range for each run of rows. Cleared first: Qt compares the ranges of the old
+  // selection with those of the new one, pair by pair, unless one of them is empty.
+  QItemSelection selection;
+  const int last = _model.columnCount() - 1;
+  for (std::size_t first = 0; first < rows.size();) {
+    std::size_t end = first + 1;
+    while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+    selection.append(QItemSelectionRange(_model.index(rows[first], 0), _model.index(rows[end - 1], last)));
+    first = end;
   }
-  for (int row = 0; row < topLevelItemCount(); ++row) {
-    const bool selected = std::find(list.selected.begin(), list.selected.end(), row) != list.selected.end();
-    topLevelItem(row)->setSelected(selected);
-  }
-  SizeColumns();
+  selectionModel()->clearSelection();
+  if (!selection.isEmpty()) selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void PanelList::SizeColumns() {
-  _sizing = true;
-  for (int column = 0; column < columnCount(); ++column) {
+  _sized = true;
+  for (int column = 0; column < _model.columnCount(); ++column) {
     const auto kept = _widths.widths.find(column);
     if (kept != _widths.widths.end()) header()->resizeSection(column, kept->second);
     else
@@ -98,33 +125,43 @@ void PanelList::SizeColumns() {
           column, std::max(sizeHintForColumn(column),
                            std::max(header()->sectionSizeHint(column), _least[static_cast<std::size_t>(column)])));
   }
-  _sizing = false;
   updateGeometry();
 }
 
+void PanelList::selectAll() {
+  // One range: Qt's own goes through every row.
+  if (_model.rowCount() == 0) return;
+  selectionModel()->select(
+      QItemSelection(_model.index(0, 0), _model.index(_model.rowCount() - 1, _model.columnCount() - 1)),
+      QItemSelectionModel::ClearAndSelect);
+}
+
 void PanelList::keyPressEvent(QKeyEvent* event) {
+  // Delete alone: Shift+Delete cuts elsewhere, and the list has nothing to cut.
   if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && _actions.deleteKey) {
     _actions.deleteKey();
     return;
   }
-  QTreeWidget::keyPressEvent(event);
+  QTreeView::keyPressEvent(event);
 }
 
 void PanelList::dragEnterEvent(QDragEnterEvent* event) {
-  if (!_actions.dropped || LocalFiles(event->mimeData()).isEmpty()) return event->ignore();
+  // Read once as the drag comes in, not at every move over the list.
+  _dragTaken = _actions.dropped && LocalPaths(event->mimeData());
+  if (!_dragTaken) return event->ignore();
   event->acceptProposedAction();
 }
 
 void PanelList::dragMoveEvent(QDragMoveEvent* event) {
-  if (!_actions.dropped || LocalFiles(event->mimeData()).isEmpty()) return event->ignore();
+  if (!_dragTaken) return event->ignore();
   event->acceptProposedAction();
 }
 
 void PanelList::dropEvent(QDropEvent* event) {
-  const QStringList paths = LocalFiles(event->mimeData());
-  if (!_actions.dropped || paths.isEmpty()) return event->ignore();
+  const auto paths = LocalPaths(event->mimeData());
+  if (!_actions.dropped || !paths) return event->ignore();
   event->acceptProposedAction();
-  _actions.dropped(paths);
+  _actions.dropped(*paths);
 }
 
 }  // namespace velbatch

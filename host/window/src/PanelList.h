@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "RowModel.h"
 #include "velsim/sim/Widgets.h"
 
 namespace velbatch {
@@ -20,20 +21,33 @@ struct ColumnWidths {
   std::map<int, int> widths;
 };
 
-class PanelList : public QTreeWidget {
+class PanelList : public QTreeView {
 public:
   struct Actions {
-    std::function<void()> deleteKey;                  // the Delete key
-    std::function<void(const QStringList&)> dropped;  // local files and folders dropped on it
+    std::function<void(const std::vector<int>&)> selected;  // the rows the person selected, in order
+    std::function<void()> deleteKey;                        // the Delete key
+    // Local files and folders dropped on it, as their names are on disk (the bytes of
+    // the file URLs).
+    std::function<void(const std::vector<std::string>&)> dropped;
   };
 
   // A list with the columns of `list`; the person's widths are kept in `widths`. It takes
   // drops only when `actions.dropped` is set.
   PanelList(const velsim::ListView& list, Actions actions, ColumnWidths& widths);
 
-  // Shows the rows and the selection; columns not set by the person are sized to their
-  // contents (no narrower than the toolkit set them) after every change.
-  void Apply(const velsim::ListView& list);
+  // Shows the rows of `source` (read from it as they are shown) and the selection of
+  // `list`, its description; columns not set by the person are sized to their contents
+  // (no narrower than the toolkit set them) whenever the number of rows changes. Time in
+  // proportion to the rows, whatever the selection.
+  void Apply(const velsim::ListView& list, const VELDlgMultiList* source);
+  // Lets go of the toolkit's list before it is destroyed (see RowModel::Detach).
+  void Detach() { _model.Detach(); }
+
+  // Every row, in one range of the selection, as the person's Ctrl+A.
+  void selectAll() override;
+
+  // How many rows around those in view a column's width fits.
+  static constexpr int kSizedRows = 200;
 
   // As wide as its columns, as high as the toolkit's visible lines; the window opens at
   // that size where the screen has room, and the columns scroll where it has not.
@@ -47,12 +61,18 @@ protected:
 
 private:
   void SizeColumns();
+  // The rows selected in the view, in order, read from its selection's ranges.
+  std::vector<int> SelectedRows() const;
+  void Select(const std::vector<int>& rows);
 
+  RowModel _model;
   Actions _actions;
   ColumnWidths& _widths;
   std::vector<int> _least;  // each column's width as the toolkit set it, in pixels
   int _height;
-  bool _sizing = false;  // the widths change by the view's hand, not the person's
+  bool _sized = false;      // its columns sized once
+  bool _dragTaken = false;  // the drag over it is one it takes
+  bool _applying = false;   // the selection and widths change by the view's hand, not the person's
 };
 
 }  // namespace velbatch

@@ -11,19 +11,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "AccessibleCombo.h"
 #include "VELDlgDialog.h"
+#include "VELDlgMultiList.h"
 #include "VELDlgNotify.h"
 #include "velsim/sim/Observe.h"
 
 namespace velbatch {
 
 namespace {
+
+using Entries = std::vector<PanelView::Entry>;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -47,7 +52,7 @@ bool HoldsWidgets(const velsim::WidgetView& view, PanelView::Role role) {
 
 // The tree in pre-order, each entry after its parent.
 void Walk(const VELDialog& dialog, const velsim::WidgetView& view, int parent, PanelView::Role role,
-          const std::set<const VELDialog*>& boxDialogs, std::vector<PanelView::Entry>& entries) {
+          const std::set<const VELDialog*>& boxDialogs, Entries& entries) {
   entries.push_back({&dialog, &view, parent, role});
   if (!HoldsWidgets(view, role)) return;
   const int self = static_cast<int>(entries.size()) - 1;
@@ -57,6 +62,28 @@ void Walk(const VELDialog& dialog, const velsim::WidgetView& view, int parent, P
       Walk(*children[i], view.children[i], self, *childRole, boxDialogs, entries);
 }
 
+// The walk split into the panel's part and each window's, in the order of the walk; each
+// entry's parent is its place in its own part (-1 for the part's first).
+std::vector<Entries> PartsOf(const Entries& entries) {
+  std::vector<Entries> parts;
+  std::vector<std::pair<std::size_t, int>> places;  // each entry's part and place in it
+  for (PanelView::Entry entry : entries) {
+    std::size_t part = 0;
+    if (entry.parent < 0 || entry.role == PanelView::Role::Window) {
+      part = parts.size();
+      parts.emplace_back();
+      entry.parent = -1;
+    } else {
+      const auto [parentPart, place] = places[static_cast<std::size_t>(entry.parent)];
+      part = parentPart;
+      entry.parent = place;
+    }
+    places.emplace_back(part, static_cast<int>(parts[part].size()));
+    parts[part].push_back(entry);
+  }
+  return parts;
+}
+
 std::set<const VELDialog*> BoxDialogs() {
   std::set<const VELDialog*> dialogs;
   for (const auto& record : velsim::Boxes())
@@ -64,8 +91,8 @@ std::set<const VELDialog*> BoxDialogs() {
   return dialogs;
 }
 
-// What decides which Qt widgets the tree needs and where they sit.
-std::string ShapeOfTree(const std::vector<PanelView::Entry>& entries) {
+// What decides which Qt widgets a part needs and where they sit.
+std::string ShapeOfTree(const Entries& entries) {
   std::string shape;
   for (const PanelView::Entry& entry : entries) {
     const velsim::WidgetView& view = *entry.view;
@@ -135,8 +162,8 @@ std::tuple<int, int, int> TabPlace(const PanelView::Entry& entry) {
   return {2, 0, 0};
 }
 
-// The walk's entries in the order Tab visits them.
-std::vector<std::size_t> TabSequence(const std::vector<PanelView::Entry>& entries) {
+// The part's entries in the order Tab visits them.
+std::vector<std::size_t> TabSequence(const Entries& entries) {
   std::vector<std::vector<std::size_t>> children(entries.size() + 1);  // the last: the roots
   for (std::size_t i = 0; i < entries.size(); ++i)
     children[entries[i].parent < 0 ? entries.size() : static_cast<std::size_t>(entries[i].parent)].push_back(i);
@@ -154,11 +181,16 @@ std::vector<std::size_t> TabSequence(const std::vector<PanelView::Entry>& entrie
   return sequence;
 }
 
-std::vector<int> SelectedRows(const QTreeWidget& tree) {
-  std::vector<int> rows;
-  for (QTreeWidgetItem* item : tree.selectedItems()) rows.push_back(tree.indexOfTopLevelItem(item));
-  std::sort(rows.begin(), rows.end());
-  return rows;
+// Whether `widget`'s cell is the one just below `label`'s, or else just right of it, in
+// the same grid: 1 below, 2 right, 0 neither.
+int NextTo(const PanelView::Entry& label, const PanelView::Entry& widget) {
+  if (label.role != PanelView::Role::InGrid || widget.role != PanelView::Role::InGrid || label.parent != widget.parent)
+    return 0;
+  const velsim::GridPlacement& from = *label.view->grid;
+  const velsim::GridPlacement& to = *widget.view->grid;
+  if (to.row == from.row + std::max(1, from.rows) && to.column == from.column) return 1;
+  if (to.row == from.row && to.column == from.column + std::max(1, from.columns)) return 2;
+  return 0;
 }
 
 }  // namespace
@@ -166,62 +198,102 @@ std::vector<int> SelectedRows(const QTreeWidget& tree) {
 PanelView::PanelView(QWidget& host, PanelInput input, std::function<bool(const std::string&)> takesInput)
     : _host(host), _input(std::move(input)), _takesInput(std::move(takesInput)) {
   if (!_host.layout()) new QVBoxLayout(&_host);
+  NameCombosByTheirLabels();
 }
 
-PanelView::~PanelView() { Discard(); }
+PanelView::~PanelView() {
+  for (Part& part : _parts) Discard(part);
+}
 
 void PanelView::Sync(const VELDialog& panel) {
-  const velsim::WidgetView tree = velsim::Describe(panel);
-  std::vector<Entry> entries;
+  const velsim::WidgetView tree = velsim::DescribeWithoutRows(panel);
+  Entries entries;
   Walk(panel, tree, -1, Role::Panel, BoxDialogs(), entries);
-  std::erase_if(_closed, [&](const auto& closed) {
-    return std::none_of(entries.begin(), entries.end(),
-                        [&](const Entry& entry) { return entry.dialog == closed.first; });
-  });
-  const std::string shape = ShapeOfTree(entries);
-  if (shape != _shape) {
-    Build(entries);
-    _shape = shape;
+  const std::vector<Entries> parts = PartsOf(entries);
+  for (std::size_t i = parts.size(); i < _parts.size(); ++i) Discard(_parts[i]);
+  _parts.resize(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    Part& part = _parts[i];
+    if (std::string shape = ShapeOfTree(parts[i]); shape != part.shape) {
+      Build(part, parts[i]);
+      part.shape = std::move(shape);
+    }
+    for (std::size_t j = 0; j < parts[i].size(); ++j) Apply(parts[i][j], part.bindings[j]);
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) Apply(*entries[i].view, _bindings[i]);
 }
 
-void PanelView::Discard() {
+void PanelView::Detach() {
+  for (Part& part : _parts)
+    for (Binding& binding : part.bindings)
+      if (auto* list = dynamic_cast<PanelList*>(binding.widget.data())) list->Detach();
+}
+
+QWidget* PanelView::FirstInTabOrder() const {
+  if (_parts.empty()) return nullptr;
+  for (const std::size_t i : _parts.front().tabs)
+    if (QWidget* widget = _parts.front().bindings[i].widget; widget && widget->isEnabled() && widget->isVisible())
+      return widget;
+  return nullptr;
+}
+
+void PanelView::Discard(Part& part) {
   // The widgets go once the event that changed the tree is over: one of them may be
   // the sender of the signal that got here.
-  for (Binding& binding : _bindings) {
+  for (Binding& binding : part.bindings) {
     // Children go with their container.
     if (!binding.widget || !(binding.widget->isWindow() || binding.widget->parentWidget() == &_host)) continue;
     binding.widget->hide();
     _host.layout()->removeWidget(binding.widget);
     binding.widget->deleteLater();
   }
-  _bindings.clear();
+  part.bindings.clear();
+  part.tabs.clear();
+  part.shape.clear();
 }
 
-void PanelView::Build(const std::vector<Entry>& entries) {
-  Discard();
-  _bindings.resize(entries.size());
+void PanelView::Build(Part& part, const Entries& entries) {
+  // A window made afresh that the person had closed stays closed.
+  const std::optional<unsigned long> closedAt = part.bindings.empty() ? std::nullopt : part.bindings.front().closedAt;
+  Discard(part);
+  part.bindings.resize(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    Binding& binding = _bindings[i];
-    binding.dialog = entries[i].dialog;
+    Binding& binding = part.bindings[i];
     binding.shape = ShapeOf(*entries[i].view);
-    binding.visibility = 0;  // not applied yet
     binding.widget = Make(entries[i], binding);
     binding.widget->setObjectName(Text(entries[i].view->name));
-    Place(entries[i], binding.widget);
+    Place(part, entries[i], binding.widget);
   }
-  OrderTabs(entries);
+  if (entries.front().role == Role::Window) part.bindings.front().closedAt = closedAt;
+  OrderTabs(part, entries);
+  PairLabels(part, entries);
 }
 
-void PanelView::OrderTabs(const std::vector<Entry>& entries) {
+void PanelView::OrderTabs(Part& part, const Entries& entries) {
   QWidget* previous = nullptr;
   for (const std::size_t i : TabSequence(entries)) {
-    QWidget* widget = _bindings[i].widget;
-    if (entries[i].role == Role::Window) previous = nullptr;  // a window has a Tab order of its own
+    QWidget* widget = part.bindings[i].widget;
     if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
-    if (previous && previous->window() == widget->window()) QWidget::setTabOrder(previous, widget);
+    if (previous) QWidget::setTabOrder(previous, widget);
+    part.tabs.push_back(i);
     previous = widget;
+  }
+}
+
+void PanelView::PairLabels(Part& part, const Entries& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(part.bindings[i].widget.data());
+    if (!label || part.bindings[i].shape != Shape::Label) continue;
+    std::optional<std::size_t> named;
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+      const Shape shape = part.bindings[j].shape;
+      if (shape == Shape::Label || shape == Shape::Container || part.bindings[j].named) continue;
+      const int place = NextTo(entries[i], entries[j]);
+      if (place == 1 || (place == 2 && !named)) named = j;
+    }
+    if (!named) continue;
+    part.bindings[i].buddy = part.bindings[*named].widget;
+    part.bindings[*named].named = true;
+    label->setBuddy(part.bindings[*named].widget);
   }
 }
 
@@ -245,22 +317,21 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
     }
     case Shape::Combo: {
       auto* combo = new QComboBox;
+      // Named before a screen reader first asks for it: it is then named by its label
+      // (NameCombosByTheirLabels), not by its line.
+      combo->setAccessibleName(Text(entry.view->title));
       if (_takesInput(name))
         QObject::connect(combo, &QComboBox::activated, [this, name](int line) { _input.chooseLine(name, line); });
       return combo;
     }
     case Shape::List: {
-      const bool takesInput = _takesInput(name);
       PanelList::Actions actions;
-      if (takesInput) {
+      if (_takesInput(name)) {
+        actions.selected = [this, name](const std::vector<int>& rows) { _input.selectRows(name, rows); };
         actions.deleteKey = [this, name] { _input.deleteKey(name); };
-        actions.dropped = [this, name](const QStringList& paths) { _input.dropped(name, paths); };
+        actions.dropped = [this, name](const std::vector<std::string>& paths) { _input.dropped(name, paths); };
       }
-      auto* list = new PanelList(*entry.view->list, std::move(actions), _columnWidths[name]);
-      if (takesInput)
-        QObject::connect(list, &QTreeWidget::itemSelectionChanged,
-                         [this, name, list] { _input.selectRows(name, SelectedRows(*list)); });
-      return list;
+      return new PanelList(*entry.view->list, std::move(actions), _columnWidths[name]);
     }
     case Shape::Container: break;  // made above: a container holds widgets
   }
@@ -269,7 +340,7 @@ QWidget* PanelView::Make(const Entry& entry, Binding& binding) {
 
 QWidget* PanelView::MakeContainer(const Entry& entry, Binding& binding) {
   QWidget* frame = nullptr;
-  if (entry.role == Role::Window) frame = MakeWindow(entry);
+  if (entry.role == Role::Window) frame = MakeWindow();
   else if (!entry.view->title.empty()) frame = new QGroupBox;
   else frame = new QWidget;
   auto* content = new QVBoxLayout;
@@ -286,36 +357,38 @@ QWidget* PanelView::MakeContainer(const Entry& entry, Binding& binding) {
   return frame;
 }
 
-QWidget* PanelView::MakeWindow(const Entry& entry) {
+QWidget* PanelView::MakeWindow() {
   auto* window = new QDialog(_host.window());
   auto* layout = new QVBoxLayout(window);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
   // Closed by the person (Close, Escape, the title bar): closed until the panel shows it
-  // again, even when the view is made afresh.
-  QObject::connect(window, &QDialog::finished, [this, dialog = entry.dialog] {
-    for (const Binding& binding : _bindings)
-      if (binding.dialog == dialog) _closed[dialog] = binding.visibility;
+  // again, even when its widgets are made afresh.
+  QObject::connect(window, &QDialog::finished, [this, window] {
+    for (Part& part : _parts)
+      if (!part.bindings.empty() && part.bindings.front().widget == window)
+        part.bindings.front().closedAt = part.bindings.front().visibility;
   });
   return window;
 }
 
-void PanelView::Place(const Entry& entry, QWidget* widget) {
+void PanelView::Place(Part& part, const Entry& entry, QWidget* widget) {
   switch (entry.role) {
     case Role::Panel: _host.layout()->addWidget(widget); return;
     case Role::Window: return;
-    case Role::Stacked: _bindings[static_cast<std::size_t>(entry.parent)].stack->addWidget(widget); return;
+    case Role::Stacked: part.bindings[static_cast<std::size_t>(entry.parent)].stack->addWidget(widget); return;
     case Role::InGrid: {
       const velsim::GridPlacement& cell = *entry.view->grid;
-      _bindings[static_cast<std::size_t>(entry.parent)].grid->addWidget(
+      part.bindings[static_cast<std::size_t>(entry.parent)].grid->addWidget(
           widget, cell.row, cell.column, std::max(1, cell.rows), std::max(1, cell.columns));
       return;
     }
   }
 }
 
-void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
+void PanelView::Apply(const Entry& entry, Binding& binding) {
+  const velsim::WidgetView& view = *entry.view;
   QWidget* widget = binding.widget;
   if (!widget) return;
   // A widget is shown before its contents change, so that its container makes room for
@@ -323,6 +396,11 @@ void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
   if (!widget->isWindow()) ApplyVisibility(view, binding);
   widget->setEnabled(view.Enabled());
   const QString title = Text(view.title);
+  // A screen reader names a widget by its label, else by its own title.
+  if (binding.buddy) binding.buddy->setAccessibleName(title);
+  else if (!binding.named &&
+           (binding.shape == Shape::Editor || binding.shape == Shape::Combo || binding.shape == Shape::List))
+    widget->setAccessibleName(title);
   if (binding.lines) {
     binding.lines->setText(Lines(view.settingsNames));
     binding.lines->setVisible(!view.settingsNames.empty());
@@ -337,7 +415,7 @@ void PanelView::Apply(const velsim::WidgetView& view, Binding& binding) {
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     ApplyCombo(*view.combo, *combo);
   } else if (auto* list = dynamic_cast<PanelList*>(widget)) {
-    list->Apply(*view.list);
+    list->Apply(*view.list, dynamic_cast<const VELDlgMultiList*>(entry.dialog));
   }
   if (widget->isWindow()) ApplyVisibility(view, binding);
 }
@@ -350,18 +428,36 @@ void PanelView::ApplyVisibility(const velsim::WidgetView& view, Binding& binding
   const bool window = widget->isWindow();
   // A window shown before the main window waits for it, so as to come up in front of it.
   if (window && view.Shown() && !_host.window()->isVisible()) return;
-  const auto closed = _closed.find(binding.dialog);
-  if (closed != _closed.end() && closed->second != view.visibility) _closed.erase(closed);
+  if (binding.closedAt && *binding.closedAt != view.visibility) binding.closedAt.reset();
   binding.visibility = view.visibility;
-  const bool shown = view.Shown() && !_closed.count(binding.dialog);
+  const bool shown = view.Shown() && !binding.closedAt;
   if (!window || !shown) return widget->setVisible(shown);
+  ShowWindow(*widget);
+}
+
+void PanelView::ShowWindow(QWidget& window) {
   // Sized to its contents, and wide enough for its title.
-  widget->adjustSize();
-  const int titled = widget->fontMetrics().horizontalAdvance(widget->windowTitle()) + kTitleBarButtons;
-  widget->resize(std::max(widget->width(), titled), widget->height());
-  widget->show();
-  widget->raise();
-  widget->activateWindow();
+  window.adjustSize();
+  const int titled = window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+  window.resize(std::max(window.width(), titled), window.height());
+  window.show();
+  // Qt centres each over the main window: a second one would hide the first exactly.
+  // Each moves down and right by a title bar's height while another one is there.
+  const int step = 2 * window.fontMetrics().height();
+  const QRect screen = window.screen() ? window.screen()->availableGeometry() : QRect();
+  const auto covered = [&] {
+    return std::any_of(_parts.begin(), _parts.end(), [&](const Part& part) {
+      const QWidget* other = part.bindings.empty() ? nullptr : part.bindings.front().widget.data();
+      return other && other != &window && other->isWindow() && other->isVisible() && other->pos() == window.pos();
+    });
+  };
+  for (std::size_t moves = 0; moves < _parts.size() && covered(); ++moves) {
+    QPoint next = window.pos() + QPoint(step, step);
+    if (!screen.isEmpty() && !screen.contains(QRect(next, window.frameGeometry().size()))) next = screen.topLeft();
+    window.move(next);
+  }
+  window.raise();
+  window.activateWindow();
 }
 
 }  // namespace velbatch

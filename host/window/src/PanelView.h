@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct PanelInput {
   std::function<void(const std::string& combo, int line)> chooseLine;
   std::function<void(const std::string& list, const std::vector<int>& rows)> selectRows;
   std::function<void(const std::string& list)> deleteKey;
-  std::function<void(const std::string& list, const QStringList& paths)> dropped;
+  // Paths as they are on disk.
+  std::function<void(const std::string& list, const std::vector<std::string>& paths)> dropped;
 };
 
 class PanelView {
@@ -40,14 +42,23 @@ public:
   PanelView(const PanelView&) = delete;
   PanelView& operator=(const PanelView&) = delete;
 
-  // Brings the Qt widgets in step with the tree under the panel: made afresh when the
-  // tree's shape changed (widgets made, destroyed or moved), else updated in place
-  // (titles, sensitivity, visibility, lines, text, rows and selections). A window of the
-  // panel is shown only once `host`'s window is, in front of it.
+  // Brings the Qt widgets in step with the tree under the panel. The panel's widgets and
+  // each window of it are made afresh on their own, when their part of the tree changed
+  // its shape (widgets made, destroyed or moved), else updated in place (titles,
+  // sensitivity, visibility, lines, text, rows and selections): a window the panel opens
+  // leaves the panel's widgets, their focus and a list's scroll position as they are. A
+  // window of the panel is shown only once `host`'s window is, in front of it, away from
+  // the panel's other windows. A list's rows are read from it as they are shown, so the
+  // time does not grow with them while their number stays the same.
   void Sync(const VELDialog& panel);
+  // Lets go of the toolkit's widgets before the panel is destroyed: the Qt widgets stay
+  // as they are, a list's rows without their texts, until the next Sync.
+  void Detach();
+  // The first of the panel's widgets that Tab reaches, or null.
+  QWidget* FirstInTabOrder() const;
 
   // One toolkit widget as the view walks the tree: its description, its parent's place in
-  // the walk (-1 for the panel), and how it sits in its parent.
+  // the walk (-1 for none), and how it sits in its parent.
   enum class Role { Panel, InGrid, Stacked, Window };
   struct Entry {
     const VELDialog* dialog;
@@ -59,33 +70,44 @@ public:
 private:
   struct Binding {
     QPointer<QWidget> widget;
-    const VELDialog* dialog = nullptr;
     Shape shape;
-    unsigned long visibility;
+    unsigned long visibility = 0;  // as last applied; 0: not yet
+    // A window the person closed: the toolkit's visibility then. It stays closed until the
+    // panel shows it again.
+    std::optional<unsigned long> closedAt;
     QGridLayout* grid = nullptr;   // a container's cells
     QVBoxLayout* stack = nullptr;  // what it holds without a cell
     QLabel* lines = nullptr;       // the lines it shows beneath (settings names)
+    QPointer<QWidget> buddy;       // a label's: the widget it names for a screen reader
+    bool named = false;            // named by a label
+  };
+  // The panel's widgets, or one window of the panel with its widgets: each made afresh on
+  // its own.
+  struct Part {
+    std::string shape;  // of its tree when its widgets were made
+    std::vector<Binding> bindings;
+    std::vector<std::size_t> tabs;  // its widgets in the order Tab visits them
   };
 
-  void Build(const std::vector<Entry>& entries);
+  void Build(Part& part, const std::vector<Entry>& entries);
   QWidget* Make(const Entry& entry, Binding& binding);
   QWidget* MakeContainer(const Entry& entry, Binding& binding);
-  QWidget* MakeWindow(const Entry& entry);
-  void Place(const Entry& entry, QWidget* widget);
+  QWidget* MakeWindow();
+  void Place(Part& part, const Entry& entry, QWidget* widget);
   // Tab goes through the widgets as the grids place them: row by row, left to right.
-  void OrderTabs(const std::vector<Entry>& entries);
-  void Discard();
-  void Apply(const velsim::WidgetView& view, Binding& binding);
+  void OrderTabs(Part& part, const std::vector<Entry>& entries);
+  // Each label that sits just above or left of a widget names it.
+  void PairLabels(Part& part, const std::vector<Entry>& entries);
+  void Discard(Part& part);
+  void Apply(const Entry& entry, Binding& binding);
   void ApplyVisibility(const velsim::WidgetView& view, Binding& binding);
+  // Shows a window of the panel sized to its contents, where none of the others is.
+  void ShowWindow(QWidget& window);
 
   QWidget& _host;
   PanelInput _input;
   std::function<bool(const std::string&)> _takesInput;
-  std::string _shape;              // the tree's shape when the widgets were made
-  std::vector<Binding> _bindings;  // in the order of the walk
-  // The windows the person closed, with the toolkit's visibility then: closed until the
-  // panel shows them again.
-  std::map<const VELDialog*, unsigned long> _closed;
+  std::vector<Part> _parts;                           // the panel's first, then its windows in the order of the walk
   std::map<std::string, ColumnWidths> _columnWidths;  // by list
 };
 

@@ -20,12 +20,13 @@ using standin::MigrOptionsAccess;
 
 namespace {
 
-ListView DescribeList(const VELDlgMultiList& list) {
+ListView DescribeList(const VELDlgMultiList& list, bool withRows) {
   ListView view{DialogAccess::Columns(list),
                 DialogAccess::VisibleColumns(list),
                 DialogAccess::VisibleLines(list),
                 {},
                 DialogAccess::SelectedRows(list)};
+  if (!withRows) return view;
   const int columns = static_cast<int>(view.columns.size());
   for (int row = 0; row < list.GetLineCount(); ++row) {
     std::vector<std::string>& cells = view.rows.emplace_back();
@@ -38,7 +39,7 @@ ListView DescribeList(const VELDlgMultiList& list) {
   return view;
 }
 
-void AddKindDetails(const VELDialog& widget, WidgetView& view) {
+void AddKindDetails(const VELDialog& widget, WidgetView& view, bool withRows) {
   if (const auto* combo = dynamic_cast<const VELDlgCombo*>(&widget)) {
     ComboView& details = view.combo.emplace(ComboView{{}, combo->GetSelect(), DialogAccess::VisibleTextWidth(*combo)});
     for (const VELUnicodeString& line : DialogAccess::Lines(*combo)) details.lines.emplace_back(line.ConvertToChar());
@@ -46,7 +47,7 @@ void AddKindDetails(const VELDialog& widget, WidgetView& view) {
     const auto [from, to] = DialogAccess::Selection(*editor);
     view.editor = EditorView{editor->GetText().ConvertToChar(), from, to, DialogAccess::VisibleTextWidth(*editor)};
   } else if (const auto* list = dynamic_cast<const VELDlgMultiList*>(&widget)) {
-    view.list = DescribeList(*list);
+    view.list = DescribeList(*list, withRows);
   } else if (const auto* options = dynamic_cast<const VELMigrOptionsDialog*>(&widget)) {
     const VELListValVELString& names = MigrOptionsAccess::SettingsNames(*options);
     for (int i = 1; i <= names.Size(); ++i) view.settingsNames.emplace_back(velsim::TextOf(names[i]));
@@ -58,9 +59,7 @@ void Collect(const VELDialog& root, std::string_view name, std::vector<VELDialog
   for (const VELDialog* child : DialogAccess::Children(root)) Collect(*child, name, found);
 }
 
-}  // namespace
-
-WidgetView Describe(const VELDialog& widget) {
+WidgetView DescribeTree(const VELDialog& widget, bool withRows) {
   WidgetView view{widget.GetMetaObject()->GetClassName(),
                   velsim::TextOf(widget.GetName()),
                   DialogAccess::Title(widget).ConvertToChar(),
@@ -73,10 +72,15 @@ WidgetView Describe(const VELDialog& widget) {
                   {},
                   {},
                   DialogAccess::Style(widget)};
-  AddKindDetails(widget, view);
-  for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(Describe(*child));
+  AddKindDetails(widget, view, withRows);
+  for (const VELDialog* child : DialogAccess::Children(widget)) view.children.push_back(DescribeTree(*child, withRows));
   return view;
 }
+
+}  // namespace
+
+WidgetView Describe(const VELDialog& widget) { return DescribeTree(widget, true); }
+WidgetView DescribeWithoutRows(const VELDialog& widget) { return DescribeTree(widget, false); }
 
 const std::vector<VELDialog*>& Children(const VELDialog& widget) { return DialogAccess::Children(widget); }
 VELDialog* Parent(const VELDialog& widget) { return DialogAccess::Parent(widget); }

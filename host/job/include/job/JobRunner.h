@@ -27,6 +27,11 @@ public:
   JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
             RunFiles files = {});
 
+  // The same run's commands on another panel (one made afresh for the same job): the
+  // streams, the parameters file and the run's files of `before`, and what became of its
+  // exports and writes, as `before` left them.
+  JobRunner(VELBatchFrame& panel, const JobRunner& before);
+
   // What may refuse a command just before it runs, given its words as a script would
   // replay it: nothing, or the reason.
   using Admission = std::function<Status(const std::vector<std::string>&)>;

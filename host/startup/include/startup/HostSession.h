@@ -32,6 +32,10 @@ public:
   ~HostSession();
 
   VELBatchFrame& Panel() { return *_panel; }
+  // Has the plug-in's factory make a new panel in the same window, then deletes the old
+  // one: the panel of a job started again (the window's undo replays the job into it).
+  // On failure (the factory made none, with kBadPlugin) the old panel stays.
+  Status RenewPanel();
 
 private:
   HostSession(Plugin plugin, velsim::SessionOptions options);

@@ -58,6 +58,10 @@ struct WidgetView {
 
 // The widget and everything beneath it.
 VELSIM_API WidgetView Describe(const VELDialog& widget);
+// As Describe, but every list without its rows (its columns, sizes and selection kept),
+// for a caller that reads the rows it shows through the list itself: a view of a large
+// list that is kept in step after every event.
+VELSIM_API WidgetView DescribeWithoutRows(const VELDialog& widget);
 // The widget's children, in the order they were made (that of WidgetView::children), and
 // its parent (null for a top-level widget).
 VELSIM_API const std::vector<VELDialog*>& Children(const VELDialog& widget);
