@@ -79,6 +79,22 @@ void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& 
   for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
 }
 
+// The panel as its drawings show it: every text escaped as messages show them, so that a
+// name can neither drive the terminal nor break a row of the list in two.
+velsim::WidgetView Shown(velsim::WidgetView view) {
+  const auto escape = [](std::string& text) { text = Escaped(text); };
+  escape(view.title);
+  if (view.combo) std::for_each(view.combo->lines.begin(), view.combo->lines.end(), escape);
+  if (view.editor) escape(view.editor->text);
+  if (view.list) {
+    for (velsim::ListColumn& column : view.list->columns) escape(column.title);
+    for (std::vector<std::string>& row : view.list->rows) std::for_each(row.begin(), row.end(), escape);
+  }
+  std::for_each(view.settingsNames.begin(), view.settingsNames.end(), escape);
+  for (velsim::WidgetView& child : view.children) child = Shown(std::move(child));
+  return view;
+}
+
 std::string Hex(std::int32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
@@ -279,7 +295,7 @@ Status JobRunner::Export(Words&) {
 }
 
 Status JobRunner::Show(Words&) {
-  _out << PanelText(velsim::Describe(_panel));
+  _out << PanelText(Shown(velsim::Describe(_panel)));
   return {};
 }
 
@@ -292,7 +308,7 @@ Status JobRunner::Snapshot(Words& words) {
   if (!words[1].ends_with(".svg"))
     return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
   if (Status apart = Clash({words[1], "the snapshot " + words[1]}); !apart) return apart;
-  Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
+  Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(Shown(velsim::Describe(_panel)))); });
   return {};
 }
 

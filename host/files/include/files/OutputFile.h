@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Result.h"
+#include "files/OutputPlace.h"
 
 namespace velbatch {
 
@@ -23,10 +24,12 @@ namespace velbatch {
 // POSIX systems) is written through: a stream, which gets each write as it is made.
 class OutputFile {
 public:
-  // Starts the file. On failure: the reason, naming the temporary file that could not
-  // be made. A target that is a directory, a dangling link or anything but a regular
-  // file or a stream is refused.
-  static Result<OutputFile> Begin(const std::string& path);
+  // Starts the file in the directory that `place` holds (OutputPlace: the directory as the
+  // check of the run's files saw it), or, without a place, in its directory as it is now.
+  // On failure: the reason, naming the temporary file that could not be made. A target
+  // that is a directory, a dangling link or anything but a regular file or a stream is
+  // refused, and so is one whose directory is no longer the one held.
+  static Result<OutputFile> Begin(const std::string& path, std::shared_ptr<const OutputPlace> place = nullptr);
   OutputFile(OutputFile&&) noexcept;
   OutputFile& operator=(OutputFile&&) noexcept;
   ~OutputFile();
@@ -34,8 +37,8 @@ public:
   // Appends to the file; false once any write failed (Commit then gives the reason).
   bool Write(std::string_view text);
   // Puts the whole file in the target's place, keeping the old file's permission bits
-  // (a stream: ends it). On failure: the reason; the temporary file is removed and the
-  // old file unchanged.
+  // (a stream: ends it), unless its directory is no longer the one held. On failure: the
+  // reason; the temporary file is removed and the old file unchanged.
   Status Commit();
   // True for a stream: what was written is out already, and there is no old file to keep.
   bool IsStream() const;
@@ -53,8 +56,9 @@ private:
   bool _failed = false;
 };
 
-// Writes the content whole through an OutputFile. On failure: the reason.
-Status WriteWhole(const std::string& path, std::string_view content);
+// Writes the content whole through an OutputFile, in the place's directory when a place is
+// given. On failure: the reason.
+Status WriteWhole(const std::string& path, std::string_view content, std::shared_ptr<const OutputPlace> place = nullptr);
 
 // Readies the process for its file writes, once, at the start of the program: SIGINT and
 // SIGTERM remove the temporary files of unfinished writes before the run ends by the
