@@ -212,8 +212,10 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableOutputs,
-    ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json", "/missing: No such file or directory"},
-                      Unwritable{"UnderARegularFile", "a.VELPart/parameters.json", "/a.VELPart: Not a directory"},
+    ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json",
+                                 "cannot create a temporary file in missing: No such file or directory"},
+                      Unwritable{"UnderARegularFile", "a.VELPart/parameters.json",
+                                 "cannot create a temporary file in a.VELPart: Not a directory"},
                       Unwritable{"InProc", "/proc/parameters.json",
                                  ": cannot create the temporary file /proc/.velbatch-"},
                       Unwritable{"IsADirectory", "out", ": it names a directory, not a file"},

@@ -284,7 +284,7 @@ TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
 }
 
 TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
-  WriteFile(root / "trace.jsonl", "old\n");
+  WriteFile(root / "trace.jsonl", kOldTrace);
   for (const int signal : {SIGINT, SIGTERM}) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
@@ -294,7 +294,7 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
     for (const auto& entry : fs::directory_iterator(root))
       EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
-    EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+    EXPECT_EQ(ReadFile(root / "trace.jsonl"), kOldTrace);
   }
 }
 

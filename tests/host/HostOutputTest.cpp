@@ -47,11 +47,11 @@ struct UnfinishedTrace {
 class UnfinishedTraces : public Output, public ::testing::WithParamInterface<UnfinishedTrace> {};
 
 TEST_P(UnfinishedTraces, LeaveTheOldTraceUnchanged) {
-  WriteFile(root / "trace.jsonl", "old\n");
+  WriteFile(root / "trace.jsonl", kOldTrace);
   const Outcome run = RunScript(GetParam().script, {"--trace", "trace.jsonl"}, GetParam().shell);
   EXPECT_EQ(run.status, GetParam().status) << run.err;
   EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
-  EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+  EXPECT_EQ(ReadFile(root / "trace.jsonl"), kOldTrace);
   EXPECT_TRUE(NoTemporaryFile());
 }
 
@@ -86,12 +86,12 @@ TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
 // them the mode that a new file gets.
 TEST_F(Output, AReplacedFileKeepsItsPermissionBits) {
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0705)}) {
-    WriteFile(root / "batch-parameters.json", "{}");
+    WriteFile(root / "batch-parameters.json", kOldParameters);
     fs::permissions(root / "batch-parameters.json", mode);
     const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {"umask 022;", ""});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, mode);
-    EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
+    EXPECT_NE(ReadFile(root / "batch-parameters.json"), kOldParameters);
   }
 }
 
@@ -207,13 +207,16 @@ protected:
 };
 
 // Files of the run already there: a file with a hard link and a symbolic link to it, a
-// copy of the resources with a link to its catalog, and a link to the job script.
+// copy of the resources (its title file empty) with a link to its catalog, and a link to
+// the job script.
 TEST_P(SharedOutputs, AreRefusedWithStatus2BeforeAnythingIsWritten) {
   fs::create_directory_symlink(".", root / "here");
   WriteFile(root / "existing.json", "old");
   fs::create_hard_link(root / "existing.json", root / "hard.json");
   fs::create_symlink("existing.json", root / "soft.json");
   fs::copy(Programs() / "resources", root / "res", fs::copy_options::recursive);
+  // Empty, so that what it holds lets an output take its place: only its part in the run forbids it.
+  WriteFile(root / "res" / "en" / "VELDataExchangeBox.resources", "");
   const fs::path catalog = root / "res" / "en" / "VELDataExchangeBox.catalog";
   fs::create_symlink(catalog, root / "catalog.svg");
   fs::create_symlink("job", root / "job.svg");
@@ -269,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "--output and the plug-in "},
         SharedOutput{"OutputOverAResourceFile",
-                     {"--resources", "res", "--output", "res/en/VELDataExchangeBox.catalog"},
+                     {"--resources", "res", "--output", "res/en/VELDataExchangeBox.resources"},
                      "",
                      "velbatch: --output and the panel's resource file "},
         SharedOutput{"OutputOverTheStandardOutput",

@@ -56,6 +56,10 @@ protected:
   Outcome RunScript(std::string_view script, std::vector<std::string> options = {}, const Shell& shell = {});
 };
 
+// An old trace and an old parameters file, as a rerun finds them in its outputs' places.
+inline constexpr std::string_view kOldTrace = "{\"call\": \"an old run's\"}\n";
+inline constexpr std::string_view kOldParameters = "{\"format\": \"velbatch-parameters\", \"version\": 1}\n";
+
 // The lines that choose "out" as the target and add "a.VELPart" as one row.
 inline constexpr std::string_view kOneRow =
     "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";

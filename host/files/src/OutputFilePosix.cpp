@@ -1,6 +1,7 @@
 // The POSIX side of the host's file writes: an exclusive temporary file beside the
 // target, flushed to the disk, renamed over the target and the directory flushed after
-// it; a device or a pipe written through; temporary files removed on SIGINT and SIGTERM.
+// it; a device or a pipe written through; temporary files removed on SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT.
 // SPDX-License-Identifier: Apache-2.0
 #include <algorithm>
 #include <atomic>
@@ -34,6 +35,10 @@ bool WriteAll(int file, std::string_view rest, int& failure) {
   }
   return failure == 0;
 }
+
+// The signals that end a run, each of which first removes its temporary files: an
+// interrupt, a request to end, a hang-up of its terminal, a quit from the keyboard.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The temporary files being written, for the signal handler: a fixed table that it
 // reads with async-signal-safe calls only (a directory descriptor and a short name).
@@ -226,11 +231,30 @@ Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target, std
 
 }  // namespace output
 
+namespace {
+
+// A closed standard stream keeps its number, held by the null device opened the other way:
+// no file that the run opens takes its place (a directory held, a temporary file would
+// otherwise be read as the job script or written as the standard output), and a read or a
+// write there still fails as on a closed stream.
+void HoldClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+    if (held < 0 || held == stream) continue;
+    dup2(held, stream);
+    close(held);
+  }
+}
+
+}  // namespace
+
 void PrepareFileWrites() {
+  HoldClosedStandardStreams();
   struct sigaction handler = {};
   handler.sa_handler = RemoveLiveTemporaries;
   sigemptyset(&handler.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &handler, nullptr);
+  for (const int signal : kEndingSignals) sigaction(signal, &handler, nullptr);
   std::signal(SIGXFSZ, SIG_IGN);
 }
 

@@ -13,10 +13,10 @@
 #include <cwctype>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "OutputFileSink.h"
+#include "base/SystemText.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace velbatch {
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kNameAttempts = 64;
 
-std::string SystemText(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+std::string SystemText(DWORD error) { return WindowsErrorText(error); }
 
 // A file of its own, made in the directory that the place holds and renamed there over
 // the target when it is finished: every call names the directory by its handle, so a
@@ -96,19 +96,22 @@ private:
     return ERROR_SUCCESS;
   }
 
-  // Renames the file over the target's name, in the directory held.
+  // Renames the file over the target's name, in the directory held. Straight to the
+  // system's own call: the one of the Windows API takes the name for a path from the
+  // working directory.
   DWORD RenameOverTarget() const {
     const std::wstring& name = _targetName.native();
-    const DWORD bytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
-    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + bytes);
-    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    const auto bytes = static_cast<ULONG>(name.size() * sizeof(wchar_t));
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFORMATION) + bytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
     rename->ReplaceIfExists = TRUE;
     rename->RootDirectory = _place->Handle();
     rename->FileNameLength = bytes;
     std::copy(name.begin(), name.end(), rename->FileName);
-    if (!SetFileInformationByHandle(_file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())))
-      return GetLastError();
-    return ERROR_SUCCESS;
+    IO_STATUS_BLOCK io = {};
+    const NTSTATUS status =
+        NtSetInformationFile(_file, &io, rename, static_cast<ULONG>(buffer.size()), FileRenameInformation);
+    return status < 0 ? RtlNtStatusToDosError(status) : ERROR_SUCCESS;
   }
 
   // The directory, or a name in it, as a message names it.

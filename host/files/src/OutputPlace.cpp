@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "base/SystemText.h"
+
 #include "velsim/records/WindowsHandle.h"
 #else
 #include <fcntl.h>
@@ -81,7 +83,7 @@ std::shared_ptr<const OutputPlace> OutputPlace::Hold(const std::string& path) {
   std::shared_ptr<OutputPlace> place(new OutputPlace(target.has_parent_path() ? target.parent_path() : fs::path(".")));
 #ifdef _WIN32
   place->_handle = OpenDirectory(place->_directory);
-  if (!place->_handle) place->_whyNotHeld = std::system_category().message(static_cast<int>(GetLastError()));
+  if (!place->_handle) place->_whyNotHeld = WindowsErrorText(GetLastError());
 #else
   place->_descriptor = open(place->_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (place->_descriptor < 0) place->_whyNotHeld = std::generic_category().message(errno);

@@ -7,10 +7,10 @@
 
 namespace velbatch {
 
-Status Trace::Open(const std::string& path) {
+Status Trace::Open(const std::string& path, std::shared_ptr<const OutputPlace> place) {
   _path = path;
   if (path.empty()) return {};
-  auto begun = OutputFile::Begin(path);
+  auto begun = OutputFile::Begin(path, std::move(place));
   if (!begun) return Refusal(begun.Fault().message);
   _file = std::move(*begun);
   return {};

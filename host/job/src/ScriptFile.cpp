@@ -115,6 +115,8 @@ Status RunScript(JobRunner& runner, Script& script, const std::function<void(con
     auto outcome = runner.Run(std::move(command.words), script.directory);
     if (!outcome) return AtLine(script, command.line, outcome.Fault().message);
     if (ran) ran(*outcome);
+    // The write that stopped it has said why.
+    if (runner.Stopped()) return Failure{"", kCannotWrite};
   }
   return {};
 }

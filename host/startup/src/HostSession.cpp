@@ -34,12 +34,15 @@ Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& tr
                                                std::function<void(const velsim::ShownMessage&)> messages) {
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
-  if (Status opened = trace.Open(options.trace); !opened) return opened.Fault();
+  // The plug-in brings the libraries it needs: no output may take the place of one.
+  const RunFiles files = FilesOf(options);
+  if (Status apart = FirstClash(files); !apart) return apart.Fault();
+  if (Status opened = trace.Open(options.trace, HeldPlace(options.outputs, FileKind::kTrace)); !opened)
+    return opened.Fault();
   auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
                                  {trace.Sink(), std::move(messages)});
   if (!host) return host;
   // The panel's resource files are known once the session has looked for them.
-  const RunFiles files = FilesOf(options);
   for (const RunFile& resource : SessionResourceFiles())
     if (Status apart = Clash(resource, files); !apart) return apart.Fault();
   return host;

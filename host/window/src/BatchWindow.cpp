@@ -301,9 +301,11 @@ void BatchWindow::SaveJob() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
   _jobFolder = QFileInfo(path).absolutePath();
-  if (const Status apart = _runner.Clash({path.toStdString(), "the saved job " + path.toStdString()}); !apart)
-    return Warn(tr("Save the job"), Text(apart.Fault().message));
-  if (const Status written = WriteWhole(path.toStdString(), _record.Script()); !written)
+  const RunFile saved{path.toStdString(), "the saved job " + path.toStdString(), true, FileKind::kJobScript,
+                      OutputPlace::Hold(path.toStdString())};
+  if (const Status admitted = _runner.Admit(saved); !admitted)
+    return Warn(tr("Save the job"), Text(admitted.Fault().message));
+  if (const Status written = WriteWhole(saved.path, _record.Script(), saved.place); !written)
     return Warn(tr("Save the job"), tr("The job could not be written to %1: %2. Choose a path in a directory that "
                                        "exists and that you may write to.")
                                         .arg(path, Text(written.Fault().message)));

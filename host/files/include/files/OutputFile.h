@@ -16,9 +16,9 @@ namespace velbatch {
 // A file being written. Its content goes to a new temporary file in the target's
 // directory (created exclusively under a short random name, never through a link), which
 // Commit flushes to the disk and renames over the target. Until then the old file, if
-// any, is unchanged; a file that is dropped uncommitted, or a run ended by SIGINT or
-// SIGTERM, leaves no temporary file behind. A link in the target's place is replaced,
-// never followed, when it leads to a regular file.
+// any, is unchanged; a file that is dropped uncommitted, or a run ended by SIGINT,
+// SIGTERM, SIGHUP or SIGQUIT, leaves no temporary file behind. A link in the target's
+// place is replaced, never followed, when it leads to a regular file.
 //
 // "-" is standard output, and a character device or a pipe (named or behind a link, on
 // POSIX systems) is written through: a stream, which gets each write as it is made.
@@ -60,10 +60,11 @@ private:
 // given. On failure: the reason.
 Status WriteWhole(const std::string& path, std::string_view content, std::shared_ptr<const OutputPlace> place = nullptr);
 
-// Readies the process for its file writes, once, at the start of the program: SIGINT and
-// SIGTERM remove the temporary files of unfinished writes before the run ends by the
-// signal, and a write past a file-size limit fails (and is reported) instead of ending
-// the run by SIGXFSZ.
+// Readies the process for its file writes, once, at the start of the program: SIGINT,
+// SIGTERM, SIGHUP and SIGQUIT remove the temporary files of unfinished writes before the
+// run ends by the signal; a write past a file-size limit fails (and is reported) instead
+// of ending the run by SIGXFSZ; and a closed standard stream keeps its number (POSIX),
+// so that no file the run opens is taken for it.
 void PrepareFileWrites();
 
 }  // namespace velbatch

@@ -13,9 +13,10 @@ namespace velbatch {
 
 class Trace {
 public:
-  // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
-  // ready to print after the program's name, with kCannotWrite.
-  Status Open(const std::string& path);
+  // Starts the trace at the path (empty: none, "-": standard output), in the directory
+  // that `place` holds when one is given. On failure: why, ready to print after the
+  // program's name, with kCannotWrite.
+  Status Open(const std::string& path, std::shared_ptr<const OutputPlace> place = nullptr);
   // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
   // Ends the trace: a file is put in place when the run went through to its end, and
