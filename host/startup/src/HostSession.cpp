@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "startup/HostSession.h"
 
+#include "base/Doing.h"
 #include "base/Shown.h"
 
 namespace velbatch {
@@ -25,6 +26,10 @@ Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::S
 }
 
 HostSession::~HostSession() {
+  // Nothing of the teardown is recorded: the trace is over (or dropped, as a run that ran
+  // out of memory unwinds), and a record made now could need memory there is none of.
+  velsim::TheJournal().SetSink(nullptr);
+  velsim::TheJournal().SetEnabled(false);
   // The panel leaves the window's children as it goes, through its virtual destructor.
   _panel.reset();
   _window.reset();
@@ -32,6 +37,7 @@ HostSession::~HostSession() {
 
 Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
                                                std::function<void(const velsim::ShownMessage&)> messages) {
+  const Doing doing("loading the plug-in and making its panel");
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
   // The plug-in brings the libraries it needs: no output may take the place of one.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <tuple>
 
+#include "base/Doing.h"
 #include "base/Shown.h"
 #include "job/FileKinds.h"
 #include "startup/Language.h"
@@ -162,6 +163,7 @@ Result<Options> Parse(const Program& program, int argc, char** argv) {
   app.add_option("SCRIPT", options.script, program.script);
   AddHostOptions(app, options);
   app.add_option(program.option, options.*program.value, program.optionHelp);
+  const Doing doing("reading the command line");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

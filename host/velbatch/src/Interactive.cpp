@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "LineEditor.h"
+#include "base/Doing.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "job/JobScript.h"
@@ -60,6 +61,12 @@ private:
 
 // Runs one typed line; false when the session ends (the user ends it, or the run stopped).
 bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
+  // Refused as a script line is: no name velbatch takes can hold such bytes.
+  if (!IsUtf8(line)) {
+    std::cout << "error: the line is not valid UTF-8 (" << Escaped(line)
+              << "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen\n";
+    return true;
+  }
   const ParsedScript parsed = ParseJobScript(line);
   if (!parsed) {
     std::cout << "error: " << parsed.Fault().message << "\n";
@@ -72,6 +79,7 @@ bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, con
     PrintHelp();
     return true;
   }
+  const Doing doing("running the command", words.front());
   const auto ran = runner.Run(words, here, recorder.Admission());
   if (!ran) std::cout << "error: " << ran.Fault().message << "\n";
   else recorder.Keep(runner, *ran);
