@@ -399,6 +399,25 @@ TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
             "check --resources and --language\n");
 }
 
+// Out of file descriptors at each step of the start in turn: whatever cannot be opened is
+// named with the system's reason, and the run ends as it may, never by a crash.
+TEST_F(Failure, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+  bool resourceRefused = false;
+  // The limit set past the shell's redirections, which need descriptors of their own; the
+  // descriptors velbatch is handed count against it.
+  for (int files = 4; files <= 24; ++files) {
+    const Outcome run =
+        RunScript("show\n", {"--trace", "t.jsonl"}, {"prlimit --nofile=" + std::to_string(files) + " --", ""});
+    EXPECT_GE(run.status, 0) << files << " files: " << run.err;
+    for (auto at = run.err.find("cannot be opened"); at != std::string::npos;
+         at = run.err.find("cannot be opened", at + 1))
+      EXPECT_TRUE(run.err.substr(at).starts_with("cannot be opened: Too many open files"))
+          << files << " files: " << run.err;
+    resourceRefused = resourceRefused || run.err.find("the panel's message catalog was refused") != std::string::npos;
+  }
+  EXPECT_TRUE(resourceRefused) << "no limit reached the panel's resource files";
+}
+
 struct RefusedResource {
   const char* name;
   const char* file;  // in the English folder of a copy of the built resources

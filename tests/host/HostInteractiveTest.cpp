@@ -3,8 +3,8 @@
 // session, and the record's replay giving the same parameters file.
 // SPDX-License-Identifier: Apache-2.0
 #include <poll.h>
-#include <sys/stat.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -360,12 +360,14 @@ TEST_F(HostTest, ARunEndedBySignalLeavesNoTemporaryFile) {
 TEST_F(HostTest, ALineIsTakenAsTypedOrRefused) {
   fs::create_directories(root / "out");
   Touch(root / "caf.VELPart");
-  const std::string c1 = "a\xC2\x8C" "b.VELPart";  // U+008C, which libedit would take for "clear the screen"
+  const std::string c1 =
+      "a\xC2\x8C"
+      "b.VELPart";  // U+008C, which libedit would take for "clear the screen"
   Touch(root / c1);
   Terminal terminal(root, {"--record", "job.rec", "--output", "typed.json"});
   ASSERT_TRUE(terminal.Started());
-  ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                                      "choose caf\xE9.VELPart"}));
+  ASSERT_TRUE(terminal.TypeAtPrompts(
+      {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile", "choose caf\xE9.VELPart"}));
   ASSERT_TRUE(terminal.WaitFor("error: the line is not valid UTF-8 (choose caf\\xE9.VELPart)")) << terminal.Seen();
   ASSERT_TRUE(terminal.TypeAtPrompts({"choose " + c1, "ok", "export", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
@@ -386,8 +388,8 @@ TEST_F(HostTest, CompletionOffersPathsOnlyWherePathsGo) {
   ASSERT_TRUE(terminal.Started());
   ASSERT_TRUE(terminal.TypeAtPrompts({"format ST\t", "select 0\t", "ok x\t", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
-  for (const char* refusal : {"error: the format combo has no line ST;", "error: the file list has 0 rows",
-                              "error: usage: ok"})
+  for (const char* refusal :
+       {"error: the format combo has no line ST;", "error: the file list has 0 rows", "error: usage: ok"})
     EXPECT_NE(terminal.Seen().find(refusal), std::string::npos) << refusal << " in:\n" << terminal.Seen();
   EXPECT_EQ(terminal.Seen().find(".VELPart"), std::string::npos) << terminal.Seen();
 }
@@ -402,8 +404,8 @@ TEST_F(HostTest, ADirectorySwappedDuringASessionIsNotWritten) {
   WriteFile(root / "s" / "job.txt", "show\n");
   Terminal terminal(root, {"--output", "o/job.txt"});
   ASSERT_TRUE(terminal.Started());
-  const std::vector<std::string> oneRow = {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile",
-                                           "choose a.VELPart", "ok"};
+  const std::vector<std::string> oneRow = {"press _BtnBrowseTargetDir", "choose out",       "ok",
+                                           "press _BtnAddFile",         "choose a.VELPart", "ok"};
   ASSERT_TRUE(terminal.TypeAtPrompts(oneRow));
   ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
   fs::rename(root / "o", root / "checked");

@@ -54,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"EscapedPart", R"(choose $'/in/say "hi"\n.VELPart')", {{"choose", "/in/say \"hi\"\n.VELPart"}}},
         Split{"EveryEscape", R"($'\\ \' \" \n \r \t \x1b \x7F')", {{"\\ ' \" \n \r \t \x1b \x7F"}}},
         // As bash reads them: \u takes one to four digits, \U one to eight.
-        Split{"CodeEscapes", R"($'\u00e9 \u8c \u20ac5 \U1F600 \U0001f600')",
-              {{"\xC3\xA9 \xC2\x8C \xE2\x82\xAC" "5 \xF0\x9F\x98\x80 \xF0\x9F\x98\x80"}}},
+        Split{"CodeEscapes",
+              R"($'\u00e9 \u8c \u20ac5 \U1F600 \U0001f600')",
+              {{"\xC3\xA9 \xC2\x8C \xE2\x82\xAC"
+                "5 \xF0\x9F\x98\x80 \xF0\x9F\x98\x80"}}},
         Split{"EscapedPartsAreWords", R"($'a\tb' "c d"e)", {{"a\tb", "c de"}}},
         Split{"EscapedBlanksAtTheEdges", R"($' a ')", {{" a "}}},
         Split{"DollarAloneIsOrdinary", R"(choose a$b $ c$)", {{"choose", "a$b", "$", "c$"}}},

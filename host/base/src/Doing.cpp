@@ -25,8 +25,7 @@ Doing::~Doing() {
                   _name.data());
   else if (!_name.empty())
     std::snprintf(gFailed, sizeof gFailed, "%.*s %.*s", size(_what), _what.data(), size(_name), _name.data());
-  else
-    std::snprintf(gFailed, sizeof gFailed, "%.*s", size(_what), _what.data());
+  else std::snprintf(gFailed, sizeof gFailed, "%.*s", size(_what), _what.data());
 }
 
 std::string_view Doing::Failed() noexcept { return gFailed; }

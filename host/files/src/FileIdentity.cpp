@@ -165,8 +165,7 @@ bool SameByFolding(const fs::path& one, const fs::path& other, const FoldProbe& 
   fs::path directory;
   auto name = first.begin(), otherName = second.begin();
   for (; name != first.end() && otherName != second.end(); ++name, ++otherName) {
-    if (*name != *otherName && !(FoldTogether(*name, *otherName) && folds(directory, *name, *otherName)))
-      return false;
+    if (*name != *otherName && !(FoldTogether(*name, *otherName) && folds(directory, *name, *otherName))) return false;
     directory /= *name;
   }
   return name == first.end() && otherName == second.end();

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <climits>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,8 +88,7 @@ public:
 
   // Makes the temporary file; on failure the reason.
   Status Create() {
-    if (!_place->Held())
-      return Failure{"cannot create a temporary file in " + Folder() + ": " + _place->WhyNotHeld()};
+    if (!_place->Held()) return Failure{"cannot create a temporary file in " + Folder() + ": " + _place->WhyNotHeld()};
     struct stat old = {};
     std::optional<mode_t> mode;  // the old file's permission bits
     if (fstatat(Directory(), _targetName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))

@@ -45,8 +45,7 @@ public:
   }
 
   Status Create() {
-    if (!_place->Held())
-      return Failure{"cannot create a temporary file in " + Folder() + ": " + _place->WhyNotHeld()};
+    if (!_place->Held()) return Failure{"cannot create a temporary file in " + Folder() + ": " + _place->WhyNotHeld()};
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
       const std::wstring candidate = velsim::PathFromUtf8(output::TemporaryName()).native();
       const DWORD error = CreateIn(candidate);
@@ -88,9 +87,9 @@ private:
     InitializeObjectAttributes(&attributes, &text, 0, _place->Handle(), nullptr);
     IO_STATUS_BLOCK io = {};
     HANDLE file = nullptr;
-    const NTSTATUS status = NtCreateFile(&file, GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &io, nullptr,
-                                         FILE_ATTRIBUTE_NORMAL, FILE_SHARE_READ, FILE_CREATE,
-                                         FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+    const NTSTATUS status =
+        NtCreateFile(&file, GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL,
+                     FILE_SHARE_READ, FILE_CREATE, FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
     if (status < 0) return RtlNtStatusToDosError(status);
     _file = file;
     return ERROR_SUCCESS;
@@ -153,8 +152,9 @@ Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target, std
   // "p.json:stream" and "p.json::$DATA" name a stream of a file, which the rename of a
   // whole file cannot replace, and which no one looks in.
   if (target.filename().native().find(L':') != std::wstring::npos)
-    return Failure{"its name holds a colon, which Windows takes for a stream of a file (name:stream); give the file "
-                   "a name without one"};
+    return Failure{
+        "its name holds a colon, which Windows takes for a stream of a file (name:stream); give the file "
+        "a name without one"};
   std::error_code error;
   const fs::file_status existing = fs::symlink_status(place->Directory() / target.filename(), error);
   // The rename would put a file in the place of a device or a directory.

@@ -37,8 +37,7 @@ struct Identity {
 
 std::optional<Identity> IdentityOf(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information;
-  if (!GetFileInformationByHandle(handle, &information) ||
-      !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+  if (!GetFileInformationByHandle(handle, &information) || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return std::nullopt;
   return Identity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
 }
@@ -47,10 +46,9 @@ std::optional<Identity> IdentityOf(HANDLE handle) {
 // read and write in it, and rename or remove it (Windows refuses that while files in it
 // are open); the check of each write then sees it gone.
 HANDLE OpenDirectory(const fs::path& directory) {
-  const HANDLE opened =
-      CreateFileW(directory.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE opened = CreateFileW(directory.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
 }
 

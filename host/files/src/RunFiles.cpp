@@ -104,8 +104,8 @@ Status FirstClash(std::span<const RunFile> files) {
 }
 
 std::shared_ptr<const OutputPlace> HeldPlace(std::span<const RunFile> files, FileKind kind) {
-  const auto held = std::find_if(files.begin(), files.end(),
-                                 [&](const RunFile& file) { return file.output && file.kind == kind; });
+  const auto held =
+      std::find_if(files.begin(), files.end(), [&](const RunFile& file) { return file.output && file.kind == kind; });
   return held == files.end() ? nullptr : held->place;
 }
 

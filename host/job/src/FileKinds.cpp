@@ -74,8 +74,9 @@ bool IsJobScript(const Head& head) {
   std::string_view text = head.bytes;
   if (!head.whole) text = text.substr(0, text.rfind('\n') + 1);
   const ParsedScript parsed = ParseJobScript(text);
-  return parsed && std::all_of(parsed->begin(), parsed->end(),
-                               [](const ScriptCommand& command) { return JobRunner::IsCommand(command.words.front()); });
+  return parsed && std::all_of(parsed->begin(), parsed->end(), [](const ScriptCommand& command) {
+           return JobRunner::IsCommand(command.words.front());
+         });
 }
 
 // UTF-8 without a NUL byte, a character cut at the end of a head that is not the whole
@@ -97,7 +98,9 @@ struct Holding {
 Holding WhatItHolds(const Head& head) {
   const std::string_view bytes = head.bytes;
   if (IsPng(bytes)) return {"a PNG picture", FileKind::kPngPicture};
-  if (bytes.starts_with("\x7F" "ELF")) return {"a program or library (ELF)"};
+  if (bytes.starts_with("\x7F"
+                        "ELF"))
+    return {"a program or library (ELF)"};
   if (bytes.starts_with("MZ")) return {"a Windows program or library"};
   if (IsParametersFile(bytes)) return {"a parameters file", FileKind::kParameters};
   if (IsTrace(bytes)) return {"a trace", FileKind::kTrace};
@@ -128,10 +131,11 @@ Status MayReplace(const RunFile& output) {
   const Holding holding = WhatItHolds(*head);
   if (holding.kind == output.kind) return {};
   const std::string wanted = KindName(output.kind);
-  return Failure{Escaped(WithWordsCut(output.path + " is " + holding.what + ", not " + wanted + "; " + output.role +
-                                          " takes the place of " + wanted + " or of an empty file only: name another file",
-                                      {output.path})),
-                 kBadScript};
+  return Failure{
+      Escaped(WithWordsCut(output.path + " is " + holding.what + ", not " + wanted + "; " + output.role +
+                               " takes the place of " + wanted + " or of an empty file only: name another file",
+                           {output.path})),
+      kBadScript};
 }
 
 }  // namespace velbatch

@@ -327,7 +327,8 @@ Status JobRunner::Dump(Words&) {
 Status JobRunner::Snapshot(Words& words) {
   if (!words[1].ends_with(".svg"))
     return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
-  const RunFile snapshot{words[1], "the snapshot " + words[1], true, FileKind::kSvgPicture, OutputPlace::Hold(words[1])};
+  const RunFile snapshot{words[1], "the snapshot " + words[1], true, FileKind::kSvgPicture,
+                         OutputPlace::Hold(words[1])};
   if (Status admitted = Admit(snapshot); !admitted) return admitted;
   Write("picture", snapshot.path, snapshot.place,
         [&](OutputFile& file) { file.Write(PanelPicture(Shown(velsim::Describe(_panel)))); });

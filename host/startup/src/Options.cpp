@@ -68,10 +68,10 @@ std::optional<std::string> EmptyOption(const CLI::App& app) {
 // The outputs that the options name, each of its kind, their directories held from now.
 RunFiles OutputsOf(const Options& options) {
   RunFiles outputs;
-  for (const auto& [name, value, kind] :
-       {std::tuple{"--output", &options.output, FileKind::kParameters}, {"--trace", &options.trace, FileKind::kTrace},
-        {"--record", &options.record, FileKind::kJobScript},
-        {"--screenshot", &options.screenshot, FileKind::kPngPicture}})
+  for (const auto& [name, value, kind] : {std::tuple{"--output", &options.output, FileKind::kParameters},
+                                          {"--trace", &options.trace, FileKind::kTrace},
+                                          {"--record", &options.record, FileKind::kJobScript},
+                                          {"--screenshot", &options.screenshot, FileKind::kPngPicture}})
     if (!value->empty() && *value != "-") outputs.push_back({*value, name, true, kind, OutputPlace::Hold(*value)});
   return outputs;
 }

@@ -58,7 +58,8 @@ private:
 
 // Writes the content whole through an OutputFile, in the place's directory when a place is
 // given. On failure: the reason.
-Status WriteWhole(const std::string& path, std::string_view content, std::shared_ptr<const OutputPlace> place = nullptr);
+Status WriteWhole(const std::string& path, std::string_view content,
+                  std::shared_ptr<const OutputPlace> place = nullptr);
 
 // Readies the process for its file writes, once, at the start of the program: SIGINT,
 // SIGTERM, SIGHUP and SIGQUIT remove the temporary files of unfinished writes before the

@@ -43,8 +43,8 @@ RunFiles FilesOf(const Options& options);
 // language name, - only where it means standard output, no output naming the same file
 // as another file of the run (see FilesOf) or taking the place of a file of another kind
 // (MayReplace; and a screenshot's name ends in .png), the defaults beside the program
-// filled in and the outputs' directories held; or, when the command line was handled (help, version: status 0, nothing left to say)
-// or refused (kBadScript, why ready to print after the program's name), a failure.
+// filled in and the outputs' directories held; or, when the command line was handled (help, version: status 0, nothing
+// left to say) or refused (kBadScript, why ready to print after the program's name), a failure.
 Result<Options> ParseCommandLine(int argc, char** argv);
 Result<Options> ParseWindowCommandLine(int argc, char** argv);
 
