@@ -411,6 +411,10 @@ TEST_F(HostTest, ADirectorySwappedDuringASessionIsNotWritten) {
   fs::rename(root / "o", root / "checked");
   fs::create_directory_symlink("s", root / "o");
   ASSERT_TRUE(terminal.Type("export"));
+  if (terminal.WaitForPrompt()) {
+    ADD_FAILURE() << "the session went on after the export:\n" << terminal.Seen();
+    ASSERT_TRUE(terminal.Type("quit"));
+  }
   EXPECT_EQ(terminal.Wait(), 1) << terminal.Seen();
   EXPECT_NE(terminal.Seen().find("is no longer the one velbatch checked when the run started"), std::string::npos)
       << terminal.Seen();

@@ -147,6 +147,18 @@ TEST_P(FullStandardOutput, GivesStatus1AndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Cases, FullStandardOutput, ::testing::Values("show", "dump", "export"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The panel's teardown gives back the box that the job left open, after the trace is put
+// in place: nothing of it reaches the trace, and the run ends with its status.
+TEST_F(Output, AJobThatEndsWithABoxOpenPutsItsTraceInPlace) {
+  const Outcome run = RunScript("press _BtnAddFile\n", {"--trace", "trace.jsonl"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string trace = ReadFile(root / "trace.jsonl");
+  EXPECT_TRUE(
+      trace.ends_with("{\"call\":\"VELIFmuDialogBox::SetVisibility\",\"args\":[\"_BrowseFile\",2],\"result\":0}\n"))
+      << trace;
+  EXPECT_TRUE(NoTemporaryFile());
+}
+
 // A trace on standard output is written as each call is made, before what a later
 // command prints; and a run that stops at a line has written it all the same.
 TEST_F(Output, ATraceOnStandardOutputIsWrittenCallByCall) {

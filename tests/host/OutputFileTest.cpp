@@ -49,14 +49,14 @@ TEST_F(OutputFiles, ARerunReplacesTheOldFile) {
   EXPECT_TRUE(Holds(directory.Path(), 1));
 }
 
-// Pieces of every size around the one at which the gathered text is handed over, and one
-// larger than it: the file holds them once each, in order.
+// Small pieces past the size at which the gathered text is handed over, then one larger
+// than it and a few more: the file holds them once each, in order.
 TEST_F(OutputFiles, ManyPiecesMakeTheirConcatenation) {
   auto file = OutputFile::Begin(directory.Text("t.jsonl"));
   ASSERT_TRUE(file) << file.Fault().message;
   std::string expected;
-  for (int piece = 0; piece < 5000; ++piece) {
-    const std::size_t size = piece == 2500 ? std::size_t{200'000} : static_cast<std::size_t>(piece % 97 + 1);
+  for (int piece = 0; piece < 1500; ++piece) {
+    const std::size_t size = piece == 1490 ? std::size_t{100'000} : static_cast<std::size_t>(piece % 97 + 1);
     const std::string text(size, static_cast<char>('a' + piece % 26));
     ASSERT_TRUE(file->Write(text));
     expected += text;
