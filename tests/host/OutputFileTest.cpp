@@ -2,6 +2,10 @@
 // many pieces holds exactly them, and a file goes into the directory that was checked or
 // nowhere: one moved or replaced since its check, or made since, is not written.
 // SPDX-License-Identifier: Apache-2.0
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +37,15 @@ std::string Read(const fs::path& path) {
   }
   if (found == entries) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << directory << " holds " << found << " entries, not " << entries;
+}
+
+// Whether the program runs under Wine, whose files do not all behave as Windows' do.
+bool UnderWine() {
+#ifdef _WIN32
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
 }
 
 class OutputFiles : public ::testing::Test {
@@ -102,6 +115,9 @@ TEST_F(HeldPlaces, ADirectoryReplacedBeforeTheWriteIsNotWritten) {
 }
 
 TEST_F(HeldPlaces, ADirectoryReplacedDuringTheWriteIsNotWritten) {
+  if (UnderWine())
+    GTEST_SKIP() << "Wine moves a directory that holds an open file, as Windows does not, and then cannot remove "
+                    "the file through its handle";
   auto file = OutputFile::Begin(Target(), place);
   ASSERT_TRUE(file) << file.Fault().message;
   ASSERT_TRUE(file->Write("new\n"));
