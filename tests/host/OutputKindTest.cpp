@@ -29,6 +29,7 @@ protected:
     };
     write("demo.job", "# the demo\npress _BtnAddFile\nchoose \"My Part.VELPart\"\nok\n");
     write("long.job", std::string(70'000, '#') + "\nshow\n");  // its head cut inside a comment
+    write("old.rec", "# A job recorded by velbatch; replay it with: velbatch FILE\nchoose /in/it$'s.VELPart\n");
     write("notes.txt", "Notes on the job: press Add first.\n");
     write("old.jsonl", "{\"call\":\"VELDXFileServices::IsAValidDirectory\",\"args\":[\"/out\"],\"result\":1}\n");
     write("old.json", "{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1\n}\n");
@@ -73,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"OutputOverAParametersFile", false, {"--output", "@old.json", "-"}, ""},
         Place{"RecordOverAJobScript", false, {"--record", "@demo.job"}, ""},
         Place{"RecordOverALongJobScript", false, {"--record", "@long.job"}, ""},
+        // Written before escaped parts existed: no script reads it now, and a record may replace it.
+        Place{"RecordOverAnOldRecord", false, {"--record", "@old.rec"}, ""},
         Place{"RecordOverText", false, {"--record", "@notes.txt"}, "text of another kind, not a job script"},
         Place{"RecordOverAPicture", false, {"--record", "@old.png"}, "a PNG picture, not a job script"},
         Place{"ScreenshotOverAPicture", true, {"--screenshot", "@old.png"}, ""},

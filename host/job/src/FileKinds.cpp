@@ -13,7 +13,6 @@
 
 #include "base/Shown.h"
 #include "job/JobRunner.h"
-#include "job/JobScript.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace velbatch {
@@ -68,15 +67,22 @@ bool IsSvg(std::string_view text) {
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
 
-// Every line (the last one left out when the head is not the whole file) one of a job
-// script, every command a command of the job.
+// Every line (the last one left out when the head is not the whole file) blank, a comment
+// or a command of the job: its first word one of the job's commands. Lines are not read
+// further, so that a record written before escaped parts existed, which a job script now
+// refuses, is still a job script that a new record may replace.
 bool IsJobScript(const Head& head) {
   std::string_view text = head.bytes;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (!head.whole) text = text.substr(0, text.rfind('\n') + 1);
-  const ParsedScript parsed = ParseJobScript(text);
-  return parsed && std::all_of(parsed->begin(), parsed->end(), [](const ScriptCommand& command) {
-           return JobRunner::IsCommand(command.words.front());
-         });
+  while (!text.empty()) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.empty() || line == "\r" || line.starts_with('#')) continue;
+    if (!JobRunner::IsCommand(line.substr(0, line.find_first_of(" \t\r")))) return false;
+  }
+  return true;
 }
 
 // UTF-8 without a NUL byte, a character cut at the end of a head that is not the whole
@@ -105,7 +111,7 @@ Holding WhatItHolds(const Head& head) {
   if (IsParametersFile(bytes)) return {"a parameters file", FileKind::kParameters};
   if (IsTrace(bytes)) return {"a trace", FileKind::kTrace};
   if (IsSvg(bytes)) return {"an SVG picture", FileKind::kSvgPicture};
-  if (IsJobScript(head)) return {"a job script", FileKind::kJobScript};
+  if (IsText(head) && IsJobScript(head)) return {"a job script", FileKind::kJobScript};
   if (IsText(head)) return {"text of another kind"};
   return {"data of another kind"};
 }

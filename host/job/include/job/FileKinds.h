@@ -10,7 +10,7 @@ namespace velbatch {
 
 // Nothing when the output may take the place of what its path names now: nothing, an
 // empty file, a file of the output's kind (a trace where a trace is, a job script where a
-// job script is: its lines those of a job script, each command one of the job's), or
+// job script is: text whose every line is blank, a comment or starts with a command), or
 // what is not replaced (a link, which is replaced itself and never what it leads to; a
 // stream, written through; a directory, which the write refuses). Otherwise, with
 // kBadScript: "FILE is a job script, not a trace; ROLE takes the place of a trace or of
