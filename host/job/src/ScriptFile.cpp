@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/Doing.h"
 #include "base/Shown.h"
 #include "velsim/records/Utf8Paths.h"
 
@@ -90,6 +91,7 @@ Failure Unreadable(const std::string& name, int error) {
 }  // namespace
 
 Result<Script> ReadScript(const std::string& name) {
+  const Doing doing("reading the job script", name == "-" ? "from standard input" : name);
   std::error_code error;
   Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
   if (name != "-") {
@@ -112,9 +114,12 @@ Result<Script> ReadScript(const std::string& name) {
 
 Status RunScript(JobRunner& runner, Script& script, const std::function<void(const std::vector<std::string>&)>& ran) {
   for (ScriptCommand& command : script.commands) {
+    const Doing doing("running line", script.shownName, command.line);
     auto outcome = runner.Run(std::move(command.words), script.directory);
     if (!outcome) return AtLine(script, command.line, outcome.Fault().message);
     if (ran) ran(*outcome);
+    // The write that stopped it has said why.
+    if (runner.Stopped()) return Failure{"", kCannotWrite};
   }
   return {};
 }
