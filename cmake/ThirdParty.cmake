@@ -35,7 +35,7 @@ if(WIN32)
     TAKEN_BY Quondix VELFoundation VELDialog VELFileMenu VELDXServices VELBatchHost VELAppFrame VELMigrOptions VELSim
              velbatch
     LINKED_AS QuondixCxx COPYRIGHT emscripten STANZA "system/lib/libcxx/*" TEXTS Apache-2.0)
-  quondix_system_library(kernel32 ntdll ucrtbase advapi32 shell32)
+  quondix_system_library(kernel32 ntdll ucrtbase advapi32 shell32 psapi)
   # Microsoft's C++ runtime (vcruntime140.dll, msvcp140.dll), which the host application
   # installs with itself: linked, never shipped (README.txt says so).
   quondix_system_library(vcruntime140 msvcp140_exception_ptr)
