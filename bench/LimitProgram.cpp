@@ -3,8 +3,8 @@
 // stand-in or the panel. It reads the job whole, splits its files at their blanks and each
 // file at its last separator, resolves each distinct directory once (realpath), builds the
 // file's bytes in one buffer and writes them as durably as velbatch writes every file: a
-// new file beside the target, flushed to the disk, renamed over the target, the directory
-// flushed after it.
+// new file beside the target, handed to the disk as it is written, flushed to it, renamed
+// over the target, the directory flushed after it.
 // It leaves out everything a job script, a panel and its host are for: the script's
 // quotes, escapes, comments and checks, the selection box, the rows and the batch
 // parameters, the escapes of texts that need them (a path that would need one is
@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -145,10 +146,16 @@ void WriteDurably(const std::string& target, std::string_view bytes) {
   unlinkat(directory, temporary.c_str(), 0);
   const int file = openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (file < 0) Fail("cannot make " + folder + temporary);
-  while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
+  // In pieces, each handed to the disk as it is written, as velbatch does: the flush then
+  // finds most of the file there already.
+  constexpr std::size_t kPiece = std::size_t{4} << 20;
+  for (off_t done = 0; !bytes.empty();) {
+    const ssize_t written = write(file, bytes.data(), std::min(bytes.size(), kPiece));
     if (written < 0 && errno != EINTR) Fail("cannot write " + folder + temporary);
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (written <= 0) continue;
+    sync_file_range(file, done, written, SYNC_FILE_RANGE_WRITE);
+    done += written;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   if (fsync(file) != 0 || close(file) != 0) Fail("cannot write " + folder + temporary);
   if (renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) Fail("cannot rename to " + target);
