@@ -103,7 +103,10 @@ private:
 std::string Document(std::string_view target, std::string_view files) {
   RealPaths real;
   std::string out;
-  out.reserve(files.size() * 8);
+  // Room for the whole file, made once: its paths, the fixed text of its entries, and
+  // real forms of their directories up to a few hundred bytes longer than the paths'.
+  const auto entries = static_cast<std::size_t>(std::count(files.begin(), files.end(), ' ')) + 1;
+  out.reserve(files.size() + entries * (PATH_MAX / 8 + 400));
   out += "{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n  \"input\": [";
   std::size_t count = 0;
   for (std::size_t at = 0; at < files.size(); ++count) {

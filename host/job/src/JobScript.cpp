@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace velbatch {
 
@@ -45,10 +47,32 @@ bool IsUtf8(std::string_view text) {
   return utf8::find_invalid(SkipAscii(text.data(), end), end) == end;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+
+// The high bit of each byte of the word that equals c (and maybe of bytes after one).
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// True when the text is ASCII with neither a NUL nor a CR: a job's lines, which then need
+// no closer look. Eight bytes are looked at together.
+bool IsPlainAscii(std::string_view text) {
+  std::size_t at = 0;
+  for (std::uint64_t word; text.size() - at >= 8; at += 8) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighs) | BytesEqual(word, '\0') | BytesEqual(word, '\r')) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (const auto byte = static_cast<unsigned char>(text[at]); byte >= 0x80 || byte == 0 || byte == '\r') return false;
+  return true;
+}
+
 // Nothing when the bytes of the line (its line break dropped) can be a script line; else
 // why not. A CR can only be part of a line break: one elsewhere is the break of a script
 // saved with CR alone, whose lines would otherwise run together into one.
 Status CheckBytes(std::string_view line) {
+  if (IsPlainAscii(line)) return {};
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
   if (!IsUtf8(line)) return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
@@ -115,6 +139,18 @@ bool AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
   return close < line.size();
 }
 
+// Where the plain run from `at` ends: at a blank, a quote or a "$" that may open an
+// escaped part, or at the line's end. A job's chosen paths are long runs of plain bytes,
+// so eight are looked at together.
+std::size_t PlainRunEnd(std::string_view line, std::size_t at) {
+  for (std::uint64_t word; line.size() - at >= 8; at += 8) {
+    std::memcpy(&word, line.data() + at, sizeof word);
+    if (BytesEqual(word, ' ') | BytesEqual(word, '\t') | BytesEqual(word, '"') | BytesEqual(word, '$')) break;
+  }
+  while (at < line.size() && !IsBlank(line[at]) && line[at] != '"' && line[at] != '$') ++at;
+  return at;
+}
+
 // A part of the last word left open at the end of a line: a fault in a script, a word
 // still being typed at a prompt.
 enum class OpenPart { kNone, kQuote, kEscaped };
@@ -145,11 +181,7 @@ Result<ScannedLine> ScanWords(std::string_view line) {
         if (!closed) return closed.Fault();
         if (!*closed) scanned.open = OpenPart::kEscaped;
       } else {
-        // A plain run, to a blank, a quote or a "$" that may open an escaped part: a
-        // job's chosen paths are long runs of plain bytes.
-        const auto end = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.end(),
-                                      [](char c) { return IsBlank(c) || c == '"' || c == '$'; });
-        const auto stop = static_cast<std::size_t>(end - line.begin());
+        const std::size_t stop = PlainRunEnd(line, i + 1);
         word.append(line.substr(i, stop - i));
         i = stop;
       }
