@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -21,17 +22,26 @@ namespace {
 constexpr char kNative = std::filesystem::path::preferred_separator;
 constexpr char kForeign = kNative == '/' ? '\\' : '/';
 
-// True when dump writes the text as it stands between quotes once each foreign separator
-// is made the native one (a path) or as it is (`foreign` == 0): printable ASCII but for
-// the quote and the backslash. Every byte is looked at, with no early end, so that the
-// compiler checks 16 at a time: a large job's paths are most of its file.
-bool WrittenAsItStands(std::string_view text, char foreign) {
+// True when dump writes the text as it stands between quotes, for a path once each
+// foreign separator is made the native one: printable ASCII but for the quote and the
+// backslash. Every byte is looked at, with no early end and against fixed bytes only, so
+// that the compiler checks 32 at a time: a large job's paths are most of its file.
+bool WrittenAsItStands(std::string_view text, bool path) {
+  // The backslash a path's foreign separator becomes, or that a path holds as its
+  // foreign separator and loses; the quote again where neither is so.
+  const char becomesEscaped = path && kNative == '\\' ? kForeign : '"';
+  const char losesItsEscape = path && kForeign == '\\' ? '"' : '\\';
   unsigned char escaped = 0;
   for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(foreign && c == foreign ? kNative : c);
-    escaped |= (byte < 0x20) | (byte >= 0x80) | (byte == '"') | (byte == '\\');
+    const auto byte = static_cast<unsigned char>(c);
+    escaped |= (byte < 0x20) | (byte >= 0x80) | (c == '"') | (c == losesItsEscape) | (c == becomesEscaped);
   }
   return escaped == 0;
+}
+
+// The path's bytes with each foreign separator made the native one.
+void CopyNative(std::string_view path, char* out) {
+  for (std::size_t at = 0; at < path.size(); ++at) out[at] = path[at] == kForeign ? kNative : path[at];
 }
 
 bool SameView(std::string_view one, std::string_view other) {
@@ -55,7 +65,7 @@ public:
     std::string_view before = "\n    ";
     for (const velsim::BatchEntry& entry : entries) {
       Append(before);
-      std::visit([this](const auto& held) { Entry(held); }, entry);
+      std::visit([this](const auto& held) { Repeat(held); }, entry);
       before = ",\n    ";
     }
     Append(entries.empty() ? "]" : "\n  ]");
@@ -95,13 +105,25 @@ private:
     std::string written;  // empty until the text came twice
   };
 
+  // Appends the text, handing over each piece as it is full: every piece but the last is
+  // as large as the writer's own buffer, so that it takes it as it stands.
   void Append(std::string_view text) {
-    if (text.size() > kPiece - _used) {
+    while (text.size() > kPiece - _used) {
+      const std::size_t room = kPiece - _used;
+      std::memcpy(_piece.get() + _used, text.data(), room);
+      _used = kPiece;
+      text.remove_prefix(room);
       Hand();
-      if (text.size() > kPiece) return _write(text);
     }
     std::memcpy(_piece.get() + _used, text.data(), text.size());
     _used += text.size();
+  }
+  // The same for fixed text, whose copy the compiler makes in place.
+  template <std::size_t N>
+  void Append(const char (&text)[N]) {
+    if (N - 1 > kPiece - _used) return Append(std::string_view(text, N - 1));
+    std::memcpy(_piece.get() + _used, text, N - 1);
+    _used += N - 1;
   }
 
   // Writes the text of a place, a path with the system's separators.
@@ -110,15 +132,44 @@ private:
     const bool again = SameView(text, memo.text);
     if (again && !memo.written.empty()) return Append(memo.written);
     const std::size_t start = _used, handed = _handed;
-    Text(text, IsPath(place) ? kForeign : '\0');
+    Text(text, IsPath(place));
     if (again && handed == _handed) memo.written.assign(_piece.get() + start, _used - start);
     if (!again) memo.written.clear();
     memo.text = text;
   }
 
+  // An entry whose every text is the same view as in the last entry of its kind (every
+  // output folder of a job, say) is the same text again: its written form is appended.
+  template <class Entry>
+  struct LastEntry {
+    Entry entry{};
+    std::string written;  // empty while it cannot be had
+  };
+  static bool SameEntry(const velsim::BatchFile& one, const velsim::BatchFile& other) {
+    return SameView(one.name, other.name) && SameView(one.path, other.path) && SameView(one.comment, other.comment) &&
+           one.kind == other.kind;
+  }
+  static bool SameEntry(const velsim::BatchFolder& one, const velsim::BatchFolder& other) {
+    return SameView(one.name, other.name) && SameView(one.path, other.path) &&
+           SameView(one.shownPath, other.shownPath) && one.kind == other.kind && SameView(one.filter, other.filter);
+  }
+  static bool SameEntry(const velsim::BatchArg& one, const velsim::BatchArg& other) {
+    return SameView(one.name, other.name) && SameView(one.value, other.value);
+  }
+  template <class Entry>
+  void Repeat(const Entry& entry) {
+    auto& last = std::get<LastEntry<Entry>>(_lastEntries);
+    if (!last.written.empty() && SameEntry(entry, last.entry)) return Append(std::string_view(last.written));
+    const std::size_t start = _used, handed = _handed;
+    Write(entry);
+    last.entry = entry;
+    if (handed == _handed) last.written.assign(_piece.get() + start, _used - start);
+    else last.written.clear();
+  }
+
   // Each entry as dump(2) lays it out at its depth, its keys in the order of its call's
   // values.
-  void Entry(const velsim::BatchFile& file) {
+  void Write(const velsim::BatchFile& file) {
     Append("{\n      \"type\": \"file\",\n      \"name\": ");
     Put(file.name, kFileName);
     Append(",\n      \"path\": ");
@@ -129,7 +180,7 @@ private:
     Number(file.kind);
     Append("\n    }");
   }
-  void Entry(const velsim::BatchFolder& folder) {
+  void Write(const velsim::BatchFolder& folder) {
     Append("{\n      \"type\": \"folder\",\n      \"name\": ");
     Put(folder.name, kFolderName);
     Append(",\n      \"path\": ");
@@ -142,7 +193,7 @@ private:
     Put(folder.filter, kFolderFilter);
     Append("\n    }");
   }
-  void Entry(const velsim::BatchArg& arg) {
+  void Write(const velsim::BatchArg& arg) {
     Append("{\n      \"type\": \"arg\",\n      \"name\": ");
     Put(arg.name, kArgName);
     Append(",\n      \"value\": ");
@@ -156,23 +207,27 @@ private:
   }
 
   // Most texts of a job (names, paths, numbered keys) are written as they stand, a path's
-  // foreign separators (`foreign`, 0 for a text that is no path) made the system's own so
-  // that a joined "dir\name" names the file; any other text goes through nlohmann-json
+  // foreign separators made the system's own so that a joined "dir\name" names the file
+  // (a text at the end of a piece is made whole first); any other text goes through nlohmann-json
   // itself, so that its escapes, its non-ASCII text and its refusal of bytes that are not
   // UTF-8 are the document's own.
-  void Text(std::string_view text, char foreign) {
-    if (!WrittenAsItStands(text, foreign) || text.size() + 2 > kPiece) {
+  void Text(std::string_view text, bool path) {
+    if (!WrittenAsItStands(text, path) || text.size() + 2 > kPiece - _used) {
       _native.assign(text);
-      if (foreign) std::replace(_native.begin(), _native.end(), foreign, kNative);
-      return Append(nlohmann::json(_native).dump());
+      if (path) std::replace(_native.begin(), _native.end(), kForeign, kNative);
+      if (WrittenAsItStands(_native, false)) {
+        Append("\"");
+        Append(std::string_view(_native));
+        return Append("\"");
+      }
+      return Append(std::string_view(nlohmann::json(_native).dump()));
     }
-    if (text.size() + 2 > kPiece - _used) Hand();
     char* out = _piece.get() + _used;
     *out++ = '"';
-    out = foreign ? std::replace_copy(text.begin(), text.end(), out, foreign, kNative)
-                  : std::copy(text.begin(), text.end(), out);
-    *out++ = '"';
-    _used = static_cast<std::size_t>(out - _piece.get());
+    if (path) CopyNative(text, out);
+    else std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '"';
+    _used += text.size() + 2;
   }
 
   const std::function<void(std::string_view)>& _write;
@@ -181,6 +236,7 @@ private:
   std::size_t _handed = 0;  // how many pieces were handed over
   std::string _native;      // a text being escaped, kept for the next one's room
   std::array<Memo, kPlaces> _memos;
+  std::tuple<LastEntry<velsim::BatchFile>, LastEntry<velsim::BatchFolder>, LastEntry<velsim::BatchArg>> _lastEntries;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,6 +50,27 @@ using BatchEntry = std::variant<BatchFile, BatchFolder, BatchArg>;
 // Deque: a job of many files grows it block by block, never holding a whole copy of it
 // while it moves to a larger place.
 using BatchCalls = std::deque<BatchCall>;
+
+// A sequence that grows a chunk at a time and never moves what it holds: a few hundred
+// thousand entries take a few hundred allocations, and an element is found by a shift.
+template <class T>
+class Chunks {
+public:
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  const T& operator[](std::size_t at) const { return _chunks[at >> kShift][at & (kChunk - 1)]; }
+  const T& back() const { return (*this)[_size - 1]; }
+  void push_back(const T& element) {
+    if ((_size & (kChunk - 1)) == 0) _chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunk));
+    _chunks.back()[_size & (kChunk - 1)] = element;
+    ++_size;
+  }
+
+private:
+  static constexpr std::size_t kShift = 12, kChunk = std::size_t{1} << kShift;
+  std::vector<std::unique_ptr<T[]>> _chunks;
+  std::size_t _size = 0;
+};
 
 // The entries of a section in the order of their calls, read as BatchEntry values. A job
 // of a million files makes three million entries, so each is kept in a few words: its
@@ -126,8 +148,8 @@ private:
     return one.data() == other.data() && one.size() == other.size();
   }
 
-  std::deque<Packed> _entries;
-  std::deque<std::string_view> _texts;
+  Chunks<Packed> _entries;
+  Chunks<std::string_view> _texts;
   std::uint32_t _last[3][kFields] = {};  // each field's last text, by kind of entry
 };
 
