@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,9 +41,12 @@ bool WrittenAsItStands(std::string_view text, bool path) {
   return escaped == 0;
 }
 
-// The path's bytes with each foreign separator made the native one.
+// The path's bytes with each foreign separator made the native one (a joined path has
+// one, where its directory and its name meet).
 void CopyNative(std::string_view path, char* out) {
-  for (std::size_t at = 0; at < path.size(); ++at) out[at] = path[at] == kForeign ? kNative : path[at];
+  std::memcpy(out, path.data(), path.size());
+  for (char* end = out + path.size(); (out = static_cast<char*>(std::memchr(out, kForeign, end - out)));)
+    *out++ = kNative;
 }
 
 bool SameView(std::string_view one, std::string_view other) {
@@ -138,66 +143,102 @@ private:
     memo.text = text;
   }
 
-  // An entry whose every text is the same view as in the last entry of its kind (every
-  // output folder of a job, say) is the same text again: its written form is appended.
+  // The texts of an entry, in the order they are written, and its file kind.
+  static std::array<std::string_view, 3> TextsOf(const velsim::BatchFile& file) {
+    return {file.name, file.path, file.comment};
+  }
+  static std::array<std::string_view, 4> TextsOf(const velsim::BatchFolder& folder) {
+    return {folder.name, folder.path, folder.shownPath, folder.filter};
+  }
+  static std::array<std::string_view, 2> TextsOf(const velsim::BatchArg& arg) { return {arg.name, arg.value}; }
+  static std::int64_t KindOf(const velsim::BatchFile& file) { return file.kind; }
+  static std::int64_t KindOf(const velsim::BatchFolder& folder) { return folder.kind; }
+  static std::int64_t KindOf(const velsim::BatchArg&) { return 0; }
+
+  // An entry of a kind as written whole, with where the written form of each of its
+  // texts lies in it. The entries of a job mostly repeat it: one whose texts are all the
+  // same views as its (every output folder of a job) is its text again, and one that
+  // differs in one text only (a file's path, an argument's numbered name) is its text with
+  // that one written anew.
   template <class Entry>
-  struct LastEntry {
-    Entry entry{};
-    std::string written;  // empty while it cannot be had
+  struct Model {
+    static constexpr std::size_t kTexts = std::tuple_size_v<decltype(TextsOf(Entry{}))>;
+    std::array<std::string_view, kTexts> texts;
+    std::int64_t kind = 0;
+    std::string written;                                         // empty while there is none
+    std::array<std::pair<std::size_t, std::size_t>, kTexts> at;  // each text's written form: start, end
   };
-  static bool SameEntry(const velsim::BatchFile& one, const velsim::BatchFile& other) {
-    return SameView(one.name, other.name) && SameView(one.path, other.path) && SameView(one.comment, other.comment) &&
-           one.kind == other.kind;
-  }
-  static bool SameEntry(const velsim::BatchFolder& one, const velsim::BatchFolder& other) {
-    return SameView(one.name, other.name) && SameView(one.path, other.path) &&
-           SameView(one.shownPath, other.shownPath) && one.kind == other.kind && SameView(one.filter, other.filter);
-  }
-  static bool SameEntry(const velsim::BatchArg& one, const velsim::BatchArg& other) {
-    return SameView(one.name, other.name) && SameView(one.value, other.value);
-  }
+
   template <class Entry>
   void Repeat(const Entry& entry) {
-    auto& last = std::get<LastEntry<Entry>>(_lastEntries);
-    if (!last.written.empty() && SameEntry(entry, last.entry)) return Append(std::string_view(last.written));
+    auto& model = std::get<Model<Entry>>(_models);
+    const auto texts = TextsOf(entry);
+    std::size_t differing = texts.size(), count = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (!SameView(texts[i], model.texts[i])) differing = i, ++count;
+    if (!model.written.empty() && KindOf(entry) == model.kind && count <= 1) {
+      const std::string_view written = model.written;
+      if (count == 0) return Append(written);
+      Append(written.substr(0, model.at[differing].first));
+      Put(texts[differing], PlacesOf(entry)[differing]);
+      return Append(written.substr(model.at[differing].second));
+    }
     const std::size_t start = _used, handed = _handed;
+    _fieldStarts.clear();
     Write(entry);
-    last.entry = entry;
-    if (handed == _handed) last.written.assign(_piece.get() + start, _used - start);
-    else last.written.clear();
+    model.texts = texts;
+    model.kind = KindOf(entry);
+    model.written.clear();
+    if (handed != _handed) return;
+    model.written.assign(_piece.get() + start, _used - start);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      model.at[i] = {_fieldStarts[2 * i] - start, _fieldStarts[2 * i + 1] - start};
+  }
+
+  static std::array<Place, 3> PlacesOf(const velsim::BatchFile&) { return {kFileName, kFilePath, kFileComment}; }
+  static std::array<Place, 4> PlacesOf(const velsim::BatchFolder&) {
+    return {kFolderName, kFolderPath, kFolderShownPath, kFolderFilter};
+  }
+  static std::array<Place, 2> PlacesOf(const velsim::BatchArg&) { return {kArgName, kArgValue}; }
+
+  // Writes a text of the entry being written whole, noting where its written form lies.
+  void Field(std::string_view text, Place place) {
+    _fieldStarts.push_back(_used);
+    Put(text, place);
+    _fieldStarts.push_back(_used);
   }
 
   // Each entry as dump(2) lays it out at its depth, its keys in the order of its call's
   // values.
   void Write(const velsim::BatchFile& file) {
     Append("{\n      \"type\": \"file\",\n      \"name\": ");
-    Put(file.name, kFileName);
+    Field(file.name, kFileName);
     Append(",\n      \"path\": ");
-    Put(file.path, kFilePath);
+    Field(file.path, kFilePath);
     Append(",\n      \"comment\": ");
-    Put(file.comment, kFileComment);
+    Field(file.comment, kFileComment);
     Append(",\n      \"kind\": ");
     Number(file.kind);
     Append("\n    }");
   }
   void Write(const velsim::BatchFolder& folder) {
     Append("{\n      \"type\": \"folder\",\n      \"name\": ");
-    Put(folder.name, kFolderName);
+    Field(folder.name, kFolderName);
     Append(",\n      \"path\": ");
-    Put(folder.path, kFolderPath);
+    Field(folder.path, kFolderPath);
     Append(",\n      \"shownPath\": ");
-    Put(folder.shownPath, kFolderShownPath);
+    Field(folder.shownPath, kFolderShownPath);
     Append(",\n      \"kind\": ");
     Number(folder.kind);
     Append(",\n      \"filter\": ");
-    Put(folder.filter, kFolderFilter);
+    Field(folder.filter, kFolderFilter);
     Append("\n    }");
   }
   void Write(const velsim::BatchArg& arg) {
     Append("{\n      \"type\": \"arg\",\n      \"name\": ");
-    Put(arg.name, kArgName);
+    Field(arg.name, kArgName);
     Append(",\n      \"value\": ");
-    Put(arg.value, kArgValue);
+    Field(arg.value, kArgValue);
     Append("\n    }");
   }
 
@@ -236,7 +277,8 @@ private:
   std::size_t _handed = 0;  // how many pieces were handed over
   std::string _native;      // a text being escaped, kept for the next one's room
   std::array<Memo, kPlaces> _memos;
-  std::tuple<LastEntry<velsim::BatchFile>, LastEntry<velsim::BatchFolder>, LastEntry<velsim::BatchArg>> _lastEntries;
+  std::tuple<Model<velsim::BatchFile>, Model<velsim::BatchFolder>, Model<velsim::BatchArg>> _models;
+  std::vector<std::size_t> _fieldStarts;  // where each text of the entry being written starts and ends
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ struct VELUnicodeString::Buffer {
   // as a copy of it would: the panel makes the cells of a job's rows from the split of
   // each path, so the directory of every file of a folder comes as the same text again, a
   // million times for a large job. The buffers are not held here: one that goes is
-  // forgotten. A few, the latest first, as the file names made between them miss. The
+  // forgotten. Two, the latest first, as a file name is made between each two. The
   // stand-in's strings, like the application's, are used from its user-interface thread
   // alone.
   static Buffer* Recent(std::string_view text) noexcept {
@@ -76,7 +76,7 @@ struct VELUnicodeString::Buffer {
     for (Buffer*& held : recent)
       if (held == buffer) held = nullptr;
   }
-  static constexpr std::size_t kRecent = 4;
+  static constexpr std::size_t kRecent = 2;
   static Buffer* recent[kRecent];
 };
 
