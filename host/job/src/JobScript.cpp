@@ -56,15 +56,18 @@ std::uint64_t BytesEqual(std::uint64_t word, char c) {
 }
 
 // True when the text is ASCII with neither a NUL nor a CR: a job's lines, which then need
-// no closer look. Eight bytes are looked at together.
+// no closer look. Each block's bytes are all looked at, with no early end, so that the
+// compiler checks many at a time.
 bool IsPlainAscii(std::string_view text) {
-  std::size_t at = 0;
-  for (std::uint64_t word; text.size() - at >= 8; at += 8) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if ((word & kHighs) | BytesEqual(word, '\0') | BytesEqual(word, '\r')) return false;
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    unsigned char odd = 0;
+    for (const char c : text.substr(at, kBlock)) {
+      const auto byte = static_cast<unsigned char>(c);
+      odd |= (byte >= 0x80) | (byte == 0) | (byte == '\r');
+    }
+    if (odd) return false;
   }
-  for (; at < text.size(); ++at)
-    if (const auto byte = static_cast<unsigned char>(text[at]); byte >= 0x80 || byte == 0 || byte == '\r') return false;
   return true;
 }
 

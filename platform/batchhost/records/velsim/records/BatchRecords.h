@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -116,11 +115,11 @@ public:
     return BatchArg{};
   }
 
-  void Add(const BatchFile& file) { Pack(Type::kFile, {file.name, file.path, file.comment}, file.kind); }
+  void Add(const BatchFile& file) { Pack<Type::kFile>({file.name, file.path, file.comment}, file.kind); }
   void Add(const BatchFolder& folder) {
-    Pack(Type::kFolder, {folder.name, folder.path, folder.shownPath, folder.filter}, folder.kind);
+    Pack<Type::kFolder>({folder.name, folder.path, folder.shownPath, folder.filter}, folder.kind);
   }
-  void Add(const BatchArg& arg) { Pack(Type::kArg, {arg.name, arg.value}, 0); }
+  void Add(const BatchArg& arg) { Pack<Type::kArg>({arg.name, arg.value}, 0); }
 
 private:
   enum class Type : std::uint8_t { kFile, kFolder, kArg };
@@ -131,16 +130,16 @@ private:
     Type type;
   };
 
-  void Pack(Type type, std::initializer_list<std::string_view> texts, std::int64_t kind) {
+  template <Type type, std::size_t N>
+  void Pack(const std::string_view (&texts)[N], std::int64_t kind) {
     Packed entry{{}, static_cast<std::int32_t>(kind), type};
-    int field = 0;
-    for (const std::string_view text : texts) {
-      std::uint32_t& last = _last[static_cast<int>(type)][field];
-      if (_texts.empty() || !SameView(_texts[last], text)) {
-        last = static_cast<std::uint32_t>(_texts.size());
-        _texts.push_back(text);
+    std::uint32_t* last = _last[static_cast<int>(type)];
+    for (std::size_t field = 0; field < N; ++field) {
+      if (_texts.empty() || !SameView(_texts[last[field]], texts[field])) {
+        last[field] = static_cast<std::uint32_t>(_texts.size());
+        _texts.push_back(texts[field]);
       }
-      entry.texts[field++] = last;
+      entry.texts[field] = last[field];
     }
     _entries.push_back(entry);
   }
