@@ -124,6 +124,14 @@ bool SameBytes(const std::string& one, const std::string& other) {
   return left.eof() && right.eof();
 }
 
+// Flushes what the job's file system still has to write (the Python script's file, which
+// it does not flush itself), so that no program's run pays for the disk's writing of
+// another's file.
+void Settle(const RealJob& job) {
+  const int root = open(job.Output("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Require(root >= 0 && syncfs(root) == 0 && close(root) == 0, "cannot flush the job's file system");
+}
+
 // One program of a turn: its words, the file it writes, and its fastest time so far.
 struct Contender {
   const char* name;
@@ -133,9 +141,9 @@ struct Contender {
 };
 
 // velbatch, the limit program and the script in turn, each timed, so that all three meet
-// the machine's load of the same moments; the time of the case is velbatch's, and the
-// yardsticks' fastest are its counters. Their files are compared with velbatch's after
-// the first turn.
+// the machine's load of the same moments, and each after the file system has settled; the
+// time of the case is velbatch's, and the yardsticks' fastest are its counters. Their
+// files are compared with velbatch's after the first turn.
 void HostEndToEnd(benchmark::State& state) {
   if (!*QUONDIX_PYTHON3)
     return state.SkipWithError(
@@ -148,9 +156,11 @@ void HostEndToEnd(benchmark::State& state) {
   bool compared = false;
   for (auto _ : state) {
     int status = 0;
+    Settle(job);
     state.SetIterationTime(Seconds([&] { status = Run(VelbatchWords(job, ours)); }));
     if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's job");
     for (Contender& yardstick : yardsticks) {
+      Settle(job);
       yardstick.fastest = std::min(yardstick.fastest, Seconds([&] { status = Run(yardstick.words); }));
       if (status != 0)
         return state.SkipWithError((std::string(yardstick.name) + " failed; run it by hand on the job").c_str());
