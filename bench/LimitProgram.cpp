@@ -1,16 +1,18 @@
-// The physical limit of velbatch's end-to-end job: a program that does only what no way
-// to the same parameters file can leave out, the plainest fast way, with nothing of the
-// stand-in or the panel. It reads the job whole, splits its files at their blanks and each
-// file at its last separator, resolves each distinct directory once (realpath), builds the
-// file's bytes in one buffer and writes them as durably as velbatch writes every file: a
-// new file beside the target, handed to the disk as it is written, flushed to it, renamed
-// over the target, the directory flushed after it.
+// The physical limit of velbatch's end-to-end job: a program that only writes the same
+// parameters file from the job, the plainest fast way, with nothing of the stand-in.
+// SPDX-License-Identifier: Apache-2.0
+//
+// It does what no way from the job to the file can leave out: it reads the job whole,
+// splits its files at their blanks and each file at its last separator, resolves each
+// distinct directory once (realpath), builds the file's bytes in one buffer and writes
+// them as durably as velbatch writes every file, the same way: a new file beside the
+// target, handed to the disk as it is written, flushed to it, renamed over the target,
+// the directory flushed after it.
 // It leaves out everything a job script, a panel and its host are for: the script's
 // quotes, escapes, comments and checks, the selection box, the rows and the batch
 // parameters, the escapes of texts that need them (a path that would need one is
 // refused), and freeing what it made.
 // Usage: QuondixLimit JOB OUTPUT; exit 0 when the file is written, 1 otherwise.
-// SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -284,8 +284,9 @@ void ReportYardsticks() {
   std::printf(
       "| velbatch | limit program | a C++ program of its own, with nothing of the stand-in or the panel: the job read "
       "whole, its files split at their blanks and their last separators, one real-path resolution per distinct "
-      "directory, the same bytes built in one buffer and written as durably (flushed to the disk, renamed, the "
-      "directory flushed) |\n"
+      "directory, the same bytes built in one buffer and written as durably, the same way (in pieces handed to the "
+      "disk "
+      "as they are written, flushed, renamed, the directory flushed) |\n"
       "| velbatch | Python script | the script a careful user might write instead: the input directories walked, one "
       "real-path resolution per directory, each path quoted once by the json module's C encoder, the entries made from "
       "fixed text, the file written at once (not flushed to the disk) |\n");
