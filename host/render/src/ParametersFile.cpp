@@ -44,6 +44,7 @@ bool WrittenAsItStands(std::string_view text, bool path) {
 // The path's bytes with each foreign separator made the native one (a joined path has
 // one, where its directory and its name meet).
 void CopyNative(std::string_view path, char* out) {
+  if (path.empty()) return;  // its bytes may be no array at all
   std::memcpy(out, path.data(), path.size());
   for (char* end = out + path.size(); (out = static_cast<char*>(std::memchr(out, kForeign, end - out)));)
     *out++ = kNative;
@@ -113,6 +114,7 @@ private:
   // Appends the text, handing over each piece as it is full: every piece but the last is
   // as large as the writer's own buffer, so that it takes it as it stands.
   void Append(std::string_view text) {
+    if (text.empty()) return;  // its bytes may be no array at all
     while (text.size() > kPiece - _used) {
       const std::size_t room = kPiece - _used;
       std::memcpy(_piece.get() + _used, text.data(), room);
@@ -266,7 +268,7 @@ private:
     char* out = _piece.get() + _used;
     *out++ = '"';
     if (path) CopyNative(text, out);
-    else std::memcpy(out, text.data(), text.size());
+    else if (!text.empty()) std::memcpy(out, text.data(), text.size());
     out[text.size()] = '"';
     _used += text.size() + 2;
   }
