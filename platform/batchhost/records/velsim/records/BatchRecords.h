@@ -60,7 +60,8 @@ public:
   const T& operator[](std::size_t at) const { return _chunks[at >> kShift][at & (kChunk - 1)]; }
   const T& back() const { return (*this)[_size - 1]; }
   void push_back(const T& element) {
-    if ((_size & (kChunk - 1)) == 0) _chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunk));
+    if ((_size & (kChunk - 1)) == 0)
+      _chunks.push_back(std::unique_ptr<T[]>(new T[kChunk]));  // each element written before it is read
     _chunks.back()[_size & (kChunk - 1)] = element;
     ++_size;
   }
