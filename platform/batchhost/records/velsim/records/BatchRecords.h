@@ -58,7 +58,6 @@ public:
   std::size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
   const T& operator[](std::size_t at) const { return _chunks[at >> kShift][at & (kChunk - 1)]; }
-  const T& back() const { return (*this)[_size - 1]; }
   void push_back(const T& element) {
     if ((_size & (kChunk - 1)) == 0)
       _chunks.push_back(std::unique_ptr<T[]>(new T[kChunk]));  // each element written before it is read
