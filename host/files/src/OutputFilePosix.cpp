@@ -112,7 +112,11 @@ public:
     return Failure{"cannot create a temporary file in " + Folder() + ": every name tried was taken"};
   }
 
-  bool Write(std::string_view text) override { return WriteAll(_file, text, _failure); }
+  bool Write(std::string_view text) override {
+    if (!WriteAll(_file, text, _failure)) return false;
+    StartWriteback(text.size());
+    return true;
+  }
 
   // The file on the disk under the target's name, in the directory held, while it is
   // still the one the path names.
@@ -141,9 +145,24 @@ private:
     return velsim::Utf8OfPath(name.empty() ? _place->Directory() : _place->Directory() / name);
   }
 
+  // Has the system start writing to the disk what was written since it last started, once
+  // every few MiB, so that the flush at the end finds most of a large file there already:
+  // the flush of a large parameters file took a third of velbatch's run, and the disk
+  // stood still while velbatch made the file. A failure shows in the flush.
+  void StartWriteback([[maybe_unused]] std::size_t written) {
+#ifdef __linux__
+    constexpr off_t kEvery = off_t{4} << 20;
+    _written += static_cast<off_t>(written);
+    if (_written - _started < kEvery) return;
+    sync_file_range(_file, _started, _written - _started, SYNC_FILE_RANGE_WRITE);
+    _started = _written;
+#endif
+  }
+
   std::shared_ptr<const OutputPlace> _place;
   fs::path _targetName;
-  std::string _name;  // the temporary file's, while it exists
+  off_t _written = 0, _started = 0;  // the bytes written, and those the disk was given to write
+  std::string _name;                 // the temporary file's, while it exists
   int _file = -1;
   LiveTemporary* _live = nullptr;
   int _failure = 0;  // errno of the first failed write

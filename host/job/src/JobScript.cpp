@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace velbatch {
@@ -48,10 +49,35 @@ bool IsUtf8(std::string_view text) {
   return utf8::find_invalid(SkipAscii(text.data(), end), end) == end;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+
+// The high bit of each byte of the word that equals c (and maybe of bytes after one).
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// True when the text is ASCII with neither a NUL nor a CR: a job's lines, which then need
+// no closer look. Each block's bytes are all looked at, with no early end, so that the
+// compiler checks many at a time.
+bool IsPlainAscii(std::string_view text) {
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    unsigned char odd = 0;
+    for (const char c : text.substr(at, kBlock)) {
+      const auto byte = static_cast<unsigned char>(c);
+      odd |= (byte >= 0x80) | (byte == 0) | (byte == '\r');
+    }
+    if (odd) return false;
+  }
+  return true;
+}
+
 // Nothing when the bytes of the line (its line break dropped) can be a script line; else
 // why not. A CR can only be part of a line break: one elsewhere is the break of a script
 // saved with CR alone, whose lines would otherwise run together into one.
 Status CheckBytes(std::string_view line) {
+  if (IsPlainAscii(line)) return {};
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
   if (!IsUtf8(line)) return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
@@ -144,6 +170,17 @@ constexpr std::string_view kInsideAWord =
 constexpr std::string_view kJoined =
     "an escaped part $'...' is a word of its own: put a blank after its closing quote, or write the whole word "
     "inside it";
+// Where the plain run from `at` ends: at a blank, a quote or a "$" that may open an
+// escaped part, or at the line's end. A job's chosen paths are long runs of plain bytes,
+// so eight are looked at together.
+std::size_t PlainRunEnd(std::string_view line, std::size_t at) {
+  for (std::uint64_t word; line.size() - at >= 8; at += 8) {
+    std::memcpy(&word, line.data() + at, sizeof word);
+    if (BytesEqual(word, ' ') | BytesEqual(word, '\t') | BytesEqual(word, '"') | BytesEqual(word, '$')) break;
+  }
+  while (at < line.size() && !IsBlank(line[at]) && line[at] != '"' && line[at] != '$') ++at;
+  return at;
+}
 
 // A part of the last word left open at the end of a line: a fault in a script, a word
 // still being typed at a prompt.
@@ -180,11 +217,7 @@ Result<ScannedLine> ScanWords(std::string_view line) {
         if (!*closed) scanned.open = OpenPart::kEscaped;
         if (*closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
       } else {
-        // A plain run, to a blank, a quote or a "$" that may open an escaped part: a
-        // job's chosen paths are long runs of plain bytes.
-        const auto end = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.end(),
-                                      [](char c) { return IsBlank(c) || c == '"' || c == '$'; });
-        const auto stop = static_cast<std::size_t>(end - line.begin());
+        const std::size_t stop = PlainRunEnd(line, i + 1);
         word.append(line.substr(i, stop - i));
         i = stop;
       }

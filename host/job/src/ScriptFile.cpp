@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -24,12 +27,21 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
+std::size_t FileSize(int descriptor) {
+  struct _stat64 status = {};
+  return _fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFREG) ? static_cast<std::size_t>(status.st_size)
+                                                                           : 0;
+}
 int OpenToRead(const std::string& name) { return _wopen(velsim::PathFromUtf8(name).c_str(), _O_RDONLY | _O_BINARY); }
 long long ReadSome(int descriptor, std::vector<char>& buffer) {
   return _read(descriptor, buffer.data(), static_cast<unsigned>(buffer.size()));
 }
 void Close(int descriptor) { _close(descriptor); }
 #else
+std::size_t FileSize(int descriptor) {
+  struct stat status = {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
+}
 int OpenToRead(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
 long long ReadSome(int descriptor, std::vector<char>& buffer) { return read(descriptor, buffer.data(), buffer.size()); }
 void Close(int descriptor) { close(descriptor); }
@@ -48,6 +60,8 @@ public:
 
   // False when the file could not be opened (errno says why).
   bool Opened() const { return _descriptor >= 0; }
+  // The size of a file, 0 for a stream or what cannot be told.
+  std::size_t Size() const { return FileSize(_descriptor); }
   // The next bytes into the buffer: how many, 0 at the end, -1 on a failure (errno says why).
   long long Read(std::vector<char>& buffer) const {
     for (;;) {
@@ -104,6 +118,7 @@ Result<Script> ReadScript(const std::string& name) {
   const Source source(name);
   if (!source.Opened()) return Unreadable(name, errno);
   ScriptReader reader;
+  reader.Expect(source.Size());
   const auto read = ReadThrough(source, reader);
   if (!read) return Unreadable(name, read.Fault());
   ParsedScript parsed = *read ? ParseJobScript(reader.Content()) : ParsedScript(read->Fault());

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
   ScriptCheck Finish();
   // Everything read so far.
   std::string_view Content() const { return _content; }
+  // Makes room for a script of that many bytes (a file's size, say), up to the script's
+  // limit, so that a large one is not copied as it grows.
+  void Expect(std::size_t bytes) { _content.reserve(std::min(bytes, _limits.script)); }
 
 private:
   ScriptCheck CheckLine(std::size_t end);
