@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/Shown.h"
+
 namespace velbatch {
 
 namespace {
@@ -113,6 +115,14 @@ Result<char32_t> Code(std::string_view line, std::size_t& at, char letter) {
   return static_cast<char32_t>(code);
 }
 
+// The character that starts at `at`, whole: as many bytes as its UTF-8 lead byte says,
+// as far as the text goes.
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return text.substr(at, length);
+}
+
 // Appends the character that an escape inside $'...' stands for (the escape's letter at
 // `at`) to the word; on failure, why it stands for none. `at` moves past the escape.
 Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word) {
@@ -128,7 +138,7 @@ Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word
     case 'u':
     case 'U': break;
     default:
-      return Failure{std::string("\\") + letter +
+      return Failure{"\\" + Escaped(CharacterAt(line, at - 1)) +
                      " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t \\xHH, \\uHHHH or \\UHHHHHHHH"};
   }
   const auto code = Code(line, at, letter);
