@@ -328,6 +328,13 @@ ScriptCheck ScriptReader::Finish() {
   return _checked;
 }
 
+Result<std::vector<std::string>> ParseScriptLine(std::string_view line) {
+  line = WithoutLineBreak(line);
+  if (Status bytes = CheckBytes(line); !bytes) return bytes.Fault();
+  if (IsComment(line)) return std::vector<std::string>{};
+  return SplitWords(line);
+}
+
 ParsedScript ParseJobScript(std::string_view content) {
   if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptCommand> commands;
@@ -335,12 +342,9 @@ ParsedScript ParseJobScript(std::string_view content) {
   while (!content.empty()) {
     ++number;
     const auto end = content.find('\n');
-    std::string_view line = content.substr(0, end);
+    const std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-    line = WithoutLineBreak(line);
-    if (Status bytes = CheckBytes(line); !bytes) return ScriptError{number, bytes.Fault().message};
-    if (IsComment(line)) continue;
-    auto words = SplitWords(line);
+    auto words = ParseScriptLine(line);
     if (!words) return ScriptError{number, words.Fault().message};
     if (!words->empty()) commands.push_back({number, std::move(*words)});
   }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "LineEditor.h"
+#include "SessionLine.h"
 #include "base/Doing.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
@@ -61,19 +62,13 @@ private:
 
 // Runs one typed line; false when the session ends (the user ends it, or the run stopped).
 bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
-  // Refused as a script line is: no name velbatch takes can hold such bytes.
-  if (!IsUtf8(line)) {
-    std::cout << "error: the line is not valid UTF-8 (" << Escaped(line)
-              << "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen\n";
+  const auto typed = SessionWords(line);
+  if (!typed) {
+    std::cout << "error: " << typed.Fault().message << "\n";
     return true;
   }
-  const ParsedScript parsed = ParseJobScript(line);
-  if (!parsed) {
-    std::cout << "error: " << parsed.Fault().message << "\n";
-    return true;
-  }
-  if (parsed->empty()) return true;
-  const std::vector<std::string>& words = parsed->front().words;
+  if (typed->empty()) return true;
+  const std::vector<std::string>& words = *typed;
   if (words.front() == "quit") return false;
   if (words.front() == "help") {
     PrintHelp();
