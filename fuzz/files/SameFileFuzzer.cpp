@@ -66,7 +66,7 @@ constexpr const char* kNames[] = {"a",
                                   "x",
                                   "job.txt"};
 // What a path's name may be besides: the directory itself, its parent, and an empty name
-// (a doubled '/').
+// (a doubled '/', or a trailing one).
 constexpr const char* kPathNames[] = {".", ".."};
 
 std::string Text(const Names& absolute) {
@@ -79,13 +79,16 @@ class Fixture {
 public:
   explicit Fixture(const std::string& scratch) : _model(scratch) {}
 
-  // Runs the input's steps, checking after each; leaves the tree as it was made.
+  // Runs the input's steps, checking after each, and compares two paths on the tree as
+  // the steps left it (so that even an empty input asks the rule, and libFuzzer can start
+  // from nothing); leaves the tree as it was made.
   void Run(Steps& steps) {
     _entries = 0;
     _folds[_model.ScratchDirectory()] = steps.Bool();
     _folds[_model.TreeDirectory()] = steps.Bool();
     _elsewhere = steps.Bool();
     for (int step = 0; step < kMostSteps && steps.More(); ++step) Step(steps);
+    CheckSame(steps);
     CheckTree();
     Clear();
   }
@@ -125,8 +128,9 @@ private:
     for (int i = 0; i < names; ++i) {
       const std::uint8_t choice = steps.Byte();
       std::string name = choice < 24 ? std::string(steps.Pick(kPathNames)) : choice < 32 ? "" : Name(steps);
-      // No '/' to start a relative path or end any path: a doubled one only between names.
-      if (name.empty() && (text.empty() || i == names - 1)) continue;
+      // An empty name makes a doubled '/' or, last, a trailing one; never a '/' to start
+      // a relative path.
+      if (name.empty() && text.empty()) continue;
       text += (text.empty() ? "" : "/") + name;
     }
     return text.empty() ? "." : text;
@@ -225,7 +229,12 @@ private:
     const bool folds = velbatch::NamesFoldTogether(directory, name, otherName);
     const std::optional<bool> expected = _model.ProbeFolds(_model.Absolute(directory));
     if (expected) Require(folds == *expected, "the fold probe learns from the directory that it folds nothing");
-    CheckTree();
+    // It may have made a probe name in that directory alone.
+    const TreeModel::Resolved asked = _model.Resolve(_model.Absolute(directory));
+    const std::vector<int> directories = _model.Directories();
+    if (asked.outcome == TreeModel::Resolved::Outcome::kFound &&
+        std::find(directories.begin(), directories.end(), asked.node) != directories.end())
+      CheckDirectory(asked.node);
   }
 
   // The run's files, each an output (replaced when written) or a file it reads: the first
@@ -269,22 +278,25 @@ private:
     return std::string();
   }
 
-  // Every directory of the tree holds on the disk what the model says, each entry of its kind.
+  // Every directory of the tree holds on the disk what the model says, each entry of its
+  // kind; a probe or a clash asked of the system leaves nothing behind.
   void CheckTree() const {
-    for (const int directory : _model.Directories()) {
-      std::map<std::string, unsigned char> listed;
-      const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(Text(_model.PathOf(directory)).c_str()), ::closedir);
-      Require(listing != nullptr, "every directory of the tree is there");
-      while (const dirent* entry = ::readdir(listing.get()))
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-          listed[entry->d_name] = entry->d_type;
-      const auto& entries = _model.Entries(directory);
-      Require(listed.size() == entries.size(), "the tree holds what its model holds, and nothing else");
-      for (const auto& [name, node] : entries) {
-        const auto found = listed.find(name);
-        Require(found != listed.end() && (found->second == DT_UNKNOWN || found->second == TypeOf(_model.KindOf(node))),
-                "the tree holds what its model holds, and nothing else");
-      }
+    for (const int directory : _model.Directories()) CheckDirectory(directory);
+  }
+
+  void CheckDirectory(int directory) const {
+    std::map<std::string, unsigned char> listed;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(Text(_model.PathOf(directory)).c_str()), ::closedir);
+    Require(listing != nullptr, "every directory of the tree is there");
+    while (const dirent* entry = ::readdir(listing.get()))
+      if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+        listed[entry->d_name] = entry->d_type;
+    const auto& entries = _model.Entries(directory);
+    Require(listed.size() == entries.size(), "the tree holds what its model holds, and nothing else");
+    for (const auto& [name, node] : entries) {
+      const auto found = listed.find(name);
+      Require(found != listed.end() && (found->second == DT_UNKNOWN || found->second == TypeOf(_model.KindOf(node))),
+              "the tree holds what its model holds, and nothing else");
     }
   }
 
@@ -297,13 +309,26 @@ private:
     }
   }
 
-  // Everything the input made goes, links removed and never followed.
+  // Everything the input made goes, links removed and never followed: the tree holds
+  // what its model holds (CheckTree), so each entry is removed by name, without a look
+  // at the disk.
   void Clear() {
     for (const int directory : {_model.ScratchDirectory(), _model.TreeDirectory()})
       for (const auto& [name, node] : _model.Entries(directory))
-        if (node != _model.TreeDirectory()) fs::remove_all(PathTo(directory, name));
+        if (node != _model.TreeDirectory()) RemoveEntry(directory, name);
     _model.Clear();
     _folds.clear();
+  }
+
+  void RemoveEntry(int directory, const std::string& name) const {
+    const std::string path = PathTo(directory, name);
+    const int node = _model.Entries(directory).at(name);
+    if (_model.KindOf(node) != Kind::kDirectory) {
+      Require(::unlink(path.c_str()) == 0, "the input's entries can be removed");
+      return;
+    }
+    for (const auto& entry : _model.Entries(node)) RemoveEntry(node, entry.first);
+    Require(::rmdir(path.c_str()) == 0, "the input's entries can be removed");
   }
 
   TreeModel _model;

@@ -58,7 +58,11 @@ Names Joined(Names first, const Names& second) {
   return first;
 }
 
-bool EndsInDots(const Names& names) { return !names.empty() && (names.back() == "." || names.back() == ".."); }
+// A path that can name a directory alone: one that ends in '/', "." or "..".
+bool NamesADirectory(const std::string& path) {
+  const Names names = NamesOf(path);
+  return path.ends_with('/') || (!names.empty() && (names.back() == "." || names.back() == ".."));
+}
 
 std::span<const std::string> Prefix(const Names& names, std::size_t count) { return std::span(names).first(count); }
 
@@ -244,9 +248,9 @@ std::optional<bool> TreeModel::SameFile(const std::string& one, const std::strin
   // By identity: the same existing file, or the same names beneath the same directory.
   if (firstPlace->node == secondPlace->node && firstPlace->below == secondPlace->below) return true;
   // By names folded: links followed, the same names but those that fold together in a
-  // directory that folds them. A path that ends in "." or ".." names a directory, which
-  // is no file of a run: where it is one file with the other is left open.
-  if (EndsInDots(first) || EndsInDots(second)) return std::nullopt;
+  // directory that folds them. A path that ends in '/', "." or ".." names a directory,
+  // which is no file of a run: where it is one file with the other is left open.
+  if (NamesADirectory(one) || NamesADirectory(other)) return std::nullopt;
   const std::optional<Names>&a = firstFollowed.names, &b = secondFollowed.names;
   if (!a || !b || a->size() != b->size()) return false;
   for (std::size_t i = 0; i < a->size(); ++i)
