@@ -213,6 +213,7 @@ private:
       std::fprintf(stderr, "SameFile(\"%s\", \"%s\") is %s, and the model says %s\n", one.c_str(), other.c_str(),
                    same ? "true" : "false", *expected ? "true" : "false");
     if (expected) Require(same == *expected, "two paths name one file exactly where the model says they do");
+    Require(velbatch::SameFile(other, one, probe) == same, "one file with another is one file with it both ways");
   }
 
   void CheckStream(Steps& steps) {
