@@ -44,12 +44,16 @@ Words WordsOf(const std::uint8_t* data, std::size_t size) {
   return words;
 }
 
-// What a file the words may name is like: none, or its identity, size and time of change.
+// What a file the words may name is like: none, or its identity, size and time of change;
+// a directory's identity alone: what a reading would make in one is seen where it would
+// be made (the scratch directory stays empty), and one elsewhere changes as others write
+// there (".." names the scratch directory's parent, /tmp).
 using FileState = std::optional<std::tuple<dev_t, ino_t, off_t, long, long>>;
 
 FileState StateOf(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return std::tuple{status.st_dev, status.st_ino, off_t{0}, 0L, 0L};
   return std::tuple{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
