@@ -47,6 +47,13 @@ constexpr Case kCases[] = {
      "bytes written plainly and as durably (flushed to the disk, renamed), and the calls of the add's and the "
      "export's floors for the files (chosen in a file box, their rows added to a list, the rows put into batch "
      "parameters); it ends without freeing"},
+    {"WindowSelectAll", "window select all", 3.0,
+     "velbatch's select of every row through its job runner, on a panel of its own with the same rows"},
+    {"WindowDrop", "window drop", 3.0,
+     "velbatch's press of Add, choice of the same files and OK through its job runner, on a panel of its own"},
+    {"WindowRun", "window Run the batch", 3.0,
+     "velbatch's export through its job runner, on a panel of its own with the same rows: the same parameters file "
+     "written"},
 };
 constexpr double kGrowthGoal = 11.0;
 
