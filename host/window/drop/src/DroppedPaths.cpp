@@ -29,8 +29,9 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // more: a few names of a folder of millions are looked at one by one.
 constexpr std::size_t kEntriesForEachPath = 4;
 constexpr std::size_t kMoreEntries = 1024;
-// The most folders read at once.
+// The most folders read at once, and the least paths that are worth a thread's start.
 constexpr std::size_t kThreads = 8;
+constexpr std::size_t kThreadedFrom = 4096;
 
 PathLook Found(const std::string& path, bool folder) {
   if (folder) return {Kind::Folder};
@@ -220,19 +221,26 @@ std::vector<PathLook> LookAt(const std::vector<std::string>& paths, std::size_t 
     last->push_back(i);
   }
   std::vector<std::pair<std::string, const std::vector<std::size_t>*>> listed;
+  std::size_t listedPaths = 0;
   for (const auto& [folder, members] : folders) {
-    if (members.size() >= listedFrom) listed.emplace_back(folder, &members);
-    else
+    if (members.size() < listedFrom) {
       for (const std::size_t i : members) looks[i] = Stat(paths[i]);
+      continue;
+    }
+    listed.emplace_back(folder, &members);
+    listedPaths += members.size();
   }
-  // The folders are read side by side, each on a thread: a read waits on the system, not
-  // on the others. Each thread gives the looks of its own folders' paths.
+  // The folders of a large drop are read side by side, each on a thread: a read waits on
+  // the system, not on the others. Each thread gives the looks of its own folders' paths.
   std::atomic<std::size_t> next = 0;
   const auto read = [&] {
     for (std::size_t k = next++; k < listed.size(); k = next++)
       FolderLook(paths, *listed[k].second).Look(listed[k].first, looks);
   };
-  const std::size_t threads = std::min<std::size_t>({listed.size(), std::thread::hardware_concurrency(), kThreads});
+  const std::size_t threads =
+      listedPaths < kThreadedFrom
+          ? 1
+          : std::min<std::size_t>({listed.size(), std::thread::hardware_concurrency(), kThreads});
   std::vector<std::jthread> helpers;
   for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(read);
   read();
