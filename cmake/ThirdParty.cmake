@@ -49,5 +49,5 @@ else()
   quondix_third_party("Qt 6 (Core, Gui, Widgets)" LICENSE LGPL-3.0-only RUNTIME_PACKAGE libqt6widgets6
     TAKEN_BY velbatch-window
     LINKED_AS Qt6::Widgets Qt6::Gui Qt6::Core Qt6::Platform COPYRIGHT libqt6core6 TEXTS LGPL-3 GPL-3)
-  quondix_system_library(dl)
+  quondix_system_library(dl Threads::Threads)
 endif()
