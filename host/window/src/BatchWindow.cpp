@@ -274,8 +274,7 @@ void BatchWindow::Ran(std::vector<std::string> words) {
   const QString command = ShownCommand(words, kShownCommand);
   _output->appendPlainText("> " + command + (printed.empty() ? QString() : "\n" + Text(printed)));
   const std::size_t last = printed.rfind('\n');
-  QString status = printed.empty() ? ShownCommand(words, kStatusCommand)
-                                   : Text(printed.substr(last == std::string::npos ? 0 : last + 1));
+  QString status = printed.empty() ? command : Text(printed.substr(last == std::string::npos ? 0 : last + 1));
   if (const auto line = HeldWhole(words) ? Result<std::string>(std::string()) : ScriptLine(words); !line) {
     const QString unsaved = tr("A job script cannot hold this command, as %1: the job cannot be saved as it ran.")
                                 .arg(Text(Escaped(line.Fault().message)));

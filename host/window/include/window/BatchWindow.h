@@ -66,10 +66,7 @@ public:
   static constexpr const char* kProposedJob = "batch.job";
   // The longest command the Output pane and the status line show whole; a longer one is
   // cut there (the saved job holds it whole).
-  static constexpr std::size_t kShownCommand = 1000;
-  // The longest command the status line shows whole, about as much as it has room for
-  // (its tooltip holds what it shows).
-  static constexpr std::size_t kStatusCommand = 200;
+  static constexpr std::size_t kShownCommand = 200;
 
   // Shown the first time where it was last, else at the size its contents ask, within the
   // screen with its frame.
