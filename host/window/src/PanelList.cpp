@@ -42,6 +42,13 @@ std::optional<std::vector<std::string>> LocalPaths(const QMimeData* data) {
 PanelList::PanelList(const velsim::ListView& list, Actions actions, ColumnWidths& widths)
     : _model(Titles(list)), _actions(std::move(actions)), _widths(widths) {
   setModel(&_model);
+  // Cells are drawn without the shaping that their script does not need (kerning and
+  // ligatures of Latin paths, Qt's own choice for text-heavy views): the rows in view
+  // are laid out anew at each repaint, three times a cell, and shaped they took 2.3
+  // times as long (a select all of 100,000 rows waits for one).
+  QFont cells = font();
+  cells.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(cells);
   // The header marks no selection. Qt's header asks at its next paint after a selection
   // changed whether each column is wholly selected, a pass over every row for each column
   // (7 ms for 100,000 rows all selected), for a mark that the window's style never draws
