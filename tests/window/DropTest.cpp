@@ -16,17 +16,21 @@ namespace velbatch::test {
 
 namespace {
 
-// Drags the URLs over the list and drops them, as a file manager does; whether the list
-// took the drag.
-bool DropOn(QTreeView& list, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
+// Drags the data over the list and drops it; whether the list took the drag.
+bool Drag(QTreeView& list, const QMimeData& data) {
   const QPoint at = list.viewport()->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &enter);
   QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &dropped);
   return enter.isAccepted();
+}
+
+// Drops the URLs on the list, as a file manager does; whether the list took the drag.
+bool DropOn(QTreeView& list, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  return Drag(list, data);
 }
 
 // A drag from another program as the platform gives it to Qt: its URI list, the bytes as
@@ -44,17 +48,6 @@ protected:
 private:
   QByteArray _uriList;
 };
-
-// Drags the URI list over the list and drops it; whether the list took the drag.
-bool DropList(QTreeView& list, const QByteArray& uriList) {
-  ForeignDrag data(uriList);
-  const QPoint at = list.viewport()->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(list.viewport(), &enter);
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(list.viewport(), &dropped);
-  return enter.isAccepted();
-}
 
 // A file URL whose path is these bytes, as a file manager sends a name that is not UTF-8.
 QUrl FileUrl(const std::string& path) {
@@ -148,27 +141,39 @@ private slots:
                             "FILE://" + parts + "/hash%23.VELPart\r\n";
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
-    QVERIFY(DropList(*ready.list, list));
+    QVERIFY(Drag(*ready.list, ForeignDrag(list)));
     QStringList expected;
     for (const std::string& name : names) expected << QString::fromStdString(name);
     QCOMPARE(Column(*ready.list, 0), expected);
   }
 
-  // A drop of many files of one folder, which reads the folder once, takes and refuses
-  // each as a look at each would: a link to a file is added, a link to nowhere, a name
-  // not there and one that is not UTF-8 are named as left out.
-  void manyFilesOfOneFolderAreLookedAtOneByOne() {
-    const fs::path folder = Folder() / "many";
-    fs::create_directories(folder);
+  // A drop of many files of a folder, which reads the folder once (the folders of a large
+  // drop side by side), takes and refuses each as a look at each would: a link to a file
+  // is added, a link to nowhere, a name not there and one that is not UTF-8 are named as
+  // left out.
+  void manyFilesOfAFolderAreLookedAtOneByOne_data() {
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("files");
+    QTest::newRow("one folder read") << 1 << 70;
+    QTest::newRow("two folders read side by side") << 2 << 2100;
+  }
+  void manyFilesOfAFolderAreLookedAtOneByOne() {
+    QFETCH(int, folders);
+    QFETCH(int, files);
     QList<QUrl> urls;
     QStringList added;
-    for (int i = 0; i < 70; ++i) {
-      const std::string name = "part-" + std::to_string(i) + ".VELPart";
-      std::ofstream(folder / name);
-      urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
-      added << QString::fromStdString(name);
+    for (int f = 0; f < folders; ++f) {
+      const fs::path folder = Folder() / ("many-" + std::to_string(f));
+      fs::create_directories(folder);
+      for (int i = 0; i < files; ++i) {
+        const std::string name = "part-" + std::to_string(f) + "-" + std::to_string(i) + ".VELPart";
+        std::ofstream(folder / name);
+        urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
+        added << QString::fromStdString(name);
+      }
     }
-    fs::create_symlink(folder / "part-0.VELPart", folder / "link.VELPart");
+    const fs::path folder = Folder() / "many-0";
+    fs::create_symlink(folder / "part-0-0.VELPart", folder / "link.VELPart");
     fs::create_symlink(folder / "nowhere", folder / "dangling.VELPart");
     std::ofstream(folder / "caf\xe9.VELPart");
     // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
@@ -186,7 +191,8 @@ private slots:
     for (const char* left : {"dangling.VELPart cannot be added: No such file or directory",
                              "missing.VELPart cannot be added: No such file or directory",
                              "caf\\xE9.VELPart cannot be added: its name is not UTF-8"})
-      QVERIFY2(question.contains("Files to add: 71.") && question.contains(left), qPrintable(question));
+      QVERIFY2(question.contains(QString("Files to add: %1.").arg(added.size())) && question.contains(left),
+               qPrintable(question));
   }
 
   // A folder holding a name that is not UTF-8: the files the filter admits but that name,
