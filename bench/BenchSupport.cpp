@@ -104,18 +104,21 @@ void EvictCaches() {
   for (std::size_t at = 0; at < kBytes; at += kLine) buffer[at] = static_cast<char>(at);
 }
 
-bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
-  // The fastest of five runs: on a busy machine other work only ever adds to a time.
+void RegisterTimed(const char* name, void (*run)(benchmark::State&), long rows, int calls, int repetitions) {
+  // The fastest repetition: on a busy machine other work only ever adds to a time.
   const auto fastest = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
-  for (const auto& [rows, calls] : kJobSizes)
-    benchmark::RegisterBenchmark(name, run)
-        ->Arg(rows)
-        ->Iterations(calls)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", fastest)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(name, run)
+      ->Arg(rows)
+      ->Iterations(calls)
+      ->Repetitions(repetitions)
+      ->ComputeStatistics("min", fastest)
+      ->ReportAggregatesOnly(true)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+bool RegisterScaled(const char* name, void (*run)(benchmark::State&)) {
+  for (const auto& [rows, calls] : kJobSizes) RegisterTimed(name, run, rows, calls, 5);
   return true;
 }
 

@@ -72,8 +72,11 @@ using RowCells = std::array<VELUnicodeString, 4>;
 // same memory, that the panel's own list held.
 std::vector<RowCells> TakeRows(PanelPtr panel);
 
-// Registers a timed case at each job size (BenchSizes.h), timed by hand so that its
-// setup stays outside. Returns true, for registration at start-up.
+// Registers a timed case at one job size: `calls` calls in each of `repetitions`
+// repetitions, timed by hand so that its setup stays outside, the fastest repetition kept.
+void RegisterTimed(const char* name, void (*run)(benchmark::State&), long rows, int calls, int repetitions);
+// Registers a timed case at each job size of the panel (BenchSizes.h), five repetitions
+// each. Returns true, for registration at start-up.
 bool RegisterScaled(const char* name, void (*run)(benchmark::State&));
 
 // Writes over a buffer larger than the machine's caches, so that what a case touched

@@ -1,6 +1,6 @@
 // Adding and removing rows at scale: one OK of a file box with N files against the least
 // work that gives the same rows, and one press of Remove with every other row selected
-// against one pass over the rows.
+// against the same removal from a plain array of rows.
 // SPDX-License-Identifier: Apache-2.0
 #include <benchmark/benchmark.h>
 
@@ -57,10 +57,12 @@ void Remove(benchmark::State& state) {
   }
 }
 
-// The least a removal does: it takes the selection into an array of its own, as the
-// panel must take it from the list, drops the rows named in one pass, keeping the
-// others in order, and lets the array go. It leaves out the Remove button's greying
-// and the list's own bookkeeping of its selection, which the rows do not need.
+// The removal as a plain program makes it: it takes the selection into an array of its
+// own, as the panel must take it from the list, drops the rows named in one pass over an
+// array of rows, keeping the others in order, and lets the array go. It leaves out the
+// Remove button's greying and the list's own bookkeeping of its selection. This is a
+// reference, not a floor: the list does the same pass column by column, which frees a
+// removed row's cells while they are at hand, and it comes out as fast or a little faster.
 void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selection) {
   const std::vector<int> named(selection);
   std::size_t kept = 0;
@@ -75,8 +77,8 @@ void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selecti
   rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
 }
 
-// The floor works on the very cells a panel filled the same way held.
-void RemoveFloor(benchmark::State& state) {
+// The reference works on the very cells a panel filled the same way held.
+void RemoveReference(benchmark::State& state) {
   const JobDirectories job;
   const std::vector<std::string> files = job.Files(static_cast<int>(state.range(0)));
   std::vector<int> selection;  // every other row, as the list holds it
@@ -90,7 +92,8 @@ void RemoveFloor(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool registered = RegisterScaled("Add", Add) && RegisterScaled("AddFloor", AddFloor) &&
-                                         RegisterScaled("Remove", Remove) && RegisterScaled("RemoveFloor", RemoveFloor);
+                                         RegisterScaled("Remove", Remove) &&
+                                         RegisterScaled("RemoveReference", RemoveReference);
 
 }  // namespace
 }  // namespace quondix::bench

@@ -1,4 +1,4 @@
-// The add's and the export's floors, for their own cases and for velbatch's.
+// The add's and the export's floors.
 // SPDX-License-Identifier: Apache-2.0
 #include "Floors.h"
 

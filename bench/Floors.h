@@ -1,7 +1,6 @@
 // The least work the panel's own calls need, each step the fastest way the stand-in
 // allows: the add's floor (a file box's selection into the rows of a list) and the
-// export's (a list's rows into the batch parameters). The add's and the export's cases
-// time them on their own; velbatch's floor does both, as a job must.
+// export's (a list's rows into the batch parameters).
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 

@@ -1,7 +1,8 @@
 // velbatch end to end: a generated job script that adds N real files and exports, run as
-// the user runs it, side by side with the Python script a user might write instead (both
-// on the same files, their outputs compared byte for byte), and against the least work
-// that gives the same parameters file.
+// the user runs it, beside the two yardsticks of a whole job: the physical-limit program
+// (LimitProgram.cpp), which only writes the same bytes as durably, and the Python script
+// a careful user might write instead (write-parameters.py). All three run on the same
+// files, their outputs compared byte for byte; and velbatch's peak memory on a large job.
 // SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +74,7 @@ public:
     });
     std::string script = "press " + std::string(test::kBrowseButton) + "\nchoose " + Target() + "\nok\nformat " +
                          kFormatLabel + "\npress " + test::kAddButton + "\nchoose";
-    for (const std::string& file : files) script += " " + file;
+    for (const std::string& file : files) script.append(" ").append(file);
     WriteFile(_script, script + "\nok\nexport\n");
   }
 
@@ -91,7 +91,7 @@ private:
   std::vector<std::string> _inputs;
 };
 
-// The job of that many files, made once in the run and removed at its end: making
+// The job of that many files, made once in the process and removed at its end: making
 // 100,000 files takes longer than running the job.
 const RealJob& RealJobOf(long rows) {
   static std::map<long, std::unique_ptr<RealJob>> jobs;
@@ -103,65 +103,85 @@ const RealJob& RealJobOf(long rows) {
 std::vector<std::string> VelbatchWords(const RealJob& job, const std::string& output) {
   return {QUONDIX_VELBATCH, "--output", output, job.Script()};
 }
-int RunVelbatch(const RealJob& job, const std::string& output) { return Run(VelbatchWords(job, output)); }
 
 // The Python script on the same files, with Debian's interpreter.
-int RunScript(const RealJob& job, const std::string& output) {
+std::vector<std::string> ScriptWords(const RealJob& job, const std::string& output) {
   std::vector<std::string> words = {QUONDIX_PYTHON3, QUONDIX_SCRIPT, job.Target(), kFormatExtension, output};
   words.insert(words.end(), job.Inputs().begin(), job.Inputs().end());
-  return Run(words);
+  return words;
 }
 
-std::string Contents(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// True when both files hold the same bytes; read a piece at a time, as a file of a large
+// job is larger than the benchmark should hold twice.
+bool SameBytes(const std::string& one, const std::string& other) {
+  std::ifstream left(one, std::ios::binary), right(other, std::ios::binary);
+  std::vector<char> a(1 << 20), b(1 << 20);
+  while (left && right) {
+    left.read(a.data(), static_cast<std::streamsize>(a.size()));
+    right.read(b.data(), static_cast<std::streamsize>(b.size()));
+    if (left.gcount() != right.gcount() || !std::equal(a.begin(), a.begin() + left.gcount(), b.begin())) return false;
+  }
+  return left.eof() && right.eof();
 }
 
-// velbatch and the script in turn, each timed; the time of the case is velbatch's, the
-// script's fastest is its counter. Their files are compared after the first turn.
+// Flushes what the job's file system still has to write (the Python script's file, which
+// it does not flush itself), so that no program's run pays for the disk's writing of
+// another's file.
+void Settle(const RealJob& job) {
+  const int root = open(job.Output("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Require(root >= 0 && syncfs(root) == 0 && close(root) == 0, "cannot flush the job's file system");
+}
+
+// One program of a turn: its words, the file it writes, and its fastest time so far.
+struct Contender {
+  const char* name;
+  std::vector<std::string> words;
+  std::string output;
+  double fastest = 1e300;
+};
+
+// velbatch, the limit program and the script in turn, each timed, so that all three meet
+// the machine's load of the same moments, and each after the file system has settled; the
+// time of the case is velbatch's, and the yardsticks' fastest are its counters. Their
+// files are compared with velbatch's after the first turn.
 void HostEndToEnd(benchmark::State& state) {
   if (!*QUONDIX_PYTHON3)
     return state.SkipWithError(
         "Debian's python3 is missing: run scripts/install-dependencies python3, then build again");
   const RealJob& job = RealJobOf(state.range(0));
-  const std::string ours = job.Output("velbatch.json"), theirs = job.Output("script.json");
-  double scriptSeconds = 1e300;
-  bool compared = false;
-  for (auto _ : state) {
-    int status = 0, scriptStatus = 0;
-    state.SetIterationTime(Seconds([&] { status = RunVelbatch(job, ours); }));
-    scriptSeconds = std::min(scriptSeconds, Seconds([&] { scriptStatus = RunScript(job, theirs); }));
-    if (status != 0)
-      return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's script");
-    if (scriptStatus != 0) return state.SkipWithError("the Python script failed on the job's files; run it by hand");
-    if (!std::exchange(compared, true) && Contents(ours) != Contents(theirs))
-      return state.SkipWithError("velbatch and the Python script wrote different files");
-  }
-  state.counters["script_ms"] = scriptSeconds * 1e3;
-}
-
-// The least work that gives velbatch's file, done by a program of its own
-// (HostFloor.cpp), run as velbatch is. Its file is checked against velbatch's after the
-// first turn.
-void HostEndToEndFloor(benchmark::State& state) {
-  const RealJob& job = RealJobOf(state.range(0));
-  const std::string ours = job.Output("velbatch-for-floor.json"), plain = job.Output("floor.json");
-  if (RunVelbatch(job, ours) != 0) return state.SkipWithError("velbatch failed on the generated job");
+  const std::string ours = job.Output("velbatch.json");
+  std::vector<Contender> yardsticks = {
+      {"the limit program", {QUONDIX_LIMIT, job.Script(), job.Output("limit.json")}, job.Output("limit.json")},
+      {"the Python script", ScriptWords(job, job.Output("script.json")), job.Output("script.json")}};
   bool compared = false;
   for (auto _ : state) {
     int status = 0;
-    state.SetIterationTime(Seconds([&] { status = Run({QUONDIX_HOST_FLOOR, job.Script(), plain}); }));
-    if (status != 0) return state.SkipWithError("the floor's program failed; run it by hand on bench's job");
-    if (!std::exchange(compared, true) && Contents(ours) != Contents(plain))
-      return state.SkipWithError("the floor's file differs from velbatch's: it is no floor of it");
+    Settle(job);
+    state.SetIterationTime(Seconds([&] { status = Run(VelbatchWords(job, ours)); }));
+    if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand on bench's job");
+    for (Contender& yardstick : yardsticks) {
+      Settle(job);
+      yardstick.fastest = std::min(yardstick.fastest, Seconds([&] { status = Run(yardstick.words); }));
+      if (status != 0)
+        return state.SkipWithError((std::string(yardstick.name) + " failed; run it by hand on the job").c_str());
+    }
+    if (std::exchange(compared, true)) continue;
+    for (const Contender& yardstick : yardsticks)
+      if (!SameBytes(ours, yardstick.output))
+        return state.SkipWithError((std::string(yardstick.name) + " wrote another file than velbatch").c_str());
   }
+  state.counters["limit_ms"] = yardsticks[0].fastest * 1e3;
+  state.counters["script_ms"] = yardsticks[1].fastest * 1e3;
 }
 
-[[maybe_unused]] const bool registered =
-    RegisterScaled("HostEndToEnd", HostEndToEnd) && RegisterScaled("HostEndToEndFloor", HostEndToEndFloor);
+// A whole job at each size, the largest only once a repetition: it takes seconds.
+[[maybe_unused]] const bool registered = [] {
+  for (const auto& [rows, calls] : kHostJobSizes)
+    RegisterTimed("HostEndToEnd", HostEndToEnd, rows, calls, rows == kLargeJobRows ? 3 : 5);
+  return true;
+}();
 
-// velbatch's peak resident memory on the largest job, against the parameters file it
-// writes: the goal is 3 times the file's size plus 64 MiB.
+// velbatch's peak resident memory on a large job, against the parameters file it writes.
 void HostMemory(benchmark::State& state) {
   const RealJob& job = RealJobOf(state.range(0));
   const std::string output = job.Output("velbatch-for-memory.json"), report = job.Output("peak-KiB");
@@ -172,15 +192,11 @@ void HostMemory(benchmark::State& state) {
   if (status != 0) return state.SkipWithError("velbatch failed on the generated job; run it by hand");
   double peakKiB = 0;
   std::ifstream(report) >> peakKiB;
-  const double peak = peakKiB * 1024.0, file = static_cast<double>(std::filesystem::file_size(output));
-  const double budget = 3.0 * file + 64 * kMiB;
-  state.counters["peak_MiB"] = peak / kMiB;
-  state.counters["file_MiB"] = file / kMiB;
-  state.counters["budget_MiB"] = budget / kMiB;
-  state.counters["peak_per_budget"] = peak / budget;
+  state.counters["peak_MiB"] = peakKiB / 1024.0;
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(output)) / kMiB;
 }
 
-BENCHMARK(HostMemory)->Arg(kGoalRows)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostMemory)->Arg(kGoalRows)->Arg(kLargeJobRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quondix::bench

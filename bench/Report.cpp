@@ -1,7 +1,9 @@
 // Turns the JSON results of the benchmark binaries into the tables of the benchmarks, in
-// Markdown: for each case its time against its floor at every size that ran, the growth
-// from 10,000 to 100,000 rows, velbatch against the Python script, what each floor does,
-// the memory of a large panel and velbatch's peak memory, each held against its goal.
+// Markdown: for each case of the panel its time against its yardstick (a floor or a
+// reference) at every size that ran and its growth from 10,000 to 100,000 rows; velbatch
+// against the limit program and the Python script, its peak memory against its file and
+// its growth from 100,000 to 1,000,000 files; what each yardstick does; the memory of a
+// large panel. Each figure is held against its goal.
 // Usage: QuondixBenchReport RESULTS.json...; exit 0 when every goal is met, 2 when one
 // is missed or a benchmark failed, 1 when the results cannot be read.
 // SPDX-License-Identifier: Apache-2.0
@@ -12,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,47 +26,60 @@ namespace {
 using Json = nlohmann::json;
 using quondix::bench::kGoalRows;
 using quondix::bench::kGrowthFromRows;
+using quondix::bench::kLargeJobRows;
 using quondix::bench::kSmallJobRows;
 
+// A case of the panel, timed against a yardstick in the same process: a floor (the least
+// work that gives the same result) or, where no floor is known, a reference (the same
+// result the plain way).
 struct Case {
-  const char* name;   // the benchmark's; its floor's is name + "Floor"
-  const char* label;  // as the table names it
-  double ratioGoal;   // at kGoalRows
-  const char* floor;  // what the floor does
+  const char* name;       // the benchmark's; its yardstick's is name + yardstick
+  const char* label;      // as the table names it
+  double ratioGoal;       // at kGoalRows
+  const char* yardstick;  // "Floor" or "Reference"
+  const char* does;       // what the yardstick does
 };
 constexpr Case kCases[] = {
-    {"Add", "add", 2.0,
+    {"Add", "add", 2.0, "Floor",
      "the box's selection read into an array, each path split at its last separator, the same 4N cells appended to a "
      "list of the toolkit's, the array let go and the box closed"},
-    {"Remove", "remove", 2.0,
-     "one pass over the same rows' cells: the selection taken into an array of its own, the rows it names dropped, "
-     "the others kept in order"},
-    {"Export", "export", 1.5,
+    {"Remove", "remove", 2.0, "Reference",
+     "the same removal from a plain array of the same rows' cells: the selection taken into an array of its own, the "
+     "rows it names dropped in one pass, the others kept in order (the list's column-wise pass is as fast or faster)"},
+    {"Export", "export", 1.5, "Floor",
      "the same calls as the host sees them: each row's cells read once through the list, its two directories "
      "resolved through the foundation in the same scope, the 3N batch-parameter calls with each path joined in one "
      "buffer"},
-    {"HostEndToEnd", "host end to end", 2.0,
-     "a program of its own, started as velbatch is: the job read whole and its files split at its blanks, the same "
-     "bytes written plainly and as durably (flushed to the disk, renamed), and the calls of the add's and the "
-     "export's floors for the files (chosen in a file box, their rows added to a list, the rows put into batch "
-     "parameters); it ends without freeing"},
-    {"WindowSelectAll", "window select all", 3.0,
+    {"WindowSelectAll", "window select all", 3.0, "Reference",
      "velbatch's select of every row through its job runner, on a panel of its own with the same rows"},
-    {"WindowDrop", "window drop", 3.0,
+    {"WindowDrop", "window drop", 3.0, "Reference",
      "velbatch's press of Add, choice of the same files and OK through its job runner, on a panel of its own"},
-    {"WindowRun", "window Run the batch", 3.0,
+    {"WindowRun", "window Run the batch", 3.0, "Reference",
      "velbatch's export through its job runner, on a panel of its own with the same rows: the same parameters file "
      "written"},
 };
 constexpr double kGrowthGoal = 11.0;
 
-// velbatch against the Python script: its time over the script's, below or at most the goal.
-struct ScriptGoal {
+// velbatch against its two yardsticks, at a size: its time over theirs at most (or, for
+// `below`, strictly below) the ratio.
+struct HostGoal {
   long rows;
+  const char* counter;  // the yardstick's time: "limit_ms" or "script_ms"
   double ratio;
-  bool below;  // strictly below the ratio, else at most it
+  bool below;
 };
-constexpr ScriptGoal kScriptGoals[] = {{kSmallJobRows, 1.0, true}, {kGoalRows, 0.5, false}};
+constexpr HostGoal kHostGoals[] = {{kGoalRows, "limit_ms", 1.25, false},
+                                   {kLargeJobRows, "limit_ms", 1.25, false},
+                                   {kSmallJobRows, "script_ms", 1.0, true},
+                                   {kGoalRows, "script_ms", 1.0 / 3.0, false},
+                                   {kLargeJobRows, "script_ms", 1.0 / 3.0, false}};
+constexpr double kHostGrowthGoal = 10.5;  // from kGoalRows to kLargeJobRows, for time and memory
+// velbatch's peak resident memory at most `perFile` times its parameters file plus `extraMiB`.
+struct MemoryGoal {
+  long rows;
+  double perFile, extraMiB;
+};
+constexpr MemoryGoal kHostMemoryGoals[] = {{kGoalRows, 3.0, 64.0}, {kLargeJobRows, 1.2, 0.0}};
 
 // One measured run: its time in milliseconds and its counters.
 struct Run {
@@ -85,13 +101,13 @@ double ToMilliseconds(double time, const std::string& unit) {
 using Failures = std::vector<std::string>;
 
 // The faster of one case's runs in two processes (two rounds of the benchmarks); the
-// script that velbatch runs beside keeps its fastest time of either.
+// yardsticks that velbatch runs beside keep their fastest time of either.
 Run Faster(const Run& one, const Run& other) {
   Run faster = other.milliseconds < one.milliseconds ? other : one;
-  constexpr const char* kScript = "script_ms";
-  if (one.counters.contains(kScript) && other.counters.contains(kScript))
-    faster.counters[kScript] =
-        std::min(one.counters.at(kScript).get<double>(), other.counters.at(kScript).get<double>());
+  for (const char* yardstick : {"limit_ms", "script_ms"})
+    if (one.counters.contains(yardstick) && other.counters.contains(yardstick))
+      faster.counters[yardstick] =
+          std::min(one.counters.at(yardstick).get<double>(), other.counters.at(yardstick).get<double>());
   return faster;
 }
 
@@ -158,6 +174,13 @@ std::optional<double> GrowthOf(const Results& results, const std::string& name) 
   return *large / *small;
 }
 
+// A counter of a run, if the run and the counter are there.
+std::optional<double> CounterOf(const Results& results, const std::string& name, long rows, const char* counter) {
+  const Run* run = RunOf(results, name, rows);
+  if (!run || !run->counters.contains(counter)) return std::nullopt;
+  return run->counters.at(counter).get<double>();
+}
+
 // 100000 as "100,000".
 std::string Grouped(long number) {
   const std::string digits = std::to_string(number);
@@ -177,17 +200,19 @@ bool PrintGoal(const char* relation, double goal, bool met) {
   return met;
 }
 
+const char* YardstickOf(const Case& entry) { return std::string(entry.yardstick) == "Floor" ? "floor" : "reference"; }
+
 // Prints the rows of the case at every size that ran; false when its goal is missed.
 bool ReportCase(const Case& entry, const Results& results) {
   const auto found = results.find(entry.name);
   if (found == results.end()) {
-    std::printf("| %s | | | | | not measured |\n", entry.label);
+    std::printf("| %s | %s | | | | | not measured |\n", entry.label, YardstickOf(entry));
     return true;
   }
   bool met = true;
   for (const auto& [rows, run] : found->second) {
-    const auto floor = TimeOf(results, std::string(entry.name) + "Floor", rows);
-    std::printf("| %s | %s | %.3f |", entry.label, Grouped(rows).c_str(), run.milliseconds);
+    const auto floor = TimeOf(results, std::string(entry.name) + entry.yardstick, rows);
+    std::printf("| %s | %s | %s | %.3f |", entry.label, YardstickOf(entry), Grouped(rows).c_str(), run.milliseconds);
     if (!floor) {
       std::printf(" not measured | | |\n");
       continue;
@@ -200,16 +225,16 @@ bool ReportCase(const Case& entry, const Results& results) {
   return met;
 }
 
-// Prints the growth of every case beside its floor's; false when one is over the goal.
+// Prints the growth of every case beside its yardstick's; false when one is over the goal.
 bool ReportGrowth(const Results& results) {
-  std::printf("\n| case | growth %s → %s rows | its floor's | goal ≤ %.0f× |\n|---|---:|---:|---|\n",
+  std::printf("\n| case | growth %s → %s rows | its yardstick's | goal ≤ %.0f× |\n|---|---:|---:|---|\n",
               Grouped(kGrowthFromRows).c_str(), Grouped(kGoalRows).c_str(), kGrowthGoal);
   bool met = true;
   for (const Case& entry : kCases) {
     const auto growth = GrowthOf(results, entry.name);
     if (!growth) continue;
-    // The floor's growth beside it: what the machine's caches make of ten times the rows.
-    const auto floorGrowth = GrowthOf(results, std::string(entry.name) + "Floor");
+    // The yardstick's growth beside it: what the machine's caches make of ten times the rows.
+    const auto floorGrowth = GrowthOf(results, std::string(entry.name) + entry.yardstick);
     std::printf("| %s | %.1f× | %.1f× | %s |\n", entry.label, *growth, floorGrowth.value_or(0.0),
                 Verdict(*growth <= kGrowthGoal));
     met = met && *growth <= kGrowthGoal;
@@ -217,33 +242,61 @@ bool ReportGrowth(const Results& results) {
   return met;
 }
 
-// Prints velbatch's time against the script's at every size that ran; false when a goal
-// is missed.
-bool ReportScript(const Results& results) {
+// The goal column of velbatch's ratio to a yardstick at that size, if it has one there;
+// false when it is missed.
+bool PrintHostGoal(long rows, const char* counter, double ratio) {
+  for (const HostGoal& goal : kHostGoals) {
+    if (goal.rows != rows || std::string(goal.counter) != counter) continue;
+    const bool met = goal.below ? ratio < goal.ratio : ratio <= goal.ratio;
+    std::printf(" %s %.2f: %s |", goal.below ? "<" : "≤", goal.ratio, Verdict(met));
+    return met;
+  }
+  std::printf(" |");
+  return true;
+}
+
+// Prints velbatch's time against the limit program's and the script's at every size that
+// ran; false when a goal is missed.
+bool ReportHost(const Results& results) {
   const auto found = results.find("HostEndToEnd");
   if (found == results.end()) return true;
-  std::printf("\n| rows | velbatch ms | Python script ms | velbatch / script | goal |\n|---:|---:|---:|---:|---|\n");
+  std::printf(
+      "\n| rows | velbatch ms | limit program ms | velbatch / limit | goal | Python script ms | velbatch / script | "
+      "goal "
+      "|\n|---:|---:|---:|---:|---|---:|---:|---|\n");
   bool met = true;
   for (const auto& [rows, run] : found->second) {
-    if (!run.counters.contains("script_ms")) continue;
-    const double script = run.counters.at("script_ms").get<double>(), ratio = run.milliseconds / script;
-    std::printf("| %s | %.3f | %.3f | %.2f |", Grouped(rows).c_str(), run.milliseconds, script, ratio);
-    const ScriptGoal* goal = nullptr;
-    for (const ScriptGoal& candidate : kScriptGoals)
-      if (candidate.rows == rows) goal = &candidate;
-    if (!goal) {
-      std::printf(" |\n");
-      continue;
+    std::printf("| %s | %.3f |", Grouped(rows).c_str(), run.milliseconds);
+    for (const char* counter : {"limit_ms", "script_ms"}) {
+      const auto yardstick = CounterOf(results, "HostEndToEnd", rows, counter);
+      if (!yardstick) {
+        std::printf(" not measured | | |");
+        continue;
+      }
+      const double ratio = run.milliseconds / *yardstick;
+      std::printf(" %.3f | %.2f |", *yardstick, ratio);
+      met = PrintHostGoal(rows, counter, ratio) && met;
     }
-    const bool reached = goal->below ? ratio < goal->ratio : ratio <= goal->ratio;
-    met = PrintGoal(goal->below ? "<" : "≤", goal->ratio, reached) && met;
+    std::printf("\n");
   }
+  if (!found->second.contains(kLargeJobRows))
+    std::printf("\n%s files not measured: run scripts/bench --large for its goals\n", Grouped(kLargeJobRows).c_str());
   return met;
 }
 
-void ReportFloors() {
-  std::printf("\n| case | its floor |\n|---|---|\n");
-  for (const Case& entry : kCases) std::printf("| %s | %s |\n", entry.label, entry.floor);
+// Prints the yardstick of each case: what its ratio is against.
+void ReportYardsticks() {
+  std::printf("\n| case | yardstick | what it does |\n|---|---|---|\n");
+  for (const Case& entry : kCases) std::printf("| %s | %s | %s |\n", entry.label, YardstickOf(entry), entry.does);
+  std::printf(
+      "| velbatch | limit program | a C++ program of its own, with nothing of the stand-in or the panel: the job read "
+      "whole, its files split at their blanks and their last separators, one real-path resolution per distinct "
+      "directory, the same bytes built in one buffer and written as durably, the same way (in pieces handed to the "
+      "disk "
+      "as they are written, flushed, renamed, the directory flushed) |\n"
+      "| velbatch | Python script | the script a careful user might write instead: the input directories walked, one "
+      "real-path resolution per directory, each path quoted once by the json module's C encoder, the entries made from "
+      "fixed text, the file written at once (not flushed to the disk) |\n");
 }
 
 // Prints the memory of a large panel; false when the goal's panel is over its budget.
@@ -265,17 +318,57 @@ bool ReportMemory(const Results& results) {
   return met;
 }
 
-// Prints velbatch's peak memory on the goal's job; false when it is over its budget.
+// Prints velbatch's peak memory on each large job against its parameters file; false
+// when it is over its budget.
 bool ReportHostMemory(const Results& results) {
-  const Run* run = RunOf(results, "HostMemory", kGoalRows);
-  if (!run) return true;
-  const Json& counters = run->counters;
-  const double peak = counters.value("peak_MiB", 0.0), budget = counters.value("budget_MiB", 0.0);
   std::printf(
-      "\n| velbatch memory, rows | parameters file MiB | peak resident MiB | budget MiB | peak / budget | goal |\n"
-      "|---:|---:|---:|---:|---:|---|\n| %s | %.1f | %.1f | %.1f | %.2f |",
-      Grouped(kGoalRows).c_str(), counters.value("file_MiB", 0.0), peak, budget, peak / budget);
-  return PrintGoal("≤", 1.0, peak <= budget);
+      "\n| velbatch memory, rows | parameters file MiB | peak resident MiB | peak / file | budget MiB | goal |\n"
+      "|---:|---:|---:|---:|---:|---|\n");
+  bool met = true;
+  for (const MemoryGoal& goal : kHostMemoryGoals) {
+    const Run* run = RunOf(results, "HostMemory", goal.rows);
+    if (!run) continue;
+    const double peak = run->counters.value("peak_MiB", 0.0), file = run->counters.value("file_MiB", 0.0);
+    const double budget = goal.perFile * file + goal.extraMiB;
+    std::printf("| %s | %.1f | %.1f | %.2f | %.1f | ≤ %.1f × file", Grouped(goal.rows).c_str(), file, peak, peak / file,
+                budget, goal.perFile);
+    if (goal.extraMiB > 0) std::printf(" + %.0f MiB", goal.extraMiB);
+    std::printf(": %s |\n", Verdict(peak <= budget));
+    met = met && peak <= budget;
+  }
+  return met;
+}
+
+// Prints velbatch's growth from kGoalRows to kLargeJobRows, in time beside the limit
+// program's and in peak memory beside its file's; false when one is over the goal.
+bool ReportHostGrowth(const Results& results) {
+  const auto time = [&](long rows) { return TimeOf(results, "HostEndToEnd", rows); };
+  const auto limit = [&](long rows) { return CounterOf(results, "HostEndToEnd", rows, "limit_ms"); };
+  const auto peak = [&](long rows) { return CounterOf(results, "HostMemory", rows, "peak_MiB"); };
+  const auto file = [&](long rows) { return CounterOf(results, "HostMemory", rows, "file_MiB"); };
+  struct Line {
+    const char* what;
+    std::optional<double> small, large, besideSmall, besideLarge;
+    const char* beside;
+  };
+  const Line lines[] = {
+      {"time", time(kGoalRows), time(kLargeJobRows), limit(kGoalRows), limit(kLargeJobRows), "the limit program's"},
+      {"peak memory", peak(kGoalRows), peak(kLargeJobRows), file(kGoalRows), file(kLargeJobRows), "the file's"}};
+  bool met = true, printed = false;
+  for (const Line& line : lines) {
+    if (!line.small || !line.large) continue;
+    if (!std::exchange(printed, true))
+      std::printf("\n| velbatch | growth %s → %s files | beside it | goal ≤ %.1f× |\n|---|---:|---|---|\n",
+                  Grouped(kGoalRows).c_str(), Grouped(kLargeJobRows).c_str(), kHostGrowthGoal);
+    const double growth = *line.large / *line.small;
+    std::printf("| %s | %.1f× |", line.what, growth);
+    if (line.besideSmall && line.besideLarge)
+      std::printf(" %s %.1f× |", line.beside, *line.besideLarge / *line.besideSmall);
+    else std::printf(" |");
+    std::printf(" %s |\n", Verdict(growth <= kHostGrowthGoal));
+    met = met && growth <= kHostGrowthGoal;
+  }
+  return met;
 }
 
 }  // namespace
@@ -289,15 +382,18 @@ int main(int argc, char** argv) {
   Failures failures;
   for (int i = 1; i < argc; ++i)
     if (!Read(argv[i], results, failures)) return 1;
-  std::printf("| case | rows | time ms | floor ms | ratio | goal at %s rows |\n|---|---:|---:|---:|---:|---|\n",
-              Grouped(kGoalRows).c_str());
+  std::printf(
+      "| case | yardstick | rows | time ms | yardstick ms | ratio | goal at %s rows "
+      "|\n|---|---|---:|---:|---:|---:|---|\n",
+      Grouped(kGoalRows).c_str());
   bool met = true;
   for (const Case& entry : kCases) met = ReportCase(entry, results) && met;
   met = ReportGrowth(results) && met;
-  met = ReportScript(results) && met;
-  ReportFloors();
-  met = ReportMemory(results) && met;
+  met = ReportHost(results) && met;
   met = ReportHostMemory(results) && met;
+  met = ReportHostGrowth(results) && met;
+  ReportYardsticks();
+  met = ReportMemory(results) && met;
   for (const std::string& failure : failures) std::printf("\nFAILED %s\n", failure.c_str());
   if (!met) std::printf("\nsome goals are missed: see the lines marked MISSED\n");
   if (!failures.empty())

@@ -158,7 +158,7 @@ void WindowSelectAll(benchmark::State& state) {
   }
 }
 
-void WindowSelectAllFloor(benchmark::State& state) {
+void WindowSelectAllReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, true);
@@ -188,7 +188,7 @@ void WindowDrop(benchmark::State& state) {
   }
 }
 
-void WindowDropFloor(benchmark::State& state) {
+void WindowDropReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, false);
@@ -210,7 +210,7 @@ void WindowRun(benchmark::State& state) {
   }
 }
 
-void WindowRunFloor(benchmark::State& state) {
+void WindowRunReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, true);
@@ -221,9 +221,9 @@ void WindowRunFloor(benchmark::State& state) {
 
 [[maybe_unused]] const bool registered =
     RegisterScaled("WindowSelectAll", WindowSelectAll) &&
-    RegisterScaled("WindowSelectAllFloor", WindowSelectAllFloor) && RegisterScaled("WindowDrop", WindowDrop) &&
-    RegisterScaled("WindowDropFloor", WindowDropFloor) && RegisterScaled("WindowRun", WindowRun) &&
-    RegisterScaled("WindowRunFloor", WindowRunFloor);
+    RegisterScaled("WindowSelectAllReference", WindowSelectAllReference) && RegisterScaled("WindowDrop", WindowDrop) &&
+    RegisterScaled("WindowDropReference", WindowDropReference) && RegisterScaled("WindowRun", WindowRun) &&
+    RegisterScaled("WindowRunReference", WindowRunReference);
 
 }  // namespace
 }  // namespace quondix::bench

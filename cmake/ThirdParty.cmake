@@ -35,7 +35,7 @@ if(WIN32)
     TAKEN_BY Quondix VELFoundation VELDialog VELFileMenu VELDXServices VELBatchHost VELAppFrame VELMigrOptions VELSim
              velbatch
     LINKED_AS QuondixCxx COPYRIGHT emscripten STANZA "system/lib/libcxx/*" TEXTS Apache-2.0)
-  quondix_system_library(kernel32 ntdll ucrtbase advapi32 shell32)
+  quondix_system_library(kernel32 ntdll ucrtbase advapi32 shell32 psapi)
   # Microsoft's C++ runtime (vcruntime140.dll, msvcp140.dll), which the host application
   # installs with itself: linked, never shipped (README.txt says so).
   quondix_system_library(vcruntime140 msvcp140_exception_ptr)
@@ -49,5 +49,10 @@ else()
   quondix_third_party("Qt 6 (Core, Gui, Widgets)" LICENSE LGPL-3.0-only RUNTIME_PACKAGE libqt6widgets6
     TAKEN_BY velbatch-window
     LINKED_AS Qt6::Widgets Qt6::Gui Qt6::Core Qt6::Platform COPYRIGHT libqt6core6 TEXTS LGPL-3 GPL-3)
+  if(NOT QUONDIX_SANITIZE)  # the sanitizers' builds keep their own allocator (host/velbatch)
+    quondix_third_party(mimalloc LICENSE MIT RUNTIME_PACKAGE libmimalloc2.0
+      TAKEN_BY velbatch
+      LINKED_AS mimalloc mimalloc-static COPYRIGHT libmimalloc2.0)
+  endif()
   quondix_system_library(dl Threads::Threads)
 endif()

@@ -1,8 +1,9 @@
 // Chosen paths as a selection box reports them, each system as it reads paths: made
 // absolute from the job's directory, "." and ".." taken by name, an absolute path that is
-// already normal kept as it stands; on Windows a \\?\ path kept as given and a
-// drive-relative one taken on the job's drive or refused; and the names the panel cannot
-// carry as themselves refused, naming them.
+// already normal kept as it stands; on Windows a \\?\ path kept as given, a
+// drive-relative one taken on the job's drive or refused, and the other device paths
+// refused, naming their form; and the names the panel cannot carry as themselves refused,
+// naming them.
 // SPDX-License-Identifier: Apache-2.0
 #include "job/ChosenPath.h"
 
@@ -55,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         Chosen{"VerbatimAsGiven", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart.", "\\\\?\\Z:\\tmp\\..\\in\\a.VELPart."},
         Chosen{"DriveRelativeOnTheJobsDrive", "z:parts\\a.VELPart", "Z:\\jobs\\today\\parts\\a.VELPart"},
         Chosen{"DriveRelativeOnAnotherDrive", "C:foo.VELPart", "",
-               "the path C:foo.VELPart is relative to the current directory of drive C:, which a job cannot know"}),
+               "the path C:foo.VELPart is relative to the current directory of drive C:, which a job cannot know"},
+        Chosen{"MixedSeparators", "C:\\in/a.VELPart", "C:\\in\\a.VELPart"},
+        // Device paths name a device first: none is taken for a path on a drive.
+        Chosen{"DevicePath", "\\\\.\\Z:\\dir\\a.VELPart", "",
+               "the path \\\\.\\Z:\\dir\\a.VELPart starts with \\\\.\\, a Windows device path"},
+        Chosen{"DevicePathWithSlashes", "\\\\.\\Z:/dir/a.VELPart", "", "starts with \\\\.\\, a Windows device path"},
+        Chosen{"VerbatimInSlashes", "//?/Z:/dir/a.VELPart", "", "starts with //?/, a Windows device path"},
+        Chosen{"VerbatimWithASlash", "\\\\?/Z:\\dir\\a.VELPart", "", "starts with \\\\?/, a Windows device path"},
+        Chosen{"ObjectManagerPath", "\\??\\Z:\\dir\\a.VELPart", "", "starts with \\??\\, a Windows device path"}),
     [](const auto& info) { return std::string(info.param.name); });
 #else
 INSTANTIATE_TEST_SUITE_P(Posix, ChosenPaths,

@@ -79,5 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
         Completing{"LineThatCannotBeRead", "choose $'\\q", "choose $'\\q", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two names whose first characters share their first byte: the part they agree on is
+// cut back to whole characters, so the line stays UTF-8 and both are offered.
+TEST(Completion, CutsTheCommonPartBetweenCharacters) {
+  const quondix::test::TempDirectory directory;
+  for (const char* file : {"\xC3\xA9"
+                           "a.VELPart",
+                           "\xC3\xA8"
+                           "b.VELPart"})
+    std::ofstream(directory.Path() / file).flush();
+  const Completion completion = CompleteWord(
+      "choose ",
+      [](const std::vector<std::string>&) {
+        return CompletionCandidates{{}, true};
+      },
+      directory.Path());
+  EXPECT_EQ(completion.line, "choose ");
+  EXPECT_EQ(completion.choices, (std::vector<std::string>{"\xC3\xA8"
+                                                          "b.VELPart",
+                                                          "\xC3\xA9"
+                                                          "a.VELPart"}));
+}
+
 }  // namespace
 }  // namespace velbatch

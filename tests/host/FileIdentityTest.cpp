@@ -1,10 +1,12 @@
 // Which paths name one file, as each system compares them: by identity when the file
 // exists (spellings, hard and symbolic links), by the directory's identity and the name
 // as the file system compares names when it does not (on Windows without regard to case,
-// trailing dots and blanks dropped); and the command line refused on that rule.
+// trailing dots and blanks dropped), and by names folded where a directory folds case;
+// and the command line refused on that rule.
 // SPDX-License-Identifier: Apache-2.0
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,47 @@ TEST_F(Paths, ALinkAndItsFileAreOneFile) {
   EXPECT_TRUE(SameFile(directory.Text("link.json"), directory.Text("existing.json")));
   EXPECT_FALSE(SameFile(directory.Text("link.json"), directory.Text("other.json")));
 }
+
+#ifndef _WIN32
+// A directory that folds case stands in for exFAT, vfat or a case-folding ext4 folder,
+// which report two spellings of one name even as two files: the probe says that the
+// test's directory folds, and nothing beneath it does.
+class FoldingDirectory : public Paths {
+protected:
+  FoldProbe Folds() const {
+    return [here = fs::canonical(directory.Path())](const fs::path& folder, const fs::path&, const fs::path&) {
+      return folder == here;
+    };
+  }
+  bool Same(const char* first, const char* second) const {
+    return SameFile(directory.Text(first), directory.Text(second), Folds());
+  }
+};
+
+TEST_F(FoldingDirectory, NamesThatFoldTogetherAreOneFile) {
+  quondix::test::WriteFile(directory.Path() / "JOB.TXT", "show\n");
+  quondix::test::WriteFile(directory.Path() / "job.txt", "show\n");
+  EXPECT_TRUE(Same("A.json", "a.json")) << "two new names";
+  EXPECT_TRUE(Same("JOB.TXT", "job.txt")) << "two files, as a folding file system may report one";
+  EXPECT_TRUE(Same("SUB/x.json", "sub/x.json")) << "a directory spelled in another case";
+  EXPECT_TRUE(Same("\xC3\x89t\xC3\xA9.json", "\xC3\xA9t\xC3\xA9.json")) << "letters outside ASCII";
+  EXPECT_FALSE(Same("A.json", "b.json")) << "names that no folding makes one";
+  EXPECT_FALSE(Same("sub/A.json", "sub/a.json")) << "a directory that does not fold";
+}
+
+// This system's own directories keep case: the probe learns it from the names there, or
+// from a probe name that it leaves no trace of.
+TEST_F(Paths, TheFoldProbeAsksTheDirectory) {
+  quondix::test::WriteFile(directory.Path() / "Two.json", "{}");
+  quondix::test::WriteFile(directory.Path() / "two.json", "{}");
+  EXPECT_FALSE(NamesFoldTogether(directory.Path(), "existing.json", "EXISTING.json")) << "one of them is there";
+  EXPECT_FALSE(NamesFoldTogether(directory.Path(), "Two.json", "two.json")) << "the directory lists both";
+  EXPECT_FALSE(NamesFoldTogether(directory.Path(), "new.json", "NEW.json")) << "neither is there";
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), fs::directory_iterator()), 4)
+      << "the probe name is gone";
+  EXPECT_TRUE(NamesFoldTogether(directory.Path() / "missing", "a", "A")) << "a directory to be: the stricter answer";
+}
+#endif
 
 // The whole command line: the outputs against each other and against the job script,
 // spelled as the user may spell them on the system at hand.

@@ -1,6 +1,7 @@
 // velbatch's failures as a user meets them: the exit status and the message for a line
-// that cannot be run, a plug-in that cannot be used, an export or output that fails,
-// and bad input at the edges (the script, the output path, the resources).
+// that cannot be run, a plug-in that cannot be used, an export or output that fails, bad
+// input at the edges (the script, the output path, the resources), and the descriptors
+// or the memory running out.
 // SPDX-License-Identifier: Apache-2.0
 #include <sys/stat.h>
 
@@ -212,8 +213,10 @@ TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableOutputs,
-    ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json", "/missing: No such file or directory"},
-                      Unwritable{"UnderARegularFile", "a.VELPart/parameters.json", "/a.VELPart: Not a directory"},
+    ::testing::Values(Unwritable{"MissingDirectory", "missing/parameters.json",
+                                 "cannot create a temporary file in missing: No such file or directory"},
+                      Unwritable{"UnderARegularFile", "a.VELPart/parameters.json",
+                                 "cannot create a temporary file in a.VELPart: Not a directory"},
                       Unwritable{"InProc", "/proc/parameters.json",
                                  ": cannot create the temporary file /proc/.velbatch-"},
                       Unwritable{"IsADirectory", "out", ": it names a directory, not a file"},
@@ -395,6 +398,66 @@ TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
             "velbatch: the panel's message catalog was refused, so the panel stays empty: "
             "loop/en/VELDataExchangeBox.catalog: cannot be looked at: Too many levels of symbolic links; "
             "check --resources and --language\n");
+}
+
+// Out of file descriptors at each step of the start in turn: whatever cannot be opened is
+// named with the system's reason, and the run ends as it may, never by a crash.
+TEST_F(Failure, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' checks fail on their own without descriptors to spare";
+  bool resourceRefused = false;
+  // The limit set past the shell's redirections, which need descriptors of their own; the
+  // descriptors velbatch is handed count against it.
+  for (int files = 4; files <= 24; ++files) {
+    const Outcome run =
+        RunScript("show\n", {"--trace", "t.jsonl"}, {"prlimit --nofile=" + std::to_string(files) + " --", ""});
+    EXPECT_GE(run.status, 0) << files << " files: " << run.err;
+    for (auto at = run.err.find("cannot be opened"); at != std::string::npos;
+         at = run.err.find("cannot be opened", at + 1))
+      EXPECT_TRUE(run.err.substr(at).starts_with("cannot be opened: Too many open files"))
+          << files << " files: " << run.err;
+    resourceRefused = resourceRefused || run.err.find("the panel's message catalog was refused") != std::string::npos;
+  }
+  EXPECT_TRUE(resourceRefused) << "no limit reached the panel's resource files";
+}
+
+class MemoryLimit : public JobFolder {
+protected:
+  // velbatch under a limit of its address space, in KiB.
+  Outcome Under(std::size_t kib, const std::vector<std::string>& options) {
+    return Velbatch(options, root, "", VELBATCH_FILE, {"ulimit -v " + std::to_string(kib) + ";", ""});
+  }
+  // The least limit, to a MiB, under which velbatch starts and runs an empty job.
+  std::size_t StartingLimit() {
+    Touch(root / "empty.job");
+    std::size_t low = 1 << 10, high = 1 << 20;  // 1 MiB does not start it, 1 GiB does
+    while (high - low > 1 << 10) {
+      const std::size_t middle = (low + high) / 2;
+      (Under(middle, {"empty.job"}).status == 0 ? high : low) = middle;
+    }
+    return high;
+  }
+};
+
+// A job of many rows under a limit just above what starting takes, at a few limits, so
+// that the memory runs out at different steps: each run stops with status 1, naming the
+// step, and keeps the old files whole.
+TEST_F(MemoryLimit, StopsTheRunSayingWhatItWasDoing) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+  std::string script = "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose";
+  for (int row = 0; row < 50'000; ++row) script += " in/part" + std::to_string(row) + ".VELPart";
+  WriteFile(root / "big.job", script + "\nok\nexport\n");
+  const std::size_t start = StartingLimit();
+  for (const std::size_t more : {8 << 10, 24 << 10, 48 << 10}) {
+    WriteFile(root / "t.jsonl", kOldTrace);
+    WriteFile(root / "p.json", kOldParameters);
+    const Outcome run = Under(start + more, {"--trace", "t.jsonl", "--output", "p.json", "big.job"});
+    EXPECT_EQ(run.status, 1) << start + more << " KiB: " << run.err;
+    EXPECT_TRUE(run.err.starts_with("velbatch: the memory ran out while ")) << run.err;
+    EXPECT_EQ(ReadFile(root / "t.jsonl"), kOldTrace);
+    EXPECT_EQ(ReadFile(root / "p.json"), kOldParameters);
+    for (const auto& entry : fs::directory_iterator(root))
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+  }
 }
 
 struct RefusedResource {

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -86,6 +87,15 @@ public:
     return ::testing::AssertionSuccess();
   }
   void Signal(int signal) { kill(_child, signal); }
+  // Closes the terminal, as closing its window does, and gives the exit status once
+  // velbatch has ended; -1 when a signal ended it.
+  int HangUp() {
+    close(_master);
+    _master = -1;
+    int status = 0;
+    waitpid(_child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   // The exit status, once all that velbatch wrote is read; -1 when a signal ended it.
   int Wait() {
     WaitUntil([] { return false; });
@@ -94,8 +104,6 @@ public:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& Seen() const { return _seen; }
-
-private:
   // Reads what velbatch writes until `ready` holds, looking again whenever it writes and
   // every few milliseconds (the terminal's mode changes without a word); false when
   // velbatch has ended, or hangs.
@@ -109,6 +117,8 @@ private:
     }
     return true;
   }
+
+private:
   // True while the line editor reads: the terminal has left its line mode (the master
   // side of a pseudo-terminal reads the terminal's settings).
   bool LineEditing() const {
@@ -284,8 +294,8 @@ TEST_F(HostTest, ASnapshotNeverTakesTheRecordsPlace) {
 }
 
 TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
-  WriteFile(root / "trace.jsonl", "old\n");
-  for (const int signal : {SIGINT, SIGTERM}) {
+  WriteFile(root / "trace.jsonl", kOldTrace);
+  for (const int signal : {SIGINT, SIGTERM, SIGQUIT}) {
     Terminal terminal(root, {"--trace", "trace.jsonl", "--record", "job.rec"});
     ASSERT_TRUE(terminal.Started());
     ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile"}));
@@ -294,8 +304,122 @@ TEST_F(HostTest, AnInterruptedSessionLeavesNoTemporaryFileAndTheOldTrace) {
     EXPECT_EQ(terminal.Wait(), -1) << "the signal ends the run";
     for (const auto& entry : fs::directory_iterator(root))
       EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
-    EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+    EXPECT_EQ(ReadFile(root / "trace.jsonl"), kOldTrace);
   }
+}
+
+// A terminal closed, or a hang-up sent: the session ends as quit ends it, and its trace
+// holds every call made so far.
+TEST_F(HostTest, AHungUpSessionWritesItsTrace) {
+  for (const bool closed : {false, true}) {
+    WriteFile(root / "trace.jsonl", kOldTrace);
+    Terminal terminal(root, {"--trace", "trace.jsonl"});
+    ASSERT_TRUE(terminal.Started());
+    ASSERT_TRUE(terminal.TypeAtPrompts({"press _BtnAddFile", "cancel"}));
+    ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+    if (closed) {
+      EXPECT_NE(terminal.HangUp(), -1) << "the hang-up ends the session, not the program";
+    } else {
+      terminal.Signal(SIGHUP);
+      EXPECT_EQ(terminal.Wait(), 0) << terminal.Seen();
+    }
+    EXPECT_NE(ReadFile(root / "trace.jsonl").find("\"VELIFmuDialogBox::Dismiss\""), std::string::npos)
+        << (closed ? "closed: " : "signalled: ") << ReadFile(root / "trace.jsonl");
+    for (const auto& entry : fs::directory_iterator(root))
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+  }
+}
+
+// A run stopped by a signal while it waits to write (a named pipe without a reader) leaves
+// no temporary file, its trace's included, and the old trace as it was.
+TEST_F(HostTest, ARunEndedBySignalLeavesNoTemporaryFile) {
+  fs::create_directories(root / "out");
+  Touch(root / "a.VELPart");
+  WriteFile(root / "job", std::string(kOneRow) + "export\n");
+  ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+  for (const int signal : {SIGHUP, SIGQUIT, SIGINT, SIGTERM}) {
+    WriteFile(root / "trace.jsonl", kOldTrace);
+    Terminal terminal(root, {"--trace", "trace.jsonl", "--output", "pipe", "job"});
+    ASSERT_TRUE(terminal.Started());
+    const auto temporary = [&] {
+      for (const auto& entry : fs::directory_iterator(root))
+        if (entry.path().extension() == ".tmp") return true;
+      return false;
+    };
+    ASSERT_TRUE(terminal.WaitUntil(temporary)) << "the trace was never begun:\n" << terminal.Seen();
+    terminal.Signal(signal);
+    EXPECT_EQ(terminal.Wait(), -1) << "signal " << signal << " ends the run";
+    EXPECT_FALSE(temporary()) << "signal " << signal;
+    EXPECT_EQ(ReadFile(root / "trace.jsonl"), kOldTrace);
+  }
+}
+
+// What the terminal sends is the line: bytes that are not UTF-8 refuse it, as they refuse a
+// script's line, and a C1 control is a character of a name as any other, which the record
+// writes as an escape and the replay reads back.
+TEST_F(HostTest, ALineIsTakenAsTypedOrRefused) {
+  fs::create_directories(root / "out");
+  Touch(root / "caf.VELPart");
+  const std::string c1 =
+      "a\xC2\x8C"
+      "b.VELPart";  // U+008C, which libedit would take for "clear the screen"
+  Touch(root / c1);
+  Terminal terminal(root, {"--record", "job.rec", "--output", "typed.json"});
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.TypeAtPrompts(
+      {"press _BtnBrowseTargetDir", "choose out", "ok", "press _BtnAddFile", "choose caf\xE9.VELPart"}));
+  ASSERT_TRUE(terminal.WaitFor("error: the line is not valid UTF-8 (choose caf\\xE9.VELPart)")) << terminal.Seen();
+  ASSERT_TRUE(terminal.TypeAtPrompts({"choose " + c1, "ok", "export", "quit"}));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_EQ(InputPaths(Parameters(root / "typed.json")), std::vector<std::string>{(root / c1).string()});
+  const std::string record = ReadFile(root / "job.rec");
+  EXPECT_NE(record.find("choose $'" + root.string() + "/a\\u008cb.VELPart'\n"), std::string::npos) << record;
+  EXPECT_EQ(record.find("caf"), std::string::npos) << record;
+  const Outcome replay = Velbatch({"--output", "replayed.json", "job.rec"}, root);
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(Parameters(root / "replayed.json"), Parameters(root / "typed.json"));
+}
+
+// Only the commands that take paths complete them: a word after format, select or ok is
+// no path, and a file named as it starts is not offered.
+TEST_F(HostTest, CompletionOffersPathsOnlyWherePathsGo) {
+  for (const char* file : {"STEP.VELPart", "0.VELPart", "x.VELPart"}) Touch(root / file);
+  Terminal terminal(root, {});
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.TypeAtPrompts({"format ST\t", "select 0\t", "ok x\t", "quit"}));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  for (const char* refusal :
+       {"error: the format combo has no line ST;", "error: the file list has 0 rows", "error: usage: ok"})
+    EXPECT_NE(terminal.Seen().find(refusal), std::string::npos) << refusal << " in:\n" << terminal.Seen();
+  EXPECT_EQ(terminal.Seen().find(".VELPart"), std::string::npos) << terminal.Seen();
+}
+
+// The directory of --output swapped for a link to the job's own folder while the session
+// runs: the export writes nothing, neither there nor into the directory checked, and the
+// session stops with status 1.
+TEST_F(HostTest, ADirectorySwappedDuringASessionIsNotWritten) {
+  fs::create_directories(root / "o");
+  fs::create_directories(root / "out");
+  Touch(root / "a.VELPart");
+  WriteFile(root / "s" / "job.txt", "show\n");
+  Terminal terminal(root, {"--output", "o/job.txt"});
+  ASSERT_TRUE(terminal.Started());
+  const std::vector<std::string> oneRow = {"press _BtnBrowseTargetDir", "choose out",       "ok",
+                                           "press _BtnAddFile",         "choose a.VELPart", "ok"};
+  ASSERT_TRUE(terminal.TypeAtPrompts(oneRow));
+  ASSERT_TRUE(terminal.WaitForPrompt()) << terminal.Seen();
+  fs::rename(root / "o", root / "checked");
+  fs::create_directory_symlink("s", root / "o");
+  ASSERT_TRUE(terminal.Type("export"));
+  if (terminal.WaitForPrompt()) {
+    ADD_FAILURE() << "the session went on after the export:\n" << terminal.Seen();
+    ASSERT_TRUE(terminal.Type("quit"));
+  }
+  EXPECT_EQ(terminal.Wait(), 1) << terminal.Seen();
+  EXPECT_NE(terminal.Seen().find("is no longer the one velbatch checked when the run started"), std::string::npos)
+      << terminal.Seen();
+  EXPECT_EQ(ReadFile(root / "s" / "job.txt"), "show\n");
+  EXPECT_TRUE(fs::is_empty(root / "checked"));
 }
 
 }  // namespace

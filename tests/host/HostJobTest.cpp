@@ -115,6 +115,22 @@ TEST_F(HostTest, KeepsNamesOutsideAsciiByteForByte) {
   for (const std::string& file : files) EXPECT_NE(run.out.find("| " + file), std::string::npos) << run.out;
 }
 
+// Names that would drive the terminal or break a row of the list are drawn escaped, as
+// messages show them: nothing reaches the terminal but text, and each row is one line.
+TEST_F(HostTest, ShowDrawsControlCharactersEscaped) {
+  fs::create_directories(root / "out");
+  const std::vector<std::string> files = {"\x1B[2J.VELPart", "t\x1B]0;x\x07.VELPart", "a\nb.VELPart"};
+  for (const std::string& file : files) Touch(root / file);
+  WriteFile(root / "job",
+            "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\n"
+            "choose $'\\x1b[2J.VELPart' $'t\\x1b]0;x\\x07.VELPart' $'a\\nb.VELPart'\nok\nshow\n");
+  const Outcome run = Velbatch({"job"}, root);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find_first_of("\x1B\x07"), std::string::npos) << run.out;
+  for (const char* shown : {"| \\x1B[2J.VELPart ", "| t\\x1B]0;x\\x07.VELPart ", "| a\\x0Ab.VELPart "})
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown << " in:\n" << run.out;
+}
+
 TEST_F(HostTest, TakesRelativePathsFromTheScriptsDirectory) {
   Touch(root / "jobs" / "parts" / "a.VELPart");
   fs::create_directories(root / "out");

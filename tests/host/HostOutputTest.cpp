@@ -6,7 +6,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "VelbatchRun.h"
 
@@ -47,11 +50,11 @@ struct UnfinishedTrace {
 class UnfinishedTraces : public Output, public ::testing::WithParamInterface<UnfinishedTrace> {};
 
 TEST_P(UnfinishedTraces, LeaveTheOldTraceUnchanged) {
-  WriteFile(root / "trace.jsonl", "old\n");
+  WriteFile(root / "trace.jsonl", kOldTrace);
   const Outcome run = RunScript(GetParam().script, {"--trace", "trace.jsonl"}, GetParam().shell);
   EXPECT_EQ(run.status, GetParam().status) << run.err;
   EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
-  EXPECT_EQ(ReadFile(root / "trace.jsonl"), "old\n");
+  EXPECT_EQ(ReadFile(root / "trace.jsonl"), kOldTrace);
   EXPECT_TRUE(NoTemporaryFile());
 }
 
@@ -83,22 +86,26 @@ TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
 }
 
 // Bits apart from the owner's, so that a mask of the owner's bits alone shows; none of
-// them the mode that a new file gets.
+// them but 0664 the mode that a new file gets, and 0664 under a umask that would clear
+// the group's write.
 TEST_F(Output, AReplacedFileKeepsItsPermissionBits) {
-  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0705)}) {
-    WriteFile(root / "batch-parameters.json", "{}");
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0705), fs::perms(0664)}) {
+    WriteFile(root / "batch-parameters.json", kOldParameters);
     fs::permissions(root / "batch-parameters.json", mode);
     const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {"umask 022;", ""});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, mode);
-    EXPECT_NE(ReadFile(root / "batch-parameters.json"), "{}");
+    EXPECT_NE(ReadFile(root / "batch-parameters.json"), kOldParameters);
   }
 }
 
 TEST_F(Output, ANewFileTakesTheUmaskFromReadAndWriteForAll) {
-  const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {"umask 027;", ""});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, fs::perms(0640));
+  for (const auto& [umask, mode] : {std::pair{"027", fs::perms(0640)}, std::pair{"002", fs::perms(0664)}}) {
+    fs::remove(root / "batch-parameters.json");
+    const Outcome run = RunScript(std::string(kOneRow) + "export\n", {}, {std::string("umask ") + umask + ";", ""});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::status(root / "batch-parameters.json").permissions() & fs::perms::all, mode) << "umask " << umask;
+  }
 }
 
 // A finished file must survive a crash right after velbatch names it: the file reaches
@@ -139,6 +146,60 @@ TEST_P(FullStandardOutput, GivesStatus1AndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullStandardOutput, ::testing::Values("show", "dump", "export"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The panel's teardown gives back the box that the job left open, after the trace is put
+// in place: nothing of it reaches the trace, and the run ends with its status.
+TEST_F(Output, AJobThatEndsWithABoxOpenPutsItsTraceInPlace) {
+  const Outcome run = RunScript("press _BtnAddFile\n", {"--trace", "trace.jsonl"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string trace = ReadFile(root / "trace.jsonl");
+  EXPECT_TRUE(
+      trace.ends_with("{\"call\":\"VELIFmuDialogBox::SetVisibility\",\"args\":[\"_BrowseFile\",2],\"result\":0}\n"))
+      << trace;
+  EXPECT_TRUE(NoTemporaryFile());
+}
+
+// A trace on standard output is written as each call is made, before what a later
+// command prints; and a run that stops at a line has written it all the same.
+TEST_F(Output, ATraceOnStandardOutputIsWrittenCallByCall) {
+  const Outcome run = RunScript(std::string(kOneRow) + "show\npress _BtnNothing\n", {"--trace", "-"});
+  EXPECT_EQ(run.status, 2) << run.err;
+  const auto call = run.out.find("{\"call\":\"VELIFmuDialogBox::Release\"");
+  const auto drawing = run.out.find("+- Data exchange");
+  ASSERT_NE(call, std::string::npos) << run.out;
+  ASSERT_NE(drawing, std::string::npos) << run.out;
+  EXPECT_LT(call, drawing);
+  EXPECT_EQ(run.err.find("not written"), std::string::npos) << run.err;
+}
+
+// Standard output a pipe, as in `velbatch --output /dev/stdout job | jq`: the parameters
+// go through it.
+TEST_F(Output, StandardOutputOnAPipeIsWrittenThrough) {
+  WriteFile(root / "job", std::string(kOneRow) + "export\n");
+  const std::string command = "cd '" + root.string() + "' && '" VELBATCH_FILE "' --output /dev/stdout job";
+  FILE* const pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string received;
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) received.append(buffer, got);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << received;
+  EXPECT_NE(received.find("\"format\": \"velbatch-parameters\""), std::string::npos) << received;
+  EXPECT_TRUE(NoTemporaryFile());
+}
+
+// A snapshot takes the place of a picture, and of nothing else.
+TEST_F(Output, ASnapshotTakesThePlaceOfAPictureOnly) {
+  WriteFile(root / "old.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>\n");
+  WriteFile(root / "p.svg", kOldParameters);
+  const Outcome run = RunScript("snapshot old.svg\nsnapshot p.svg\n");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_TRUE(run.err.starts_with("job:2: " + (root / "p.svg").string() +
+                                  " is a parameters file, not an SVG picture; the snapshot "))
+      << run.err;
+  EXPECT_EQ(ReadFile(root / "p.svg"), kOldParameters);
+  EXPECT_TRUE(ReadFile(root / "old.svg").starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=")) << "replaced";
+}
 
 TEST_F(Output, DashIsStandardOutputForTheParametersFileAndTheTrace) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--output", "-", "--trace", "-"});
@@ -207,13 +268,16 @@ protected:
 };
 
 // Files of the run already there: a file with a hard link and a symbolic link to it, a
-// copy of the resources with a link to its catalog, and a link to the job script.
+// copy of the resources (its title file empty) with a link to its catalog, and a link to
+// the job script.
 TEST_P(SharedOutputs, AreRefusedWithStatus2BeforeAnythingIsWritten) {
   fs::create_directory_symlink(".", root / "here");
   WriteFile(root / "existing.json", "old");
   fs::create_hard_link(root / "existing.json", root / "hard.json");
   fs::create_symlink("existing.json", root / "soft.json");
   fs::copy(Programs() / "resources", root / "res", fs::copy_options::recursive);
+  // Empty, so that what it holds lets an output take its place: only its part in the run forbids it.
+  WriteFile(root / "res" / "en" / "VELDataExchangeBox.resources", "");
   const fs::path catalog = root / "res" / "en" / "VELDataExchangeBox.catalog";
   fs::create_symlink(catalog, root / "catalog.svg");
   fs::create_symlink("job", root / "job.svg");
@@ -264,12 +328,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "velbatch: --output and the job script job name the same file"},
         SharedOutput{
             "TraceOverTheScript", {"--trace", "./job"}, "show\n", "--trace and the job script job name the same file"},
+        SharedOutput{"OutputOverTheProgram",
+                     {"--output", fs::path(VELBATCH_FILE).string()},
+                     "",
+                     "velbatch: --output and the program "},
+        SharedOutput{"OutputOverALibraryOfTheProgram",
+                     {"--output", (fs::path(VELBATCH_FILE).parent_path() / "libVELFoundation.so").string()},
+                     "",
+                     "velbatch: --output and the library "},
+        SharedOutput{"TraceOverALibraryOfTheProgram",
+                     {"--trace", (fs::path(VELBATCH_FILE).parent_path() / "libVELSim.so").string()},
+                     "",
+                     "velbatch: --trace and the library "},
+        SharedOutput{"SpelledThroughAMissingDirectory",
+                     {"--output", "missing/../same.json", "--trace", "same.json"},
+                     "",
+                     "velbatch: --output and --trace name the same file"},
         SharedOutput{"OutputOverThePlugin",
                      {"--output", (fs::path(VELBATCH_FILE).parent_path() / "libQuondix.so").string()},
                      "",
                      "--output and the plug-in "},
         SharedOutput{"OutputOverAResourceFile",
-                     {"--resources", "res", "--output", "res/en/VELDataExchangeBox.catalog"},
+                     {"--resources", "res", "--output", "res/en/VELDataExchangeBox.resources"},
                      "",
                      "velbatch: --output and the panel's resource file "},
         SharedOutput{"OutputOverTheStandardOutput",

@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"Empty", "", {}}, Split{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBFpress a\n", {{"press", "a"}}},
         Split{"EscapedPart", R"(choose $'/in/say "hi"\n.VELPart')", {{"choose", "/in/say \"hi\"\n.VELPart"}}},
         Split{"EveryEscape", R"($'\\ \' \" \n \r \t \x1b \x7F')", {{"\\ ' \" \n \r \t \x1b \x7F"}}},
-        Split{"EscapedPartsJoin", R"(/in/$'a\tb'"c d"e)", {{"/in/a\tbc de"}}},
+        // As bash reads them: \u takes one to four digits, \U one to eight.
+        Split{"CodeEscapes",
+              R"($'\u00e9 \u8c \u20ac5 \U1F600 \U0001f600')",
+              {{"\xC3\xA9 \xC2\x8C \xE2\x82\xAC"
+                "5 \xF0\x9F\x98\x80 \xF0\x9F\x98\x80"}}},
+        Split{"EscapedPartsAreWords", R"($'a\tb' "c d"e)", {{"a\tb", "c de"}}},
         Split{"EscapedBlanksAtTheEdges", R"($' a ')", {{" a "}}},
         Split{"DollarAloneIsOrdinary", R"(choose a$b $ c$)", {{"choose", "a$b", "$", "c$"}}},
         Split{"EscapeStartInQuotesIsOrdinary", R"("$'x" y)", {{"$'x", "y"}}}),
@@ -99,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"ShortHexEscape", R"(choose $'\x4')", 1, "two hexadecimal digits"},
                       Fault{"NulEscape", R"(choose $'a\x00')", 1, "NUL"},
                       Fault{"NonAsciiEscape", R"(choose $'\xc3\xa9')", 1, "ASCII"},
+                      Fault{"CodeWithoutDigits", R"(choose $'\uxyz')", 1, "\\u takes one to four hexadecimal digits"},
+                      Fault{"NulCode", R"(choose $'a\u0000')", 1, "\\u0000 is a NUL byte"},
+                      Fault{"SurrogateCode", R"(choose $'\ud800')", 1, "\\ud800 is no character"},
+                      Fault{"CodePastUnicode", R"(choose $'\U110000')", 1, "\\U110000 is no character"},
+                      // Lines that velbatch's record wrote bare before escaped parts existed: each
+                      // was its words as they stand, and is refused rather than read anew.
+                      Fault{"EscapeStartInsideAWord", "choose in/it$'s.VELPart in/other's.VELPart", 1,
+                            "$' inside a word starts no escaped part"},
+                      Fault{"EscapedPartAfterAQuotedOne", R"(choose "My Parts/"$'a\tb')", 1,
+                            "$' inside a word starts no escaped part"},
+                      Fault{"EscapedPartJoinedToMore", "choose $'a.VELPart b'c.VELPart", 1,
+                            "an escaped part $'...' is a word of its own"},
                       Fault{"LineBreaksOfCrAlone", "press a\rchoose b\rok\r", 1, "carriage return (CR) before its end"},
                       Fault{"CrWithinALine", "ok\r\nchoose \"a\rb\"\r\n", 2, "carriage return"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Quoting{"LineBreak", "/in/a\nb", "$'/in/a\\nb'"},
                       Quoting{"BackslashBesideAQuote", "/in/a\\\"b", "$'/in/a\\\\\"b'"},
                       Quoting{"SingleQuoteAndCr", "it's\r", "$'it\\'s\\r'"}, Quoting{"Tab", "a\tb", "$'a\\tb'"},
-                      Quoting{"OtherControl", "a\x1b\x7f", "$'a\\x1b\\x7f'"}),
+                      Quoting{"OtherControl", "a\x1b\x7f", "$'a\\x1b\\x7f'"},
+                      Quoting{"C1Controls", "a\xC2\x85\xC2\x9F\xC2\xA0", "$'a\\u0085\\u009f\xC2\xA0'"},
+                      Quoting{"EscapeStartInside", "in/it$'s.VELPart", "\"in/it$'s.VELPart\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Cursor {

@@ -1,6 +1,6 @@
 // The names that Windows reserves for its devices, in every directory and with any
-// extension: no file of the host takes one there, and the refusal names the device. On
-// other systems they are names as any other.
+// extension, and the names of a file's streams: no file of the host takes one there, and
+// the refusal names the device or the colon. On other systems they are names as any other.
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
@@ -36,6 +36,22 @@ TEST_P(ReservedNames, AreNoFilesOnWindows) {
       << written.Fault().message;
 }
 
+// A colon after the drive names a stream of a file on Windows: the output would go where
+// no one looks, and a rename could not replace it.
+TEST(OutputNames, WithAColonAreRefusedOnWindows) {
+  const quondix::test::TempDirectory directory;
+  for (const char* name : {"p.json:stream", "job.txt::$DATA"}) {
+    const Status written = WriteWhole(directory.Text(name), "{}\n");
+#ifdef _WIN32
+    ASSERT_FALSE(written) << name;
+    EXPECT_TRUE(written.Fault().message.starts_with("its name holds a colon, which Windows takes for a stream"))
+        << written.Fault().message;
+#else
+    EXPECT_TRUE(written) << written.Fault().message;
+#endif
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReservedNames,
                          ::testing::Values(Name{"Con", "CON", "CON"}, Name{"Nul", "NUL", "NUL"},
                                            Name{"AuxInLowerCase", "aux", "AUX"},
@@ -44,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReservedNames,
                                            Name{"Com9WithTwoExtensions", "com9.tar.gz", "COM9"},
                                            Name{"NulWithABlankBeforeItsExtension", "nul .json", "NUL"},
                                            Name{"ConsoleOutput", "CONOUT$", "CONOUT$"},
+                                           Name{"ComWithASuperscriptDigit", "COM\xC2\xB9.json", "COM\xC2\xB9"},
                                            Name{"LongerThanADevice", "CONSOLE.json", ""}, Name{"Com0", "COM0.json", ""},
                                            Name{"Lpt10", "LPT10.json", ""}, Name{"DeviceAsAnExtension", "a.NUL", ""}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -56,6 +56,18 @@ protected:
   Outcome RunScript(std::string_view script, std::vector<std::string> options = {}, const Shell& shell = {});
 };
 
+// True in the sanitizers' build, whose checks need room of their own: an address space
+// far larger than any limit leaves, and descriptors of their own.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// An old trace and an old parameters file, as a rerun finds them in its outputs' places.
+inline constexpr std::string_view kOldTrace = "{\"call\": \"an old run's\"}\n";
+inline constexpr std::string_view kOldParameters = "{\"format\": \"velbatch-parameters\", \"version\": 1}\n";
+
 // The lines that choose "out" as the target and add "a.VELPart" as one row.
 inline constexpr std::string_view kOneRow =
     "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose a.VELPart\nok\n";

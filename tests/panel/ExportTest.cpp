@@ -140,6 +140,22 @@ TEST_F(ExportTest, RowsThatRepeatAndChangeTheirLabelEachGetTheirOwnExtension) {
                    "InsertSimpleArg(OutputExtension7, )", "InsertSimpleArg(OutputExtension8, stpx)"}));
 }
 
+// No selected line between rows of a label: each run of rows takes its own label's
+// extension, the empty one included, and never the last row's that had one.
+TEST_F(ExportTest, RowsWithoutAFormatBetweenOthersGetTheEmptyExtension) {
+  ASSERT_TRUE(ChooseTarget("/out"));
+  for (const int position : {3, -1, -1, 5, -1}) {
+    ASSERT_EQ(User().ChooseFormat(position), Input::Delivered);
+    ASSERT_TRUE(AddFiles({"/in/file" + std::to_string(position)}));
+  }
+  VELBatchParameters parameters;
+  EXPECT_TRUE(Exports(parameters, S_OK));
+  EXPECT_EQ(ArgumentCalls(parameters),
+            (Calls{"InsertSimpleArg(OutputExtension1, stp)", "InsertSimpleArg(OutputExtension2, )",
+                   "InsertSimpleArg(OutputExtension3, )", "InsertSimpleArg(OutputExtension4, dxf)",
+                   "InsertSimpleArg(OutputExtension5, )"}));
+}
+
 TEST_F(ExportTest, ABackslashIsAlwaysAddedToTheInputDirectoryAndNeverToTheOutput) {
   ASSERT_TRUE(AddUnder(R"(D:\out\)", "STEP", {R"(C:\models\\bracket.VELPart)"}));
   ASSERT_EQ(Rows()[0][1], R"(C:\models\)");

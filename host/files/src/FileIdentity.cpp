@@ -1,5 +1,6 @@
 // Paths compared by the files they name: the nearest existing ancestor's identity, then
-// the names beneath it that do not exist yet.
+// the names beneath it that do not exist yet; and, where a directory folds case, the
+// names of the path as the directory folds them.
 // SPDX-License-Identifier: Apache-2.0
 #include "files/FileIdentity.h"
 
@@ -14,7 +15,17 @@
 
 #include "velsim/records/WindowsHandle.h"
 #else
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utf8proc.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include "OutputFileSink.h"
 #endif
 
 namespace velbatch {
@@ -54,6 +65,9 @@ bool SameName(const fs::path& one, const fs::path& other) {
 
 bool IsStreamPath(const fs::path&) { return false; }
 
+// Every name beneath an existing directory is already compared without regard to case.
+bool SameByFolding(const fs::path&, const fs::path&, const FoldProbe&) { return false; }
+
 #else
 
 struct Identity {
@@ -73,6 +87,88 @@ bool SameName(const fs::path& one, const fs::path& other) { return one.native() 
 bool IsStreamPath(const fs::path& path) {
   struct stat status = {};
   return stat(path.c_str(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode));
+}
+
+// A directory opened to be asked about its names, closed with its owner.
+class OpenDirectory {
+public:
+  explicit OpenDirectory(const fs::path& path) : _descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenDirectory() {
+    if (_descriptor >= 0) close(_descriptor);
+  }
+  OpenDirectory(const OpenDirectory&) = delete;
+  OpenDirectory& operator=(const OpenDirectory&) = delete;
+
+  bool Opened() const { return _descriptor >= 0; }
+  bool Holds(const std::string& name) const {
+    struct stat status = {};
+    return fstatat(_descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+  // True when the listing of the directory holds both names, each as it is spelled.
+  bool ListsBoth(const std::string& one, const std::string& other) const {
+    const int copy = dup(_descriptor);
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(copy >= 0 ? fdopendir(copy) : nullptr, closedir);
+    if (!listing) {
+      if (copy >= 0) close(copy);
+      return false;
+    }
+    bool first = false, second = false;
+    while (const dirent* entry = readdir(listing.get())) {
+      first = first || one == entry->d_name;
+      second = second || other == entry->d_name;
+    }
+    return first && second;
+  }
+  // Makes a probe name of lower-case letters, looks it up in upper case, and removes it:
+  // true when the directory found it, or when it cannot take the probe.
+  bool FoldsAProbe() const {
+    const std::string probe = output::TemporaryName();
+    const int made = openat(_descriptor, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0) return true;
+    close(made);
+    std::string upper = probe;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool folds = Holds(upper);
+    unlinkat(_descriptor, probe.c_str(), 0);
+    return folds;
+  }
+
+private:
+  int _descriptor;
+};
+
+// The name as a file system that folds case compares it: Unicode's case folding, in
+// composed form. A name that is not UTF-8 stays as it is.
+std::string Folded(const std::string& name) {
+  utf8proc_uint8_t* folded = nullptr;
+  const utf8proc_ssize_t size =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()), static_cast<utf8proc_ssize_t>(name.size()),
+                   &folded, static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(folded, &std::free);
+  if (size < 0) return name;
+  return std::string(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(size));
+}
+
+bool FoldTogether(const fs::path& one, const fs::path& other) { return Folded(one.native()) == Folded(other.native()); }
+
+// The paths, links followed where they exist, name by name from the root: each pair of
+// names the same, or folded together by their directory.
+bool SameByFolding(const fs::path& one, const fs::path& other, const FoldProbe& folds) {
+  // Most pairs of a run differ in their last names however they are folded: no look at
+  // the disk for them.
+  if (!FoldTogether(one.filename(), other.filename())) return false;
+  std::error_code error;
+  const fs::path first = fs::weakly_canonical(fs::absolute(one, error), error);
+  if (error) return false;
+  const fs::path second = fs::weakly_canonical(fs::absolute(other, error), error);
+  if (error) return false;
+  fs::path directory;
+  auto name = first.begin(), otherName = second.begin();
+  for (; name != first.end() && otherName != second.end(); ++name, ++otherName) {
+    if (*name != *otherName && !(FoldTogether(*name, *otherName) && folds(directory, *name, *otherName))) return false;
+    directory /= *name;
+  }
+  return name == first.end() && otherName == second.end();
 }
 
 #endif
@@ -117,12 +213,29 @@ Place PlaceOf(const fs::path& given) {
 
 }  // namespace
 
-bool SameFile(const std::string& first, const std::string& second) {
-  const Place one = PlaceOf(velsim::PathFromUtf8(first)), other = PlaceOf(velsim::PathFromUtf8(second));
-  if (one.existing != other.existing || one.names.size() != other.names.size()) return false;
-  for (std::size_t i = 0; i < one.names.size(); ++i)
-    if (!SameName(one.names[i], other.names[i])) return false;
-  return true;
+#ifdef _WIN32
+bool NamesFoldTogether(const fs::path&, const fs::path&, const fs::path&) { return true; }
+#else
+bool NamesFoldTogether(const fs::path& directory, const fs::path& one, const fs::path& other) {
+  const OpenDirectory asked(directory);
+  if (!asked.Opened()) return true;
+  const bool first = asked.Holds(one.native()), second = asked.Holds(other.native());
+  if (first != second) return false;
+  if (first) return !asked.ListsBoth(one.native(), other.native());
+  return asked.FoldsAProbe();
+}
+#endif
+
+bool SameFile(const std::string& first, const std::string& second, const FoldProbe& folds) {
+  const fs::path onePath = velsim::PathFromUtf8(first), otherPath = velsim::PathFromUtf8(second);
+  const Place one = PlaceOf(onePath), other = PlaceOf(otherPath);
+  const auto sameNames = [&] {
+    for (std::size_t i = 0; i < one.names.size(); ++i)
+      if (!SameName(one.names[i], other.names[i])) return false;
+    return true;
+  };
+  if (one.existing == other.existing && one.names.size() == other.names.size() && sameNames()) return true;
+  return SameByFolding(onePath, otherPath, folds);
 }
 
 bool IsStream(const std::string& path) { return IsStreamPath(velsim::PathFromUtf8(path)); }

@@ -56,11 +56,13 @@ OutputFile::OutputFile(OutputFile&&) noexcept = default;
 OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
 OutputFile::~OutputFile() = default;
 
-Result<OutputFile> OutputFile::Begin(const std::string& path) {
+Result<OutputFile> OutputFile::Begin(const std::string& path, std::shared_ptr<const OutputPlace> place) {
   if (path == "-") return OutputFile(std::make_unique<StandardOutput>());
   const std::filesystem::path target = velsim::PathFromUtf8(path);
   if (!target.has_filename()) return Failure{"it names a directory, not a file"};
-  auto sink = output::OpenTarget(target);
+  if (!place) place = OutputPlace::Hold(path);
+  if (Status unchanged = place->Unchanged(); !unchanged) return unchanged.Fault();
+  auto sink = output::OpenTarget(target, std::move(place));
   if (!sink) return sink.Fault();
   return OutputFile(std::move(*sink));
 }
@@ -91,8 +93,8 @@ Status OutputFile::Commit() {
 
 bool OutputFile::IsStream() const { return _sink->IsStream(); }
 
-Status WriteWhole(const std::string& path, std::string_view content) {
-  auto begun = OutputFile::Begin(path);
+Status WriteWhole(const std::string& path, std::string_view content, std::shared_ptr<const OutputPlace> place) {
+  auto begun = OutputFile::Begin(path, std::move(place));
   if (!begun) return begun.Fault();
   begun->Write(content);
   return begun->Commit();

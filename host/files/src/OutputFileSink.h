@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/OutputFile.h"
+#include "files/OutputPlace.h"
 
 namespace velbatch {
 
@@ -25,9 +26,12 @@ public:
 
 namespace output {
 
-// The sink for a target with a file name, chosen by what is in its place (see
-// OutputFile); on failure why the target cannot be written. One for each system.
-Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const std::filesystem::path& target);
+// The sink for a target with a file name in the place's directory, chosen by what is in
+// its place (see OutputFile) and made relative to the directory held; on failure why the
+// target cannot be written (a directory that is no longer the one held among the
+// reasons). One for each system.
+Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const std::filesystem::path& target,
+                                                     std::shared_ptr<const OutputPlace> place);
 
 // A short name of its own for a temporary file in the target's directory.
 std::string TemporaryName();

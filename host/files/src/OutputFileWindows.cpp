@@ -1,82 +1,127 @@
 // The Windows side of the host's file writes: an exclusive temporary file beside the
-// target, committed to the disk, then moved over the target. Every path stays in UTF-16
-// from the command line to the system's calls, so no name goes through a code page.
+// target, made relative to the directory held, committed to the disk, then renamed there
+// over the target. Every path stays in UTF-16 from the command line to the system's
+// calls, so no name goes through a code page.
 // SPDX-License-Identifier: Apache-2.0
-#include <algorithm>
-#include <cerrno>
-#include <cwctype>
-#include <fcntl.h>
-#include <io.h>
-#include <optional>
-#include <string_view>
-#include <sys/stat.h>
-#include <system_error>
+// <windows.h> first, in a block of its own: the headers after it use its types.
 #include <windows.h>
 
+#include <winternl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cwctype>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "OutputFileSink.h"
+#include "base/SystemText.h"
 #include "velsim/records/Utf8Paths.h"
 
 namespace velbatch {
 
 namespace fs = std::filesystem;
-using output::ErrnoText;
 
 namespace {
 
 constexpr int kNameAttempts = 64;
 
+std::string SystemText(DWORD error) { return WindowsErrorText(error); }
+
+// A file of its own, made in the directory that the place holds and renamed there over
+// the target when it is finished: every call names the directory by its handle, so a
+// directory put in its path's place meanwhile is never written.
 class ReplacingFile : public OutputFile::Sink {
 public:
-  explicit ReplacingFile(fs::path target) : _target(std::move(target)) {}
+  ReplacingFile(const fs::path& target, std::shared_ptr<const OutputPlace> place)
+      : _place(std::move(place)), _targetName(target.filename()) {}
   ~ReplacingFile() override {
-    if (_file >= 0) _close(_file);
-    std::error_code ignored;
-    if (!_temporary.empty()) fs::remove(_temporary, ignored);
+    if (!_file) return;
+    // Removed through its own handle: its name may lead elsewhere by now.
+    FILE_DISPOSITION_INFO remove = {TRUE};
+    SetFileInformationByHandle(_file, FileDispositionInfo, &remove, sizeof remove);
+    CloseHandle(_file);
   }
 
   Status Create() {
-    const fs::path folder = _target.has_parent_path() ? _target.parent_path() : fs::path(L".");
+    if (!_place->Held()) return Failure{"cannot create a temporary file in " + Folder() + ": " + _place->WhyNotHeld()};
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-      const fs::path candidate = folder / velsim::PathFromUtf8(output::TemporaryName());
-      _file = _wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-      if (_file >= 0) {
-        _temporary = candidate;
-        return {};
-      }
-      if (errno != EEXIST)
-        return Failure{"cannot create the temporary file " + velsim::Utf8OfPath(candidate) + ": " + ErrnoText(errno)};
+      const std::wstring candidate = velsim::PathFromUtf8(output::TemporaryName()).native();
+      const DWORD error = CreateIn(candidate);
+      if (error == ERROR_SUCCESS) return {};
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        return Failure{"cannot create the temporary file " + Folder(candidate) + ": " + SystemText(error)};
     }
-    return Failure{"cannot create a temporary file in " + velsim::Utf8OfPath(folder) + ": every name tried was taken"};
+    return Failure{"cannot create a temporary file in " + Folder() + ": every name tried was taken"};
   }
 
   bool Write(std::string_view rest) override {
-    while (_failure == 0 && !rest.empty()) {
-      const auto chunk = static_cast<unsigned>(std::min<std::size_t>(rest.size(), 1u << 20));
-      const int written = _write(_file, rest.data(), chunk);
-      if (written < 0) _failure = errno;
-      else rest.remove_prefix(static_cast<std::size_t>(written));
+    while (_failure == ERROR_SUCCESS && !rest.empty()) {
+      const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 20));
+      DWORD written = 0;
+      if (!WriteFile(_file, rest.data(), chunk, &written, nullptr)) _failure = GetLastError();
+      else rest.remove_prefix(written);
     }
-    return _failure == 0;
+    return _failure == ERROR_SUCCESS;
   }
 
   Status Finish() override {
-    if (_failure != 0) return Failure{ErrnoText(_failure)};
-    if (_commit(_file) != 0) return Failure{ErrnoText(errno)};
-    const int closed = _close(_file);
-    _file = -1;
-    if (closed != 0) return Failure{ErrnoText(errno)};
-    if (!MoveFileExW(_temporary.c_str(), _target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return Failure{std::system_category().message(static_cast<int>(GetLastError()))};
-    _temporary.clear();
+    if (_failure != ERROR_SUCCESS) return Failure{SystemText(_failure)};
+    if (!FlushFileBuffers(_file)) return Failure{SystemText(GetLastError())};
+    if (Status unchanged = _place->Unchanged(); !unchanged) return unchanged;
+    if (const DWORD error = RenameOverTarget(); error != ERROR_SUCCESS) return Failure{SystemText(error)};
+    CloseHandle(_file);
+    _file = nullptr;
     return {};
   }
 
   bool IsStream() const override { return false; }
 
 private:
-  fs::path _target, _temporary;
-  int _file = -1;
-  int _failure = 0;
+  // Makes the file of that name in the directory held, exclusively; the system's error.
+  DWORD CreateIn(const std::wstring& name) {
+    UNICODE_STRING text = {static_cast<USHORT>(name.size() * sizeof(wchar_t)),
+                           static_cast<USHORT>(name.size() * sizeof(wchar_t)), const_cast<wchar_t*>(name.c_str())};
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, 0, _place->Handle(), nullptr);
+    IO_STATUS_BLOCK io = {};
+    HANDLE file = nullptr;
+    const NTSTATUS status =
+        NtCreateFile(&file, GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL,
+                     FILE_SHARE_READ, FILE_CREATE, FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+    if (status < 0) return RtlNtStatusToDosError(status);
+    _file = file;
+    return ERROR_SUCCESS;
+  }
+
+  // Renames the file over the target's name, in the directory held. Straight to the
+  // system's own call: the one of the Windows API takes the name for a path from the
+  // working directory.
+  DWORD RenameOverTarget() const {
+    const std::wstring& name = _targetName.native();
+    const auto bytes = static_cast<ULONG>(name.size() * sizeof(wchar_t));
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFORMATION) + bytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = _place->Handle();
+    rename->FileNameLength = bytes;
+    std::copy(name.begin(), name.end(), rename->FileName);
+    IO_STATUS_BLOCK io = {};
+    const NTSTATUS status =
+        NtSetInformationFile(_file, &io, rename, static_cast<ULONG>(buffer.size()), FileRenameInformation);
+    return status < 0 ? RtlNtStatusToDosError(status) : ERROR_SUCCESS;
+  }
+
+  // The directory, or a name in it, as a message names it.
+  std::string Folder(const std::wstring& name = {}) const {
+    return velsim::Utf8OfPath(name.empty() ? _place->Directory() : _place->Directory() / name);
+  }
+
+  std::shared_ptr<const OutputPlace> _place;
+  fs::path _targetName;
+  HANDLE _file = nullptr;  // the temporary file, until it is renamed
+  DWORD _failure = ERROR_SUCCESS;
 };
 
 // The device that a file name stands for on Windows, if any: CON, PRN, AUX, NUL, COM1 to
@@ -99,17 +144,23 @@ std::optional<std::wstring> ReservedDevice(const fs::path& name) {
 
 namespace output {
 
-Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target) {
+Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target, std::shared_ptr<const OutputPlace> place) {
   if (const std::optional<std::wstring> device = ReservedDevice(target.filename()))
     return Failure{"it names the device " + velsim::Utf8OfPath(fs::path(*device)) +
                    ", as Windows reserves that name (with any extension) in every directory; give the file another "
                    "name"};
+  // "p.json:stream" and "p.json::$DATA" name a stream of a file, which the rename of a
+  // whole file cannot replace, and which no one looks in.
+  if (target.filename().native().find(L':') != std::wstring::npos)
+    return Failure{
+        "its name holds a colon, which Windows takes for a stream of a file (name:stream); give the file "
+        "a name without one"};
   std::error_code error;
-  const fs::file_status existing = fs::symlink_status(target, error);
-  // The move would put a file in the place of a device or a directory.
+  const fs::file_status existing = fs::symlink_status(place->Directory() / target.filename(), error);
+  // The rename would put a file in the place of a device or a directory.
   if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing))
     return Failure{"it exists and is not a regular file"};
-  auto file = std::make_unique<ReplacingFile>(target);
+  auto file = std::make_unique<ReplacingFile>(target, std::move(place));
   if (Status created = file->Create(); !created) return created.Fault();
   return std::unique_ptr<OutputFile::Sink>(std::move(file));
 }

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "files/Trace.h"
 
+#include <new>
+
 #include "base/Shown.h"
 #include "render/StateJson.h"
 
 namespace velbatch {
 
-Status Trace::Open(const std::string& path) {
+Status Trace::Open(const std::string& path, std::shared_ptr<const OutputPlace> place) {
   _path = path;
   if (path.empty()) return {};
-  auto begun = OutputFile::Begin(path);
+  auto begun = OutputFile::Begin(path, std::move(place));
   if (!begun) return Refusal(begun.Fault().message);
   _file = std::move(*begun);
   return {};
@@ -21,13 +23,21 @@ velsim::Journal::Sink Trace::Sink() {
   return [this](const velsim::JournalEntry& entry) {
     // Called inside the panel's calls, so it must not throw. Names and paths are checked
     // to be UTF-8 where they come in; a text that slipped through would show U+FFFD.
-    const std::string line = TraceEntry(entry).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    _written = _file->Write(line) && _written;
+    try {
+      _written = _file->Write(TraceLine(entry)) && _written;
+    } catch (const std::bad_alloc&) {
+      _written = false;
+      _outOfMemory = true;
+    }
   };
 }
 
 Status Trace::Finish(bool runCompleted) {
   if (!_file) return {};
+  if (_outOfMemory)
+    return Failure{"cannot write the trace " + Escaped(_path) +
+                   ": the memory ran out as a call was written, so not every call is in it; an old file there is "
+                   "unchanged"};
   if (!_written) return Refusal("not every call could be written, the disk may be full");
   if (!runCompleted && !_file->IsStream())
     return Failure{"the trace " + Escaped(_path) +

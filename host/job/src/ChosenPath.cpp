@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "job/ChosenPath.h"
 
+#include <optional>
 #include <string_view>
 
 #ifdef _WIN32
@@ -19,7 +20,21 @@ namespace {
 #ifdef _WIN32
 // \\?\ hands the rest of the path to the file system untouched: no "." or ".." taken,
 // no "/" turned into a separator, no trailing dot dropped.
-bool IsVerbatim(const fs::path& path) { return path.native().starts_with(L"\\\\?\\"); }
+bool IsVerbatim(std::string_view word) { return word.starts_with("\\\\?\\"); }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The start of a Windows device path other than \\?\ in backslashes alone, if the word
+// has one: \\.\ or \\?\ with a slash for any of its separators, and the object
+// manager's \??\. Each names a device first and a file only through it (\\.\Z:\a names
+// the file Z:\a, \\.\pipe\a a pipe), which a drive-relative reading would lose.
+std::optional<std::string_view> DevicePathStart(std::string_view word) {
+  if (word.size() < 4 || IsVerbatim(word) || !IsSeparator(word[0]) || !IsSeparator(word[3])) return std::nullopt;
+  const bool device = IsSeparator(word[1]) && (word[2] == '.' || word[2] == '?');
+  const bool object = word[1] == '?' && word[2] == '?';
+  if (!device && !object) return std::nullopt;
+  return word.substr(0, 4);
+}
 
 // The drive of a root name ("D:"), 0 for none (a UNC share, say).
 wchar_t DriveOf(const fs::path& rootName) {
@@ -73,7 +88,11 @@ Result<std::string> AbsolutePath(std::string word, const fs::path& base) {
   if (IsNormalAbsolute(word)) return word;
   fs::path path = velsim::PathFromUtf8(word);
 #ifdef _WIN32
-  if (IsVerbatim(path)) return word;
+  if (IsVerbatim(word)) return word;
+  if (const std::optional<std::string_view> device = DevicePathStart(word))
+    return Failure{"the path " + word + " starts with " + std::string(*device) +
+                   ", a Windows device path, which names a device before a file; give the file's path from its "
+                   "drive's root (C:\\...), or as \\\\?\\ with backslashes alone"};
   auto resolvable = FromBase(word, std::move(path), base);
   if (!resolvable) return resolvable.Fault();
   path = std::move(*resolvable);

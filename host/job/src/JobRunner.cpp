@@ -13,6 +13,7 @@
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "job/ChosenPath.h"
+#include "job/FileKinds.h"
 #include "job/PanelNames.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
@@ -79,6 +80,22 @@ void CollectButtons(const velsim::WidgetView& widget, std::vector<std::string>& 
   for (const velsim::WidgetView& child : widget.children) CollectButtons(child, names);
 }
 
+// The panel as its drawings show it: every text escaped as messages show them, so that a
+// name can neither drive the terminal nor break a row of the list in two.
+velsim::WidgetView Shown(velsim::WidgetView view) {
+  const auto escape = [](std::string& text) { text = Escaped(text); };
+  escape(view.title);
+  if (view.combo) std::for_each(view.combo->lines.begin(), view.combo->lines.end(), escape);
+  if (view.editor) escape(view.editor->text);
+  if (view.list) {
+    for (velsim::ListColumn& column : view.list->columns) escape(column.title);
+    for (std::vector<std::string>& row : view.list->rows) std::for_each(row.begin(), row.end(), escape);
+  }
+  std::for_each(view.settingsNames.begin(), view.settingsNames.end(), escape);
+  for (velsim::WidgetView& child : view.children) child = Shown(std::move(child));
+  return view;
+}
+
 std::string Hex(std::int32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
@@ -115,6 +132,8 @@ const JobRunner::Command* JobRunner::CommandNamed(std::string_view name) {
   return command == Commands().end() ? nullptr : &*command;
 }
 
+bool JobRunner::IsCommand(std::string_view name) { return CommandNamed(name) != nullptr; }
+
 bool JobRunner::TakesPaths(std::string_view name) {
   const Command* command = CommandNamed(name);
   return command && command->takesPaths;
@@ -128,7 +147,17 @@ std::vector<std::string> JobRunner::ButtonNames() const {
 
 JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
                      RunFiles files)
-    : _panel(panel), _out(out), _err(err), _parametersFile(std::move(parametersFile)), _files(std::move(files)) {}
+    : _panel(panel),
+      _out(out),
+      _err(err),
+      _parametersFile(std::move(parametersFile)),
+      _files(std::move(files)),
+      _parametersPlace(HeldPlace(_files, FileKind::kParameters)) {}
+
+void JobRunner::WriteFailed(const OutputPlace* place) {
+  _writeFailed = true;
+  _stopped = _stopped || (place && !place->Unchanged());
+}
 
 JobRunner::JobRunner(VELBatchFrame& panel, const JobRunner& before)
     : _panel(panel),
@@ -136,12 +165,20 @@ JobRunner::JobRunner(VELBatchFrame& panel, const JobRunner& before)
       _err(before._err),
       _parametersFile(before._parametersFile),
       _files(before._files),
+      _parametersPlace(before._parametersPlace),
       _lastExportFailed(before._lastExportFailed),
-      _writeFailed(before._writeFailed) {}
+      _writeFailed(before._writeFailed),
+      _stopped(before._stopped) {}
 
 Status JobRunner::Clash(const RunFile& file) const {
   if (Status apart = velbatch::Clash(file, _files); !apart) return apart;
-  return velbatch::Clash(file, SessionResourceFiles());
+  if (Status apart = velbatch::Clash(file, SessionResourceFiles()); !apart) return apart;
+  return velbatch::Clash(file, ProgramFiles());
+}
+
+Status JobRunner::Admit(const RunFile& output) const {
+  if (Status apart = Clash(output); !apart) return apart;
+  return MayReplace(output);
 }
 
 Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base, const Admission& admit) {
@@ -174,8 +211,9 @@ Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission
   return (this->*command->run)(words);
 }
 
-void JobRunner::Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce) {
-  auto begun = OutputFile::Begin(path);
+void JobRunner::Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
+                      const std::function<void(OutputFile&)>& produce) {
+  auto begun = OutputFile::Begin(path, place);
   Status written = begun ? Status() : begun.Fault();
   if (begun) {
     produce(*begun);
@@ -184,7 +222,7 @@ void JobRunner::Write(const char* what, const std::string& path, const std::func
   if (!written) {
     _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(written.Fault().message)
          << "; choose a path in a directory that exists and that you may write to\n";
-    _writeFailed = true;
+    WriteFailed(place.get());
     return;
   }
   _out << what << ": " << Escaped(path) << "\n";
@@ -282,13 +320,13 @@ Status JobRunner::Export(Words&) {
     return {};
   }
   _out << "\n";
-  Write("parameters file", _parametersFile,
+  Write("parameters file", _parametersFile, _parametersPlace,
         [&](OutputFile& file) { WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); }); });
   return {};
 }
 
 Status JobRunner::Show(Words&) {
-  _out << PanelText(velsim::Describe(_panel));
+  _out << PanelText(Shown(velsim::Describe(_panel)));
   return {};
 }
 
@@ -300,8 +338,11 @@ Status JobRunner::Dump(Words&) {
 Status JobRunner::Snapshot(Words& words) {
   if (!words[1].ends_with(".svg"))
     return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
-  if (Status apart = Clash({words[1], "the snapshot " + words[1]}); !apart) return apart;
-  Write("picture", words[1], [&](OutputFile& file) { file.Write(PanelPicture(velsim::Describe(_panel))); });
+  const RunFile snapshot{words[1], "the snapshot " + words[1], true, FileKind::kSvgPicture,
+                         OutputPlace::Hold(words[1])};
+  if (Status admitted = Admit(snapshot); !admitted) return admitted;
+  Write("picture", snapshot.path, snapshot.place,
+        [&](OutputFile& file) { file.Write(PanelPicture(Shown(velsim::Describe(_panel)))); });
   return {};
 }
 

@@ -5,7 +5,11 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace velbatch {
 
@@ -45,10 +49,35 @@ bool IsUtf8(std::string_view text) {
   return utf8::find_invalid(SkipAscii(text.data(), end), end) == end;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+
+// The high bit of each byte of the word that equals c (and maybe of bytes after one).
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// True when the text is ASCII with neither a NUL nor a CR: a job's lines, which then need
+// no closer look. Each block's bytes are all looked at, with no early end, so that the
+// compiler checks many at a time.
+bool IsPlainAscii(std::string_view text) {
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t at = 0; at < text.size(); at += kBlock) {
+    unsigned char odd = 0;
+    for (const char c : text.substr(at, kBlock)) {
+      const auto byte = static_cast<unsigned char>(c);
+      odd |= (byte >= 0x80) | (byte == 0) | (byte == '\r');
+    }
+    if (odd) return false;
+  }
+  return true;
+}
+
 // Nothing when the bytes of the line (its line break dropped) can be a script line; else
 // why not. A CR can only be part of a line break: one elsewhere is the break of a script
 // saved with CR alone, whose lines would otherwise run together into one.
 Status CheckBytes(std::string_view line) {
+  if (IsPlainAscii(line)) return {};
   if (line.find('\0') != std::string_view::npos)
     return Failure{"the line holds a NUL byte; a job script is plain UTF-8 text"};
   if (!IsUtf8(line)) return Failure{"the line is not valid UTF-8; save the script as UTF-8 text"};
@@ -59,31 +88,53 @@ Status CheckBytes(std::string_view line) {
   return {};
 }
 
-// The character that an escape inside $'...' stands for (the escape's letter at `at`),
-// or the reason it stands for none. `at` moves past the escape.
-Result<char> Unescaped(std::string_view line, std::size_t& at) {
+// The most hexadecimal digits that each escape of a code takes, as bash's $'...' does.
+std::size_t MostDigits(char letter) { return letter == 'x' ? 2 : letter == 'u' ? 4 : 8; }
+
+// The code of an escape \xHH, \uHHHH or \UHHHHHHHH whose letter is before `at`: its digits,
+// two for \x, one to four for \u and one to eight for \U; `at` moves past them. On
+// failure, why the escape stands for no character.
+Result<char32_t> Code(std::string_view line, std::size_t& at, char letter) {
+  const std::size_t start = at;
+  while (at < line.size() && at - start < MostDigits(letter) && std::isxdigit(static_cast<unsigned char>(line[at])))
+    ++at;
+  const std::string escape = "\\" + std::string(1, letter) + std::string(line.substr(start, at - start));
+  if (at == start || (letter == 'x' && at - start != 2))
+    return Failure{letter == 'x' ? std::string("\\x takes two hexadecimal digits, as in \\x1b")
+                                 : escape + " is no escape: \\" + letter + " takes one to " +
+                                       (letter == 'u' ? "four" : "eight") + " hexadecimal digits, as in \\u00e9"};
+  std::uint32_t code = 0;
+  std::from_chars(line.data() + start, line.data() + at, code, 16);
+  if (code == 0) return Failure{escape + " is a NUL byte, which no name can hold"};
+  if (letter == 'x' && code > 0x7F)
+    return Failure{std::string("\\x escapes an ASCII character only; write others as they are, or as \\uHHHH")};
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return Failure{escape + " is no character: a surrogate, or past U+10FFFF"};
+  return static_cast<char32_t>(code);
+}
+
+// Appends the character that an escape inside $'...' stands for (the escape's letter at
+// `at`) to the word; on failure, why it stands for none. `at` moves past the escape.
+Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word) {
   const char letter = line[at++];
   switch (letter) {
     case '\\':
     case '\'':
-    case '"': return letter;
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'x': break;
+    case '"': word += letter; return {};
+    case 'n': word += '\n'; return {};
+    case 'r': word += '\r'; return {};
+    case 't': word += '\t'; return {};
+    case 'x':
+    case 'u':
+    case 'U': break;
     default:
       return Failure{std::string("\\") + letter +
-                     " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t or \\xHH"};
+                     " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t \\xHH, \\uHHHH or \\UHHHHHHHH"};
   }
-  const std::string_view digits = line.substr(at, 2);
-  unsigned code = 0;
-  if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, code, 16).ptr != digits.data() + 2)
-    return Failure{std::string("\\x takes two hexadecimal digits, as in \\x1b")};
-  at += 2;
-  if (code == 0) return Failure{std::string("\\x00 is a NUL byte, which no name can hold")};
-  if (code > 0x7F)
-    return Failure{std::string("\\x escapes an ASCII character only; write other characters as they are")};
-  return static_cast<char>(code);
+  const auto code = Code(line, at, letter);
+  if (!code) return code.Fault();
+  utf8::append(*code, std::back_inserter(word));
+  return {};
 }
 
 // Appends the escaped part that starts after the $' at `at` to the word; `at` moves past
@@ -96,9 +147,7 @@ Result<bool> AppendEscaped(std::string_view line, std::size_t& at, std::string& 
       continue;
     }
     if (++at == line.size()) break;
-    auto character = Unescaped(line, at);
-    if (!character) return character.Fault();
-    word += *character;
+    if (Status unescaped = AppendUnescaped(line, at, word); !unescaped) return unescaped.Fault();
   }
   if (at == line.size()) return false;
   ++at;
@@ -113,6 +162,24 @@ bool AppendQuoted(std::string_view line, std::size_t& at, std::string& word) {
   word.append(line.substr(at + 1, close - at - 1));
   at = std::min(close + 1, line.size());
   return close < line.size();
+}
+
+constexpr std::string_view kInsideAWord =
+    "$' inside a word starts no escaped part, which is a word of its own; write a word that holds $' in double "
+    "quotes (\"it$'s.VELPart\"), or the whole word as one escaped part ($'it\\'s.VELPart')";
+constexpr std::string_view kJoined =
+    "an escaped part $'...' is a word of its own: put a blank after its closing quote, or write the whole word "
+    "inside it";
+// Where the plain run from `at` ends: at a blank, a quote or a "$" that may open an
+// escaped part, or at the line's end. A job's chosen paths are long runs of plain bytes,
+// so eight are looked at together.
+std::size_t PlainRunEnd(std::string_view line, std::size_t at) {
+  for (std::uint64_t word; line.size() - at >= 8; at += 8) {
+    std::memcpy(&word, line.data() + at, sizeof word);
+    if (BytesEqual(word, ' ') | BytesEqual(word, '\t') | BytesEqual(word, '"') | BytesEqual(word, '$')) break;
+  }
+  while (at < line.size() && !IsBlank(line[at]) && line[at] != '"' && line[at] != '$') ++at;
+  return at;
 }
 
 // A part of the last word left open at the end of a line: a fault in a script, a word
@@ -141,15 +208,16 @@ Result<ScannedLine> ScanWords(std::string_view line) {
       if (line[i] == '"') {
         if (!AppendQuoted(line, i, word)) scanned.open = OpenPart::kQuote;
       } else if (line.substr(i).starts_with(kEscapedStart)) {
+        // An escaped part is a word of its own, as velbatch writes one: before escaped
+        // parts existed, "it$'s" was a word as it stands, and no old line may now choose
+        // another file.
+        if (i != scanned.lastStart) return Failure{std::string(kInsideAWord)};
         const auto closed = AppendEscaped(line, i += kEscapedStart.size(), word);
         if (!closed) return closed.Fault();
         if (!*closed) scanned.open = OpenPart::kEscaped;
+        if (*closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
       } else {
-        // A plain run, to a blank, a quote or a "$" that may open an escaped part: a
-        // job's chosen paths are long runs of plain bytes.
-        const auto end = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.end(),
-                                      [](char c) { return IsBlank(c) || c == '"' || c == '$'; });
-        const auto stop = static_cast<std::size_t>(end - line.begin());
+        const std::size_t stop = PlainRunEnd(line, i + 1);
         word.append(line.substr(i, stop - i));
         i = stop;
       }
@@ -172,11 +240,30 @@ Result<std::vector<std::string>> SplitWords(std::string_view line) {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
 
-// The word as an escaped part: $'...', with a backslash before each backslash and single
-// quote, and the control characters written as escapes.
+// True when the UTF-8 text at `at` starts with a C1 control character (U+0080 to U+009F),
+// which no terminal shows as a character: its lead byte and one of 32 continuations.
+bool IsC1Control(std::string_view text, std::size_t at) {
+  return text[at] == '\xC2' && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0;
+}
+
+bool NeedsEscapes(std::string_view word) {
+  for (std::size_t at = 0; at < word.size(); ++at)
+    if (word[at] == '"' || IsControl(word[at]) || IsC1Control(word, at)) return true;
+  return false;
+}
+
+void AppendHex(std::string& out, const char* escape, unsigned code, int digits) {
+  constexpr char hex[] = "0123456789abcdef";
+  out += escape;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(code >> shift) & 0xF];
+}
+
+// The UTF-8 word as an escaped part: $'...', with a backslash before each backslash and
+// single quote, and the control characters written as escapes (the C1 ones as \u).
 std::string EscapedPart(std::string_view word) {
   std::string escaped(kEscapedStart);
-  for (const char c : word) {
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const char c = word[at];
     switch (c) {
       case '\\': escaped += "\\\\"; break;
       case '\'': escaped += "\\'"; break;
@@ -184,14 +271,9 @@ std::string EscapedPart(std::string_view word) {
       case '\r': escaped += "\\r"; break;
       case '\t': escaped += "\\t"; break;
       default:
-        if (!IsControl(c)) {
-          escaped += c;
-          break;
-        }
-        constexpr char digits[] = "0123456789abcdef";
-        escaped += "\\x";
-        escaped += digits[(c >> 4) & 0xF];
-        escaped += digits[c & 0xF];
+        if (IsControl(c)) AppendHex(escaped, "\\x", static_cast<unsigned char>(c), 2);
+        else if (IsC1Control(word, at)) AppendHex(escaped, "\\u", static_cast<unsigned char>(word[++at]), 4);
+        else escaped += c;
     }
   }
   return escaped + "'";
@@ -272,8 +354,8 @@ Result<std::string> QuoteWord(std::string_view word) {
   if (!utf8::is_valid(word.begin(), word.end()))
     return Failure{"'" + std::string(word) + "' holds bytes that are not UTF-8"};
   // A double quote or a control character (a line break, say) only an escaped part can
-  // hold; Windows names hold neither, so their backslashes stay as they are.
-  if (std::any_of(word.begin(), word.end(), [](char c) { return c == '"' || IsControl(c); })) return EscapedPart(word);
+  // hold, or show as itself; Windows names hold neither, so their backslashes stay as they are.
+  if (NeedsEscapes(word)) return EscapedPart(word);
   // A leading '#' would make a comment, a leading byte-order mark would be skipped on the
   // script's first line, a $' would open an escaped part: quotes keep all three.
   if (!word.empty() && word.find_first_of(" \t") == std::string_view::npos && word.front() != '#' &&

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/Doing.h"
 #include "base/Shown.h"
 #include "velsim/records/Utf8Paths.h"
 
@@ -23,12 +27,21 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
+std::size_t FileSize(int descriptor) {
+  struct _stat64 status = {};
+  return _fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFREG) ? static_cast<std::size_t>(status.st_size)
+                                                                           : 0;
+}
 int OpenToRead(const std::string& name) { return _wopen(velsim::PathFromUtf8(name).c_str(), _O_RDONLY | _O_BINARY); }
 long long ReadSome(int descriptor, std::vector<char>& buffer) {
   return _read(descriptor, buffer.data(), static_cast<unsigned>(buffer.size()));
 }
 void Close(int descriptor) { _close(descriptor); }
 #else
+std::size_t FileSize(int descriptor) {
+  struct stat status = {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
+}
 int OpenToRead(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
 long long ReadSome(int descriptor, std::vector<char>& buffer) { return read(descriptor, buffer.data(), buffer.size()); }
 void Close(int descriptor) { close(descriptor); }
@@ -47,6 +60,8 @@ public:
 
   // False when the file could not be opened (errno says why).
   bool Opened() const { return _descriptor >= 0; }
+  // The size of a file, 0 for a stream or what cannot be told.
+  std::size_t Size() const { return FileSize(_descriptor); }
   // The next bytes into the buffer: how many, 0 at the end, -1 on a failure (errno says why).
   long long Read(std::vector<char>& buffer) const {
     for (;;) {
@@ -90,6 +105,7 @@ Failure Unreadable(const std::string& name, int error) {
 }  // namespace
 
 Result<Script> ReadScript(const std::string& name) {
+  const Doing doing("reading the job script", name == "-" ? "from standard input" : name);
   std::error_code error;
   Script script{name == "-" ? "<stdin>" : name, fs::current_path(error), {}};
   if (name != "-") {
@@ -102,6 +118,7 @@ Result<Script> ReadScript(const std::string& name) {
   const Source source(name);
   if (!source.Opened()) return Unreadable(name, errno);
   ScriptReader reader;
+  reader.Expect(source.Size());
   const auto read = ReadThrough(source, reader);
   if (!read) return Unreadable(name, read.Fault());
   ParsedScript parsed = *read ? ParseJobScript(reader.Content()) : ParsedScript(read->Fault());
@@ -112,9 +129,12 @@ Result<Script> ReadScript(const std::string& name) {
 
 Status RunScript(JobRunner& runner, Script& script, const std::function<void(const std::vector<std::string>&)>& ran) {
   for (ScriptCommand& command : script.commands) {
+    const Doing doing("running line", script.shownName, command.line);
     auto outcome = runner.Run(std::move(command.words), script.directory);
     if (!outcome) return AtLine(script, command.line, outcome.Fault().message);
     if (ran) ran(*outcome);
+    // The write that stopped it has said why.
+    if (runner.Stopped()) return Failure{"", kCannotWrite};
   }
   return {};
 }

@@ -67,6 +67,14 @@ json DumpState(const velsim::WidgetView& panel) {
   return {{"panel", Widget(panel)}, {"boxes", boxes}, {"messages", messages}};
 }
 
+std::string TraceLine(const velsim::JournalEntry& entry) {
+  const auto dumped = [](const auto& held) { return json(held).dump(-1, ' ', false, json::error_handler_t::replace); };
+  const auto value = [&](const velsim::JournalValue& held) { return std::visit(dumped, held); };
+  std::string line = "{\"call\":" + dumped(entry.call) + ",\"args\":[";
+  for (std::size_t i = 0; i < entry.args.size(); ++i) line += (i == 0 ? "" : ",") + value(entry.args[i]);
+  return line + "],\"result\":" + value(entry.result) + "}\n";
+}
+
 json TraceEntry(const velsim::JournalEntry& entry) {
   json args = json::array();
   for (const velsim::JournalValue& arg : entry.args) args.push_back(Value(arg));

@@ -3,9 +3,13 @@
 #include "startup/FrontEnd.h"
 
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 
+#include "base/Doing.h"
+#include "base/Shown.h"
 #include "files/OutputFile.h"
 
 namespace velbatch {
@@ -23,6 +27,7 @@ int RunProgram(const Options& options, std::string_view program,
   if (!started) return Report(started.Fault(), std::cerr, program);
   for (const std::string& refused : RefusedResourceMessages()) std::cerr << program << ": " << refused << "\n";
   const int status = work(**started, script);
+  const Doing doing("putting the trace in place");
   const Status traced = trace.Finish(status != kBadScript);
   const int traceStatus = traced ? 0 : Report(traced.Fault(), std::cerr, program);
   return status == 0 ? traceStatus : status;
@@ -44,6 +49,21 @@ bool StandardOutputComplete(std::string_view program) {
   return false;
 }
 
+// The run, unwound for want of memory: every file it was writing is dropped on the way,
+// its temporary file removed. What is said needs little memory, and none at last.
+int OutOfMemory(std::string_view program) {
+  const std::string_view doing = Doing::Failed();
+  try {
+    std::cerr << program << ": the memory ran out" << (doing.empty() ? "" : " while ") << Escaped(doing)
+              << ", so the run stopped; no file was left written in part (an old file is kept as it was): free "
+                 "some memory, or split the job\n";
+  } catch (const std::bad_alloc&) {
+    std::fwrite(program.data(), 1, program.size(), stderr);
+    std::fputs(": the memory ran out, so the run stopped\n", stderr);
+  }
+  return kCannotWrite;
+}
+
 }  // namespace
 
 int ProgramMain(std::string_view program, const std::function<int()>& run) {
@@ -52,6 +72,8 @@ int ProgramMain(std::string_view program, const std::function<int()>& run) {
   try {
     const int status = run();
     return !StandardOutputComplete(program) && status == 0 ? kCannotWrite : status;
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory(program);
   } catch (const std::exception& error) {
     return Report(Failure{error.what()}, std::cerr, program);
   }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "startup/HostSession.h"
 
+#include "base/Doing.h"
 #include "base/Shown.h"
 
 namespace velbatch {
@@ -32,6 +33,10 @@ Status HostSession::RenewPanel() {
 }
 
 HostSession::~HostSession() {
+  // Nothing of the teardown is recorded: the trace is over (or dropped, as a run that ran
+  // out of memory unwinds), and a record made now could need memory there is none of.
+  velsim::TheJournal().SetSink(nullptr);
+  velsim::TheJournal().SetEnabled(false);
   // The panel leaves the window's children as it goes, through its virtual destructor.
   _panel.reset();
   _window.reset();
@@ -39,14 +44,18 @@ HostSession::~HostSession() {
 
 Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
                                                std::function<void(const velsim::ShownMessage&)> messages) {
+  const Doing doing("loading the plug-in and making its panel");
   auto plugin = Plugin::Load(Plugin::FileName(options.pluginDirectory, options.plugin));
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
-  if (Status opened = trace.Open(options.trace); !opened) return opened.Fault();
+  // The plug-in brings the libraries it needs: no output may take the place of one.
+  const RunFiles files = FilesOf(options);
+  if (Status apart = FirstClash(files); !apart) return apart.Fault();
+  if (Status opened = trace.Open(options.trace, HeldPlace(options.outputs, FileKind::kTrace)); !opened)
+    return opened.Fault();
   auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
                                  {trace.Sink(), std::move(messages)});
   if (!host) return host;
   // The panel's resource files are known once the session has looked for them.
-  const RunFiles files = FilesOf(options);
   for (const RunFile& resource : SessionResourceFiles())
     if (Status apart = Clash(resource, files); !apart) return apart.Fault();
   return host;

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "velsim/records/Utf8Paths.h"
 
@@ -135,8 +137,11 @@ Status CheckLibraryFile(const std::string& file) {
   if (!fs::is_regular_file(status)) return Failure{"it is not a regular file"};
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return Failure{error.message()};
+  errno = 0;
   Bytes bytes(path, size);
-  if (!bytes.Opened()) return Failure{"it cannot be opened; check that you may read it"};
+  // The stream keeps the system's reason in errno (too many open files, say).
+  if (!bytes.Opened())
+    return Failure{"it cannot be opened: " + std::generic_category().message(errno) + "; check that you may read it"};
   return Check(bytes);
 }
 

@@ -5,8 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <tuple>
 
+#include "base/Doing.h"
 #include "base/Shown.h"
+#include "job/FileKinds.h"
 #include "startup/Language.h"
 #include "startup/Plugin.h"
 #include "velsim/records/Utf8Paths.h"
@@ -60,6 +63,17 @@ std::optional<std::string> EmptyOption(const CLI::App& app) {
     if (option && option->count() > 0 && option->as<std::string>().empty()) return std::string(name);
   }
   return std::nullopt;
+}
+
+// The outputs that the options name, each of its kind, their directories held from now.
+RunFiles OutputsOf(const Options& options) {
+  RunFiles outputs;
+  for (const auto& [name, value, kind] : {std::tuple{"--output", &options.output, FileKind::kParameters},
+                                          {"--trace", &options.trace, FileKind::kTrace},
+                                          {"--record", &options.record, FileKind::kJobScript},
+                                          {"--screenshot", &options.screenshot, FileKind::kPngPicture}})
+    if (!value->empty() && *value != "-") outputs.push_back({*value, name, true, kind, OutputPlace::Hold(*value)});
+  return outputs;
 }
 
 // A program of the host as its command line shows it: its name, what it is, what its job
@@ -129,7 +143,15 @@ Status CompleteOptions(const CLI::App& app, Options& options) {
     return Failure{*dash + " -: - names standard output only for --output and --trace; give " + *dash +
                        " a file (./- for a file named -)",
                    kBadScript};
-  return FirstClash(FilesOf(options));
+  if (!options.screenshot.empty() && !options.screenshot.ends_with(".png"))
+    return Failure{"--screenshot " + Escaped(WithWordsCut(options.screenshot, {options.screenshot})) +
+                       ": the screenshot is a PNG picture; name a file ending in .png",
+                   kBadScript};
+  options.outputs = OutputsOf(options);
+  if (Status apart = FirstClash(FilesOf(options)); !apart) return apart;
+  for (const RunFile& output : options.outputs)
+    if (Status replaceable = MayReplace(output); !replaceable) return replaceable;
+  return {};
 }
 
 Result<Options> Parse(const Program& program, int argc, char** argv) {
@@ -141,6 +163,7 @@ Result<Options> Parse(const Program& program, int argc, char** argv) {
   app.add_option("SCRIPT", options.script, program.script);
   AddHostOptions(app, options);
   app.add_option(program.option, options.*program.value, program.optionHelp);
+  const Doing doing("reading the command line");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -160,16 +183,13 @@ std::string ParametersFile(const Options& options) {
 }
 
 RunFiles FilesOf(const Options& options) {
-  RunFiles files;
-  for (const auto& [name, value] :
-       {std::pair{"--output", &options.output}, std::pair{"--trace", &options.trace},
-        std::pair{"--record", &options.record}, std::pair{"--screenshot", &options.screenshot}})
-    if (!value->empty() && *value != "-") files.push_back({*value, name});
+  RunFiles files = options.outputs;
   if (options.script && *options.script != "-")
     files.push_back({*options.script, "the job script " + *options.script, false});
   const std::string plugin = Plugin::FileName(options.pluginDirectory, options.plugin);
   files.push_back({plugin, "the plug-in " + plugin, false});
   for (RunFile& stream : StandardStreams()) files.push_back(std::move(stream));
+  for (RunFile& loaded : ProgramFiles()) files.push_back(std::move(loaded));
   return files;
 }
 

@@ -7,6 +7,7 @@
 
 #include "FactorySymbol.h"
 #include "LibraryFile.h"
+#include "base/SystemText.h"
 #include "velsim/records/Utf8Paths.h"
 
 #ifdef _WIN32
@@ -18,25 +19,13 @@
 
 namespace velbatch {
 
+#ifdef _WIN32
 namespace {
 
-#ifdef _WIN32
-// The system's text for the last error of this thread, as UTF-8.
-std::string LastErrorText() {
-  const DWORD code = GetLastError();
-  wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = length ? std::wstring(text, length) : L"error " + std::to_wstring(code);
-  LocalFree(text);
-  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.'))
-    message.pop_back();
-  return velsim::Utf8OfPath(std::filesystem::path(message));
-}
-#endif
+std::string LastErrorText() { return WindowsErrorText(GetLastError()); }
 
 }  // namespace
+#endif
 
 std::string Plugin::FileName(const std::string& directory, const std::string& name) {
 #ifdef _WIN32

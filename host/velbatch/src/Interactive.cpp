@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "LineEditor.h"
+#include "base/Doing.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "job/JobScript.h"
@@ -25,7 +26,8 @@ void PrintHelp() {
 // record could not hold is refused before it runs, so a replay never takes another way.
 class Recorder {
 public:
-  explicit Recorder(std::string path) : _path(std::move(path)) {}
+  Recorder(std::string path, std::shared_ptr<const OutputPlace> place)
+      : _path(std::move(path)), _place(std::move(place)) {}
 
   JobRunner::Admission Admission() const {
     if (_path.empty()) return {};
@@ -42,22 +44,29 @@ public:
     if (_path.empty()) return;
     if (Status kept = _record.Keep(words); !kept)
       return Refuse(runner, kept.Fault().message + ", which a job script cannot hold");
-    if (Status written = WriteWhole(_path, _record.Script()); !written) Refuse(runner, written.Fault().message);
+    if (Status written = WriteWhole(_path, _record.Script(), _place); !written) Refuse(runner, written.Fault().message);
   }
 
 private:
   void Refuse(JobRunner& runner, const std::string& reason) const {
     std::cerr << "velbatch: cannot write the recorded job " << Escaped(_path) << ": " << Escaped(reason)
               << "; the job is not recorded whole\n";
-    runner.WriteFailed();
+    runner.WriteFailed(_place.get());
   }
 
   std::string _path;
+  std::shared_ptr<const OutputPlace> _place;  // the directory held for the record
   JobRecord _record;
 };
 
-// Runs one typed line; false when the user ends the session.
+// Runs one typed line; false when the session ends (the user ends it, or the run stopped).
 bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
+  // Refused as a script line is: no name velbatch takes can hold such bytes.
+  if (!IsUtf8(line)) {
+    std::cout << "error: the line is not valid UTF-8 (" << Escaped(line)
+              << "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen\n";
+    return true;
+  }
   const ParsedScript parsed = ParseJobScript(line);
   if (!parsed) {
     std::cout << "error: " << parsed.Fault().message << "\n";
@@ -70,10 +79,12 @@ bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, con
     PrintHelp();
     return true;
   }
+  const Doing doing("running the command", words.front());
   const auto ran = runner.Run(words, here, recorder.Admission());
   if (!ran) std::cout << "error: " << ran.Fault().message << "\n";
   else recorder.Keep(runner, *ran);
-  return true;
+  // A directory of the run's outputs is no longer the one checked: the write has said so.
+  return !runner.Stopped();
 }
 
 // What may stand at the word being completed: the command's name, the widget that press
@@ -90,8 +101,8 @@ CompletionCandidates Candidates(const JobRunner& runner, const std::vector<std::
 
 }  // namespace
 
-void RunInteractive(JobRunner& runner, const std::string& recordPath) {
-  Recorder recorder(recordPath);
+void RunInteractive(JobRunner& runner, const std::string& recordPath, std::shared_ptr<const OutputPlace> recordPlace) {
+  Recorder recorder(recordPath, std::move(recordPlace));
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   LineEditor editor([&](std::string_view toCursor) {

@@ -3,14 +3,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "job/JobRunner.h"
 
 namespace velbatch {
 
-// Reads commands from standard input until "quit" or its end. With a record path, every
-// command that ran is kept there, the file rewritten whole after each one.
-void RunInteractive(JobRunner& runner, const std::string& recordPath);
+// Reads commands from standard input until "quit", its end, or a stop of the run
+// (JobRunner::Stopped). With a record path, every command that ran is kept there, the file
+// rewritten whole after each one in the directory held for it.
+void RunInteractive(JobRunner& runner, const std::string& recordPath, std::shared_ptr<const OutputPlace> recordPlace);
 
 }  // namespace velbatch

@@ -10,6 +10,10 @@
 
 #include "job/Completion.h"
 
+#ifndef _WIN32
+#include "TerminalInput.h"
+#endif
+
 namespace velbatch {
 
 class LineEditor {
@@ -22,12 +26,16 @@ public:
   LineEditor(const LineEditor&) = delete;
   LineEditor& operator=(const LineEditor&) = delete;
 
-  // Shows the prompt and reads the next line, without its line break; none at the end of
-  // the input. Each line read is kept in the session's history.
+  // Shows the prompt and reads the next line, without its line break, as it was typed
+  // (bytes that are not UTF-8 and C1 controls included); none at the end of the input or
+  // once the terminal hung up. Each line read is kept in the session's history.
   std::optional<std::string> Read(const std::string& prompt);
 
 private:
   [[maybe_unused]] Completer _complete;  // plain lines (Windows) complete nothing
+#ifndef _WIN32
+  HangUpEndsTheInput _hangUp;
+#endif
 };
 
 }  // namespace velbatch

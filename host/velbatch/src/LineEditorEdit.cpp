@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "LineEditor.h"
+#include "TerminalInput.h"
 
 namespace velbatch {
 
@@ -20,7 +22,7 @@ const LineEditor::Completer* gCompleter = nullptr;
 // takes the whole line up to the cursor for the word and replaces it with the first
 // match: the line with its word completed, exactly as the completer wrote it. The other
 // matches are the choices libedit lists when there are several.
-char** Complete(const char*, int, int) {
+char** Matches(const char*, int, int) {
   rl_attempted_completion_over = 1;  // nothing but what the session offers
   const std::string_view toCursor(rl_line_buffer, static_cast<std::size_t>(rl_point));
   // A line of one quote alone is the one that libedit leaves out of the word.
@@ -33,6 +35,16 @@ char** Complete(const char*, int, int) {
   matches[0] = strdup(completion.line.c_str());
   for (std::size_t i = 0; i < listed; ++i) matches[i + 1] = strdup(completion.choices[i].c_str());
   return matches;
+}
+
+// Called by libedit's C code, which no exception may cross: without the memory to look,
+// there is nothing to offer.
+char** Complete(const char* text, int start, int end) {
+  try {
+    return Matches(text, start, end);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 // The terminal's text is UTF-8, as every name velbatch takes: libedit decodes what is
@@ -62,8 +74,12 @@ LineEditor::LineEditor(Completer complete) : _complete(std::move(complete)) {
   rl_attempted_completion_function = Complete;
   rl_basic_word_break_characters = "";
   rl_completion_append_character = '\0';  // the completer writes the blank after a whole word
-  const Utf8Characters utf8;              // libedit starts here, and looks at the characters once
+  rl_getc_function = ReadTypedCharacter;
+  const Utf8Characters utf8;  // libedit starts here, and looks at the characters once
   using_history();
+  // A C1 control (U+0080 to U+009F) is a character of the line as any other: libedit's
+  // keys would take it for an editing command (U+008C clears the screen).
+  for (int c1 = 0x80; c1 < 0xA0; ++c1) rl_bind_key(c1, rl_insert);
 }
 
 LineEditor::~LineEditor() {
@@ -77,7 +93,7 @@ std::optional<std::string> LineEditor::Read(const std::string& prompt) {
   const std::unique_ptr<char, decltype(&std::free)> line(readline(prompt.c_str()), &std::free);
   if (!line) return std::nullopt;
   if (*line) add_history(line.get());
-  return std::string(line.get());
+  return TypedLine(line.get());
 }
 
 }  // namespace velbatch

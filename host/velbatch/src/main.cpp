@@ -68,7 +68,7 @@ int Main(const Options& options) {
   return RunProgram(options, kProgram, messages, [&](HostSession& host, std::optional<Script>& script) {
     JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
     if (!script) {
-      RunInteractive(runner, options.record);
+      RunInteractive(runner, options.record, HeldPlace(options.outputs, FileKind::kJobScript));
       return runner.ExitStatus();
     }
     const Status ran = RunScript(runner, *script);

@@ -95,11 +95,13 @@ bool BatchWindow::SaveJob() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString path = dialog.selectedFiles().front();
   _jobFolder = QFileInfo(path).absolutePath();
-  if (const Status apart = _runner->Clash({path.toStdString(), "the saved job " + path.toStdString()}); !apart) {
-    Warn(tr("Save the job"), Text(apart.Fault().message));
+  const RunFile saved{path.toStdString(), "the saved job " + path.toStdString(), true, FileKind::kJobScript,
+                      OutputPlace::Hold(path.toStdString())};
+  if (const Status admitted = _runner->Admit(saved); !admitted) {
+    Warn(tr("Save the job"), Text(admitted.Fault().message));
     return false;
   }
-  if (const Status written = WriteWhole(path.toStdString(), record.Script()); !written) {
+  if (const Status written = WriteWhole(saved.path, record.Script(), saved.place); !written) {
     Warn(tr("Save the job"), tr("The job could not be written to %1: %2. Choose a path in a directory that exists and "
                                 "that you may write to.")
                                  .arg(path, Text(written.Fault().message)));

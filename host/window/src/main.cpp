@@ -16,24 +16,26 @@ namespace {
 
 constexpr std::string_view kProgram = "velbatch-window";
 
-// Writes the window whole as a PNG picture. On failure: why.
-Status SaveScreenshot(QWidget& window, const std::string& path) {
+// Writes the window whole as a PNG picture, in the directory held for it. On failure: why.
+Status SaveScreenshot(QWidget& window, const std::string& path, std::shared_ptr<const OutputPlace> place) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!window.grab().save(&buffer, "PNG")) return Failure{"the window could not be drawn as a PNG picture"};
-  return WriteWhole(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  return WriteWhole(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), std::move(place));
 }
 
 // Shows the window until the person closes it, or saves its picture; gives the exit status.
-int Present(BatchWindow& window, const std::string& screenshot) {
+int Present(BatchWindow& window, const Options& options) {
+  const std::string& screenshot = options.screenshot;
   window.show();
   if (screenshot.empty()) {
     QApplication::exec();
     return window.ExitStatus();
   }
   QApplication::processEvents();
-  if (const Status saved = SaveScreenshot(window, screenshot); !saved)
+  if (const Status saved = SaveScreenshot(window, screenshot, HeldPlace(options.outputs, FileKind::kPngPicture));
+      !saved)
     return Report(Failure{"cannot write the screenshot " + Escaped(screenshot) + ": " + Escaped(saved.Fault().message) +
                           "; choose a path in a directory that exists and that you may write to"},
                   std::cerr, kProgram);
@@ -54,7 +56,7 @@ int Main(QApplication& application, const Options& options) {
     const Status ran = script ? window.RunJob(*script) : Status();
     if (!ran) Report(ran.Fault(), std::cerr, kProgram);
     // A picture of a job that did not run whole would show the wrong panel.
-    const int status = !ran && !options.screenshot.empty() ? kBadScript : Present(window, options.screenshot);
+    const int status = !ran && !options.screenshot.empty() ? kBadScript : Present(window, options);
     shown = nullptr;
     return status;
   });

@@ -126,9 +126,8 @@ HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const
   const HRESULT result = _store->Answer("InsertFile", expected, name, path, comment, kind);
   if (result < 0) return result;
   Store& store = *_store;
-  store.input.emplace_back(velsim::BatchFile{store.texts.Keep(name, store.file.name),
-                                             store.texts.Keep(path, store.file.path),
-                                             store.texts.Keep(comment, store.file.comment), kind});
+  store.input.Add(velsim::BatchFile{store.texts.Keep(name, store.file.name), store.texts.Keep(path, store.file.path),
+                                    store.texts.Keep(comment, store.file.comment), kind});
   return result;
 }
 
@@ -140,7 +139,7 @@ HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, con
   const HRESULT result = _store->Answer("InsertFolder", expected, name, path, shownPath, kind, filter);
   if (result < 0) return result;
   Store& store = *_store;
-  store.output.emplace_back(velsim::BatchFolder{
+  store.output.Add(velsim::BatchFolder{
       store.texts.Keep(name, store.folder.name), store.texts.Keep(path, store.folder.path),
       store.texts.Keep(shownPath, store.folder.shownPath), kind, store.texts.Keep(filter, store.folder.filter)});
   return result;
@@ -152,8 +151,7 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
   const HRESULT result = _store->Answer("InsertSimpleArg", expected, name, value);
   if (result < 0) return result;
   Store& store = *_store;
-  entries->emplace_back(
-      velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
+  entries->Add(velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
   return result;
 }
 

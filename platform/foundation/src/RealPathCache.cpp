@@ -14,14 +14,29 @@ VELUnicodeString Resolved(std::string_view path) {
 
 }  // namespace
 
+void RealPathCache::Forget() noexcept {
+  _resolved.clear();
+  for (Asked& asked : _recent) asked = {};
+}
+
 void RealPathCache::Close() noexcept {
   if (_opens == 0) return;
-  if (--_opens == 0) _resolved.clear();
+  if (--_opens == 0) Forget();
 }
 
 void RealPathCache::Reset() noexcept {
   _opens = 0;
-  _resolved.clear();
+  Forget();
+}
+
+VELUnicodeString RealPathCache::Resolve(const VELUnicodeString& path) {
+  if (_opens == 0 || path.IsNull()) return Resolve(std::string_view(path.ConvertToChar()));
+  for (const Asked& asked : _recent)
+    if (asked.path.ConvertToChar() == path.ConvertToChar()) return asked.real;
+  VELUnicodeString real = Resolve(std::string_view(path.ConvertToChar()));
+  _recent[1] = std::move(_recent[0]);
+  _recent[0] = {path, real};
+  return real;
 }
 
 VELUnicodeString RealPathCache::Resolve(std::string_view path) {

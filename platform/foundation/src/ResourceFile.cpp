@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "velsim/records/ResourceFile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <utf8.h>
 
@@ -115,8 +117,10 @@ ResourceParse ReadResourceFile(const std::string& path) {
   if (std::filesystem::is_directory(status)) return {std::nullopt, {path, 0, "is a directory, not a resource file"}};
   if (!std::filesystem::is_regular_file(status))
     return {std::nullopt, {path, 0, "is not a regular file (a device, a pipe or a socket), so it is not read"}};
+  errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, {path, 0, "cannot be opened"}};
+  // The stream keeps the system's reason in errno (too many open files, say).
+  if (!in) return {std::nullopt, {path, 0, "cannot be opened: " + std::generic_category().message(errno)}};
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) return {std::nullopt, {path, 0, "cannot be read"}};

@@ -12,7 +12,7 @@
 HRESULT VELGetRealPath(const VELUnicodeString& path, VELUnicodeString** realPath, int mode) {
   velsim::standin::Runtime& runtime = velsim::standin::Runtime::Get();
   const std::string_view text(path.ConvertToChar());
-  VELUnicodeString real = runtime.realPaths.Resolve(text);
+  VELUnicodeString real = runtime.realPaths.Resolve(path);
   HRESULT result = E_FAIL;
   if (realPath && !*realPath && !real.IsNull()) {
     *realPath = new (std::nothrow) VELUnicodeString(std::move(real));

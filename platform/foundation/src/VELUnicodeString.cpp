@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "VELUnicodeString.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -43,11 +44,44 @@ struct VELUnicodeString::Buffer {
   }
   static void Drop(Buffer* buffer) noexcept {
     if (buffer && --buffer->references == 0) {
+      Forget(buffer);
       buffer->~Buffer();
       ::operator delete(buffer);
     }
   }
+
+  // The buffers last made from 8-bit text, which a string made from the same text shares
+  // as a copy of it would: the panel makes the cells of a job's rows from the split of
+  // each path, so the directory of every file of a folder comes as the same text again, a
+  // million times for a large job. The buffers are not held here: one that goes is
+  // forgotten. Two, the latest first, as a file name is made between each two. The
+  // stand-in's strings, like the application's, are used from its user-interface thread
+  // alone.
+  static Buffer* Recent(std::string_view text) noexcept {
+    for (std::size_t at = 0; at < kRecent; ++at) {
+      Buffer* buffer = recent[at];
+      if (!buffer || buffer->size != text.size() || std::memcmp(buffer->Data(), text.data(), text.size()) != 0)
+        continue;
+      std::copy_backward(recent, recent + at, recent + at + 1);
+      recent[0] = buffer;
+      return Share(buffer);
+    }
+    return nullptr;
+  }
+  static Buffer* Remembered(Buffer* buffer) noexcept {
+    std::copy_backward(recent, recent + kRecent - 1, recent + kRecent);
+    recent[0] = buffer;
+    return buffer;
+  }
+  static void Forget(const Buffer* buffer) noexcept {
+    for (Buffer*& held : recent)
+      if (held == buffer) held = nullptr;
+  }
+  static constexpr std::size_t kRecent = 2;
+  static Buffer* recent[kRecent];
 };
+
+VELUnicodeString::Buffer* VELUnicodeString::Buffer::recent[kRecent] = {};
 
 namespace {
 
@@ -76,9 +110,12 @@ VELUnicodeString::VELUnicodeString(const char* text) : VELUnicodeString(text, te
 
 VELUnicodeString::VELUnicodeString(const char* text, std::size_t byteCount) {
   if (!text || byteCount == 0) return;
+  // A text made before was UTF-8.
+  const std::string_view given(text, byteCount);
+  if ((_buffer = Buffer::Recent(given))) return;
   const char* end = text + byteCount;
   if (IsValidUtf8(text, end)) {
-    _buffer = Buffer::Copy(std::string_view(text, byteCount));
+    _buffer = Buffer::Remembered(Buffer::Copy(given));
     return;
   }
   std::string repaired;

@@ -9,24 +9,27 @@
 #include <string_view>
 
 #include "base/Result.h"
+#include "files/OutputPlace.h"
 
 namespace velbatch {
 
 // A file being written. Its content goes to a new temporary file in the target's
 // directory (created exclusively under a short random name, never through a link), which
 // Commit flushes to the disk and renames over the target. Until then the old file, if
-// any, is unchanged; a file that is dropped uncommitted, or a run ended by SIGINT or
-// SIGTERM, leaves no temporary file behind. A link in the target's place is replaced,
-// never followed, when it leads to a regular file.
+// any, is unchanged; a file that is dropped uncommitted, or a run ended by SIGINT,
+// SIGTERM, SIGHUP or SIGQUIT, leaves no temporary file behind. A link in the target's
+// place is replaced, never followed, when it leads to a regular file.
 //
 // "-" is standard output, and a character device or a pipe (named or behind a link, on
 // POSIX systems) is written through: a stream, which gets each write as it is made.
 class OutputFile {
 public:
-  // Starts the file. On failure: the reason, naming the temporary file that could not
-  // be made. A target that is a directory, a dangling link or anything but a regular
-  // file or a stream is refused.
-  static Result<OutputFile> Begin(const std::string& path);
+  // Starts the file in the directory that `place` holds (OutputPlace: the directory as the
+  // check of the run's files saw it), or, without a place, in its directory as it is now.
+  // On failure: the reason, naming the temporary file that could not be made. A target
+  // that is a directory, a dangling link or anything but a regular file or a stream is
+  // refused, and so is one whose directory is no longer the one held.
+  static Result<OutputFile> Begin(const std::string& path, std::shared_ptr<const OutputPlace> place = nullptr);
   OutputFile(OutputFile&&) noexcept;
   OutputFile& operator=(OutputFile&&) noexcept;
   ~OutputFile();
@@ -34,8 +37,8 @@ public:
   // Appends to the file; false once any write failed (Commit then gives the reason).
   bool Write(std::string_view text);
   // Puts the whole file in the target's place, keeping the old file's permission bits
-  // (a stream: ends it). On failure: the reason; the temporary file is removed and the
-  // old file unchanged.
+  // (a stream: ends it), unless its directory is no longer the one held. On failure: the
+  // reason; the temporary file is removed and the old file unchanged.
   Status Commit();
   // True for a stream: what was written is out already, and there is no old file to keep.
   bool IsStream() const;
@@ -53,13 +56,16 @@ private:
   bool _failed = false;
 };
 
-// Writes the content whole through an OutputFile. On failure: the reason.
-Status WriteWhole(const std::string& path, std::string_view content);
+// Writes the content whole through an OutputFile, in the place's directory when a place is
+// given. On failure: the reason.
+Status WriteWhole(const std::string& path, std::string_view content,
+                  std::shared_ptr<const OutputPlace> place = nullptr);
 
-// Readies the process for its file writes, once, at the start of the program: SIGINT and
-// SIGTERM remove the temporary files of unfinished writes before the run ends by the
-// signal, and a write past a file-size limit fails (and is reported) instead of ending
-// the run by SIGXFSZ.
+// Readies the process for its file writes, once, at the start of the program: SIGINT,
+// SIGTERM, SIGHUP and SIGQUIT remove the temporary files of unfinished writes before the
+// run ends by the signal; a write past a file-size limit fails (and is reported) instead
+// of ending the run by SIGXFSZ; and a closed standard stream keeps its number (POSIX),
+// so that no file the run opens is taken for it.
 void PrepareFileWrites();
 
 }  // namespace velbatch

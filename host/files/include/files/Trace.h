@@ -13,16 +13,17 @@ namespace velbatch {
 
 class Trace {
 public:
-  // Starts the trace at the path (empty: none, "-": standard output). On failure: why,
-  // ready to print after the program's name, with kCannotWrite.
-  Status Open(const std::string& path);
+  // Starts the trace at the path (empty: none, "-": standard output), in the directory
+  // that `place` holds when one is given. On failure: why, ready to print after the
+  // program's name, with kCannotWrite.
+  Status Open(const std::string& path, std::shared_ptr<const OutputPlace> place = nullptr);
   // What the journal hands each call to; null without a trace. The trace must outlive it.
   velsim::Journal::Sink Sink();
   // Ends the trace: a file is put in place when the run went through to its end, and
   // dropped (the old file kept) when it stopped at a line; a stream is ended either way.
   // On failure, ready to print after the program's name, with kCannotWrite: that the
-  // trace failed (not every call written, or its file not put in place), or that its
-  // file was left out as the run stopped.
+  // trace failed (not every call written, for want of memory or of room on the disk, or
+  // its file not put in place), or that its file was left out as the run stopped.
   Status Finish(bool runCompleted);
 
 private:
@@ -31,6 +32,7 @@ private:
   std::string _path;
   std::optional<OutputFile> _file;
   bool _written = true;
+  bool _outOfMemory = false;  // a call could not be written for want of memory
 };
 
 }  // namespace velbatch

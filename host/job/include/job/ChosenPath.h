@@ -15,8 +15,9 @@ namespace velbatch {
 // with \\?\ is kept as given, as the system takes it as it stands; a drive-relative one
 // ("D:name") is taken from `base` when `base` is on that drive, and "/" becomes "\". On
 // failure, why the path cannot be made absolute: it is relative and `base` is empty (the
-// working directory is gone), or it is relative to the current directory of another
-// drive, which a job cannot know.
+// working directory is gone), it is relative to the current directory of another drive,
+// which a job cannot know, or it is another Windows device path (\\.\, \\?\ with a slash,
+// \??\), named by its start.
 Result<std::string> AbsolutePath(std::string word, const std::filesystem::path& base);
 
 // Nothing when the panel can carry the path as itself; else why not, naming it. The panel

@@ -21,9 +21,10 @@ namespace velbatch {
 class JobRunner {
 public:
   // Commands act on the panel and print to `out` (files they cannot write: to `err`);
-  // export writes to `parametersFile`. A snapshot takes the place of none of `files`
-  // (the run's other files, FilesOf: the parameters file among them) and of none of the
-  // panel's resource files.
+  // export writes to `parametersFile`, in the directory held for the parameters file of
+  // `files` if there is one. A snapshot takes the place of none of `files` (the run's
+  // other files, FilesOf: the parameters file among them), of none of the panel's
+  // resource files and of none of the program's.
   JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
             RunFiles files = {});
 
@@ -44,12 +45,20 @@ public:
 
   // 1 when the last export failed or a file could not be written, else 0.
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
-  // Notes a file of the host's own that could not be written.
-  void WriteFailed() { _writeFailed = true; }
+  // Notes a file of the host's own that could not be written; the run stops (Stopped)
+  // when the directory held for it is no longer the one checked.
+  void WriteFailed(const OutputPlace* place = nullptr);
+  // True once a file could not be written because its directory is no longer the one
+  // checked: the run must end, as the files it would write go where no check has looked.
+  bool Stopped() const { return _stopped; }
 
   // The refusal of a file that the job is about to write or read when it names the same
-  // file as another file of the run or one of the panel's resource files (see Clash).
+  // file as another file of the run, one of the panel's resource files or one of the
+  // program's (see Clash).
   Status Clash(const RunFile& file) const;
+  // The refusal of an output that the job is about to write: Clash's, or that it would
+  // take the place of a file of another kind (MayReplace).
+  Status Admit(const RunFile& output) const;
   // Adds a file of the run that later commands may not take the place of.
   void AddRunFile(RunFile file) { _files.push_back(std::move(file)); }
 
@@ -60,6 +69,8 @@ public:
   static std::vector<std::string> CommandUsages();
   // True when every word after the command's name is a path (choose, snapshot).
   static bool TakesPaths(std::string_view name);
+  // True when the job knows a command of that name.
+  static bool IsCommand(std::string_view name);
 
 private:
   struct Command;
@@ -70,8 +81,9 @@ private:
   Status Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
   Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
-  // Writes a file of the job, saying where, or why it could not.
-  void Write(const char* what, const std::string& path, const std::function<void(OutputFile&)>& produce);
+  // Writes a file of the job in the directory held for it, saying where, or why it could not.
+  void Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
+             const std::function<void(OutputFile&)>& produce);
 
   Status Press(Words& words);
   Status Choose(Words& words);
@@ -92,8 +104,10 @@ private:
   std::ostream& _err;
   std::string _parametersFile;
   RunFiles _files;
+  std::shared_ptr<const OutputPlace> _parametersPlace;
   bool _lastExportFailed = false;
   bool _writeFailed = false;
+  bool _stopped = false;
 };
 
 }  // namespace velbatch

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
   ScriptCheck Finish();
   // Everything read so far.
   std::string_view Content() const { return _content; }
+  // Makes room for a script of that many bytes (a file's size, say), up to the script's
+  // limit, so that a large one is not copied as it grows.
+  void Expect(std::size_t bytes) { _content.reserve(std::min(bytes, _limits.script)); }
 
 private:
   ScriptCheck CheckLine(std::size_t end);
@@ -61,11 +65,14 @@ private:
 // lines whose first character (after blanks) is '#' give none. A trailing CR is dropped
 // (a CR LF line break), and so is a UTF-8 byte-order mark at the start.
 // A word is split at blanks outside quotes; a part in double quotes is taken as it
-// stands, and in an escaped part $'...' a backslash starts an escape (\\ \' \" \n \r \t
-// \xHH, HH an ASCII character other than NUL). The script is refused at its first fault:
-// a NUL byte, bytes that are not UTF-8, a CR before the end of a line (the line breaks of
-// a script saved with CR alone), a quote or escaped part left open at the end of a line,
-// or an escape that stands for no character.
+// stands. An escaped part $'...' is a word of its own, in which a backslash starts an
+// escape (\\ \' \" \n \r \t; \xHH, an ASCII character; \uHHHH and \UHHHHHHHH, one to
+// four or eight hexadecimal digits, any character but NUL). The script is refused at its
+// first fault: a NUL byte, bytes that are not UTF-8, a CR before the end of a line (the
+// line breaks of a script saved with CR alone), a quote or escaped part left open at the
+// end of a line, an escape that stands for no character, or a $' that is not the start
+// of a word, or an escaped part that does not end one (a line written before escaped
+// parts existed, where "it$'s" was a word as it stands, is refused, never read anew).
 ParsedScript ParseJobScript(std::string_view content);
 
 // The word at the cursor of a line being typed, as a script would read the line so far.
@@ -81,7 +88,8 @@ Result<WordAtCursor> ReadWordAtCursor(std::string_view toCursor);
 
 // The word as a script writes it: as it is where it can be; in double quotes when it is
 // empty, holds a blank or a $', or starts with '#' or a byte-order mark; as an escaped
-// part $'...' when it holds a double quote or a control character (a line break, a tab).
+// part $'...' when it holds a double quote or a control character (a line break, a tab;
+// a C1 control, U+0080 to U+009F, written as \u0080 to \u009f).
 // On failure, what it holds that no script can: "'WORD' holds a NUL byte" (or "bytes that
 // are not UTF-8"), the word as it is.
 Result<std::string> QuoteWord(std::string_view word);

@@ -32,7 +32,8 @@ int RunProgram(const Options& options, std::string_view program,
 // (POSIX), then `run`, and at last standard output flushed: when it could not take all
 // that the job printed (a full device, a closed pipe), that is said on standard error
 // and a status 0 becomes kCannotWrite. An exception that escapes `run` is reported after
-// the program's name, with status 1. Gives the exit status.
+// the program's name, with status 1: the memory running out as what the run was doing
+// (Doing), with what became of its files. Gives the exit status.
 int ProgramMain(std::string_view program, const std::function<int()>& run);
 
 }  // namespace velbatch

@@ -46,9 +46,10 @@ private:
   std::unique_ptr<VELBatchFrame> _panel;
 };
 
-// Loads the plug-in that the options name, opens the trace and starts the session, the
-// user in front of each message window as given; refuses then, with kBadScript, an output
-// that names one of the panel's resource files. On failure: why the host could not start
+// Loads the plug-in that the options name, refuses with kBadScript an output that names
+// one of the libraries it brought, opens the trace (in the directory held for it) and
+// starts the session, the user in front of each message window as given; refuses then,
+// with kBadScript, an output that names one of the panel's resource files. On failure: why the host could not start
 // (printed after the program's name), with the exit status.
 Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
                                                std::function<void(const velsim::ShownMessage&)> messages);
