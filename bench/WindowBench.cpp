@@ -1,4 +1,4 @@
-// The batch window at scale, each case beside velbatch's same job as its floor: select
+// The batch window at scale, each case beside velbatch's same job as its reference: select
 // all (Ctrl+A until the window shows it) against velbatch's select of every row, a drop of
 // N files on the file list against its press of Add, choice of the same files and OK, and
 // Run the batch (the parameters file written and its pane shown) against its export. The

@@ -40,10 +40,16 @@ bool TakesInput(const std::string& widget) { return widget == panel::kFormatComb
 
 // Whether a job script holds each word as it is, without writing the line (as long as
 // the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
-// byte it can write (QuoteWord), and Save the job writes the whole line.
+// byte it can write (QuoteWord), and Save the job writes the whole line. A word of ASCII
+// alone (a row's number) is read in one pass, in line.
 bool HeldWhole(const std::vector<std::string>& words) {
-  return std::all_of(words.begin(), words.end(),
-                     [](const std::string& word) { return word.find('\0') == std::string::npos && IsUtf8Name(word); });
+  return std::all_of(words.begin(), words.end(), [](const std::string& word) {
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte != 0 && byte < 0x80;
+    });
+    return plain || (word.find('\0') == std::string::npos && IsUtf8Name(word));
+  });
 }
 
 bool Enabled(VELBatchFrame& panel, std::string_view name) {

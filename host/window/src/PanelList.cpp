@@ -110,6 +110,9 @@ std::vector<int> PanelList::SelectedRows() const {
     ranges.emplace_back(std::max(range.top(), 0), std::min(range.bottom(), _model.rowCount() - 1));
   std::sort(ranges.begin(), ranges.end());
   std::vector<int> rows;
+  std::size_t most = 0;
+  for (const auto& [top, bottom] : ranges) most += static_cast<std::size_t>(std::max(bottom - top + 1, 0));
+  rows.reserve(most);
   for (const auto& [top, bottom] : ranges)
     for (int row = rows.empty() ? top : std::max(top, rows.back() + 1); row <= bottom; ++row) rows.push_back(row);
   return rows;
@@ -152,6 +155,14 @@ void PanelList::selectAll() {
   selectionModel()->select(
       QItemSelection(_model.index(0, 0), _model.index(_model.rowCount() - 1, _model.columnCount() - 1)),
       QItemSelectionModel::ClearAndSelect);
+}
+
+QRegion PanelList::visualRegionForSelection(const QItemSelection& selection) const {
+  // Qt's own finds each range's first and last rows among all the rows, from the last
+  // one it found: a pass over every row for a range that ends far below the view, and
+  // another for the next look at a row in view (a select all of 100,000 rows paid two).
+  // The rows in view are a line each, and repainting them all costs no more.
+  return selection.isEmpty() ? QRegion() : QRegion(viewport()->rect());
 }
 
 void PanelList::keyPressEvent(QKeyEvent* event) {

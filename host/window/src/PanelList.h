@@ -54,6 +54,8 @@ public:
   QSize sizeHint() const override;
 
 protected:
+  // The rows in view, for any selection that changed.
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
