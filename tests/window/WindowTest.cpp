@@ -20,7 +20,9 @@ private slots:
       Host host(Folder());
       QVERIFY(host.session);
       std::ostringstream out;
-      JobRunner runner(host.session->Panel(), out, out, (Folder() / "scripted.json").string());
+      JobRunner runner(
+          host.session->Panel(), out, [&](const Failure& failure) { out << failure.message; },
+          (Folder() / "scripted.json").string());
       auto script = ReadScript((Folder() / "job").string());
       QVERIFY(static_cast<bool>(script));
       QVERIFY(static_cast<bool>(RunScript(runner, *script)));

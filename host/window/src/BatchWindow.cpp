@@ -19,10 +19,10 @@
 
 #include "CommandText.h"
 #include "MessageBox.h"
+#include "PanelNames.h"
 #include "ParametersPane.h"
 #include "WindowFit.h"
 #include "base/Shown.h"
-#include "job/PanelNames.h"
 #include "startup/MessageLine.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
@@ -32,7 +32,9 @@ namespace velbatch {
 
 namespace {
 
-bool TakesInput(const std::string& widget) { return widget == panel::kFormatCombo || widget == panel::kFileList; }
+bool TakesInput(const std::string& widget) {
+  return widget == quondix::panel::kFormatCombo || widget == quondix::panel::kFileList;
+}
 
 // Whether a job script holds each word as it is, without writing the line (as long as
 // the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
@@ -53,7 +55,9 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
     : _host(host),
       _person(person),
       _settings(person == Person::Present),
-      _runner(std::make_unique<JobRunner>(host.Panel(), _out, _err, parametersFile, std::move(files))),
+      _runner(std::make_unique<JobRunner>(
+          host.Panel(), _out, [this](const Failure& failure) { _out << "error: " << failure.message << "\n"; },
+          parametersFile, std::move(files))),
       _parametersFile(std::move(parametersFile)),
       _panelHost(new QWidget),
       _view(*_panelHost, Inputs(), TakesInput) {
@@ -63,7 +67,7 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
   AddCommands();
   statusBar()->setAccessibleName(tr("Status line"));
   _jobFolder = _settings.JobFolder();
-  Tell(tr("Ready: work in the panel, then run the batch."));
+  ShowStatus(tr("Ready: work in the panel, then run the batch."));
   _view.Sync(_host.Panel());
   ShowJobState();
 }
@@ -84,7 +88,7 @@ PanelInput BatchWindow::Inputs() {
             Input(words);
           },
           [this](const std::string&) {
-            if (Enabled(_host.Panel(), panel::kRemoveButton)) Input({"press", std::string(panel::kRemoveButton)});
+            if (Enabled(_host.Panel(), quondix::panel::kRemoveButton)) Input({"press", quondix::panel::kRemoveButton});
           },
           [this](const std::string&, const std::vector<std::string>& paths) { Drop(paths); }};
 }
@@ -214,12 +218,12 @@ void BatchWindow::closeEvent(QCloseEvent* event) {
 Status BatchWindow::RunJob(Script& script) {
   if (!script.directory.empty()) _jobFolder = QString::fromStdString(script.directory.string());
   _kind = JobSteps::Kind::Own;
-  Status ran = RunScript(*_runner, script, [this](const auto& words) { Ran(words); });
+  Status ran = RunScript(*_runner, script, [this](const auto& words) { AfterCommand(words); });
   _kind = JobSteps::Kind::Step;
   if (!ran) {
     const std::string printed = TakePrinted();
     _output->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
-    Tell(Text(ran.Fault().message));
+    ShowStatus(Text(ran.Fault().message));
   } else {
     _job.MarkSaved();
   }
@@ -242,28 +246,32 @@ void BatchWindow::Input(const std::vector<std::string>& words) {
 }
 
 Status BatchWindow::Perform(const std::vector<std::string>& words) {
-  auto outcome = _runner->Run(words, std::filesystem::current_path());
+  auto outcome = _runner->Continuing() ? _runner->Run(words, std::filesystem::current_path())
+                                       : Result<std::vector<std::string>>(_runner->Continuing().Fault());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
     const std::string printed = TakePrinted();
     _output->appendPlainText("> " + ShownCommand(words, kShownCommand) + "\n" +
                              Text((printed.empty() ? "" : printed + "\n") + "error: " + wrong));
-    Tell(Text(wrong));
+    ShowStatus(Text(wrong));
     return outcome.Fault();
   }
-  Ran(std::move(*outcome));
+  AfterCommand(std::move(*outcome));
+  if (const Status& going = _runner->Continuing(); !going) {
+    _output->appendPlainText("error: " + Text(going.Fault().message));
+    Warn(tr("Batch window - velbatch"), Text(going.Fault().message));
+  }
   return {};
 }
 
 std::string BatchWindow::TakePrinted() {
-  std::string printed = _out.str() + _err.str();
+  std::string printed = _out.str();
   _out.str({});
-  _err.str({});
   while (!printed.empty() && printed.back() == '\n') printed.pop_back();
   return printed;
 }
 
-void BatchWindow::Ran(std::vector<std::string> words) {
+void BatchWindow::AfterCommand(std::vector<std::string> words) {
   const std::string printed = TakePrinted();
   const QString command = ShownCommand(words, kShownCommand);
   _output->appendPlainText("> " + command + (printed.empty() ? QString() : "\n" + Text(printed)));
@@ -275,9 +283,9 @@ void BatchWindow::Ran(std::vector<std::string> words) {
     _output->appendPlainText(unsaved);
     status = unsaved;
   }
-  Tell(status);
+  ShowStatus(status);
   const bool exported = words.front() == "export";
-  _job.Ran(std::move(words), _kind);
+  _job.Add(std::move(words), _kind);
   if (exported) ShowParametersFile();
 }
 
@@ -289,7 +297,7 @@ void BatchWindow::ShowParametersFile() {
   _parameters->ShowFile(_parametersFile);
 }
 
-void BatchWindow::Tell(const QString& status) {
+void BatchWindow::ShowStatus(const QString& status) {
   statusBar()->showMessage(status);
   // The line shows as much as fits; its tooltip all of it.
   statusBar()->setToolTip(status);
@@ -309,7 +317,7 @@ void BatchWindow::AfterInput() {
 }
 
 void BatchWindow::Warn(const QString& title, const QString& text) {
-  Tell(text);
+  ShowStatus(text);
   if (_person == Person::Present) QMessageBox::warning(this, title, text);
 }
 

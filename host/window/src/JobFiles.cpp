@@ -36,7 +36,7 @@ void BatchWindow::NewJob() {
   _job.Clear();
   _jobFile.clear();
   _output->appendPlainText("# " + tr("A new job"));
-  Tell(tr("A new job: work in the panel, then run the batch."));
+  ShowStatus(tr("A new job: work in the panel, then run the batch."));
   AfterInput();
 }
 
@@ -67,7 +67,7 @@ void BatchWindow::OpenJobFile(const QString& path) {
   _settings.JobUsed(path);
   FillRecentJobs();
   ShowJobState();
-  Tell(tr("Opened the job %1").arg(path));
+  ShowStatus(tr("Opened the job %1").arg(path));
 }
 
 bool BatchWindow::SaveJob() {
@@ -110,7 +110,7 @@ bool BatchWindow::SaveJob() {
   _settings.JobUsed(path);
   FillRecentJobs();
   ShowJobState();
-  Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
+  ShowStatus(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
   return true;
 }
 
