@@ -471,8 +471,8 @@ private slots:
     for (const fs::directory_entry& language : fs::directory_iterator(QUONDIX_RESOURCE_DIR))
       for (const fs::directory_entry& file : fs::directory_iterator(language.path())) {
         const velsim::ResourceParse parse = velsim::ReadResourceFile(file.path().string());
-        QVERIFY2(parse.texts, qPrintable(QString::fromStdString(parse.error.Describe())));
-        for (const auto& [key, text] : *parse.texts)
+        QVERIFY2(parse, parse ? "" : parse.Fault().Describe().c_str());
+        for (const auto& [key, text] : *parse)
           STEP(check(QString::fromStdString(file.path().string() + ": " + key), QString::fromStdString(text)));
       }
     for (const fs::directory_entry& source : fs::directory_iterator(WINDOW_TRANSLATIONS)) {
