@@ -24,9 +24,9 @@ protected:
   Outcome Run(const std::vector<std::string>& environment, const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments{"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
     arguments.insert(arguments.end(), environment.begin(), environment.end());
-    arguments.push_back(VELBATCH_FILE);
+    arguments.emplace_back(VELBATCH_FILE);
     arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back("job");
+    arguments.emplace_back("job");
     return Velbatch(arguments, root, "", "/usr/bin/env");
   }
 };

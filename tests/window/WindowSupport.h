@@ -64,6 +64,9 @@ using quondix::test::kOptionsDialog;
 using quondix::test::kRemoveButton;
 using quondix::test::kTargetEditor;
 
+// Makes an empty file there.
+inline void Touch(const fs::path& path) { std::ofstream{path}.close(); }
+
 // The host as velbatch-window starts it, its trace in the job folder.
 struct Host {
   Trace trace;

@@ -194,7 +194,7 @@ private slots:
   }
   void quoteAndLineBreakNamesReplayWithVelbatch() {
     const QString quote = "say \"hi\".VELPart", lineBreak = "line\nbreak.VELPart";
-    for (const QString& name : {quote, lineBreak}) std::ofstream(Folder() / "parts" / name.toStdString());
+    for (const QString& name : {quote, lineBreak}) Touch(Folder() / "parts" / name.toStdString());
     {
       ShownWindow shown(Folder(), "clicked.json");
       QVERIFY(shown.Exposed());
@@ -253,7 +253,7 @@ private slots:
   void outputPaneKeepsWhatVelbatchPrints() {
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "my parts").string();
     fs::create_directories(parts);
-    for (const char* part : {"a b.VELPart", "c.VELPart"}) std::ofstream(fs::path(parts) / part);
+    for (const char* part : {"a b.VELPart", "c.VELPart"}) Touch(fs::path(parts) / part);
     const std::vector<std::vector<std::string>> commands = {{"press", kAddButton},
                                                             {"choose", parts + "/c.VELPart"},
                                                             {"ok"},  // no target yet: a message window
@@ -303,7 +303,7 @@ private slots:
 
   // The picture's name as every name the host prints: its control characters escaped.
   void screenshotNameIsShownEscaped() {
-    std::ofstream(Folder() / "empty.job");
+    Touch(Folder() / "empty.job");
     const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
     QCOMPARE(window.status, 0);
     QCOMPARE(window.out, QByteArray("screenshot: shot\\x1B.png\n"));
@@ -311,7 +311,7 @@ private slots:
   }
 
   void closedStandardOutputIsAFailedWrite() {
-    std::ofstream(Folder() / "empty.job");
+    Touch(Folder() / "empty.job");
     const Ran window =
         RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
     QCOMPARE(window.status, 1);
@@ -424,7 +424,7 @@ private slots:
   void droppedFilesAndFoldersAreOneAdd() {
     const fs::path dropped = Folder() / "dropped";
     fs::create_directories(dropped / "sub");
-    for (const char* file : {"b.VELPart", "a.VELPart", "sub/c.VELPart", "notes.txt"}) std::ofstream(dropped / file);
+    for (const char* file : {"b.VELPart", "a.VELPart", "sub/c.VELPart", "notes.txt"}) Touch(dropped / file);
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;

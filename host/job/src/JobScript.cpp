@@ -191,6 +191,19 @@ struct ScannedLine {
   OpenPart open = OpenPart::kNone;
 };
 
+// Appends the escaped part at `i` to the line's last word, which it must be the whole of,
+// and moves `i` past it; on failure, why it cannot be read. An escaped part is a word of
+// its own, as velbatch writes one: a line that holds "it$'s" as plain text is refused
+// rather than read as an escape, so that it can never name another file than the one it
+// was written for.
+Status ScanEscapedWord(std::string_view line, std::size_t& i, ScannedLine& scanned) {
+  if (i != scanned.lastStart) return Failure{std::string(kInsideAWord)};
+  VELBATCH_ASSIGN_OR_RETURN(const bool closed, AppendEscaped(line, i += kEscapedStart.size(), scanned.words.back()));
+  if (!closed) scanned.open = OpenPart::kEscaped;
+  if (closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
+  return {};
+}
+
 // The words of one line; on failure, why an escape in them cannot be read.
 Result<ScannedLine> ScanWords(std::string_view line) {
   ScannedLine scanned;
@@ -207,13 +220,7 @@ Result<ScannedLine> ScanWords(std::string_view line) {
       if (line[i] == '"') {
         if (!AppendQuoted(line, i, word)) scanned.open = OpenPart::kQuote;
       } else if (line.substr(i).starts_with(kEscapedStart)) {
-        // An escaped part is a word of its own, as velbatch writes one: before escaped
-        // parts existed, "it$'s" was a word as it stands, and no old line may now choose
-        // another file.
-        if (i != scanned.lastStart) return Failure{std::string(kInsideAWord)};
-        VELBATCH_ASSIGN_OR_RETURN(const bool closed, AppendEscaped(line, i += kEscapedStart.size(), word));
-        if (!closed) scanned.open = OpenPart::kEscaped;
-        if (closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
+        VELBATCH_RETURN_IF_FAILED(ScanEscapedWord(line, i, scanned));
       } else {
         const std::size_t stop = PlainRunEnd(line, i + 1);
         word.append(line.substr(i, stop - i));

@@ -91,10 +91,13 @@ Status CommandLine::CheckWords() {
                                                                     {"--plugin-dir", &_options.pluginDirectory},
                                                                     {"--resources", &_options.resourceDirectory}};
   for (const Output& output : _outputs) values.emplace_back(output.name, output.path);
-  for (const auto& [name, value] : values)
-    if (_app->get_option(name)->count() > 0 && value->empty())
-      return Failure{name + " was given an empty value, which names nothing; give one, or leave " + name + " out",
-                     kBadScript};
+  const auto empty = std::find_if(values.begin(), values.end(), [this](const auto& entry) {
+    return _app->get_option(entry.first)->count() > 0 && entry.second->empty();
+  });
+  if (empty != values.end())
+    return Failure{
+        empty->first + " was given an empty value, which names nothing; give one, or leave " + empty->first + " out",
+        kBadScript};
   if (_options.plugin.find_first_of(kNotInPlainName) != std::string::npos)
     return Failure{"--plugin " + InMessage(_options.plugin) +
                        " is no plain name; give the plug-in's name alone (Quondix), and its directory with "

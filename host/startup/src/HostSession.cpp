@@ -18,7 +18,9 @@ Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::S
   velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
-  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
+  // The application's objects come from its own operator new, which gives null when the
+  // memory runs out.
+  host->_window = std::make_unique<VELDlgDialog>(nullptr, VELString("BatchWindow"), 0);
   if (!host->_window) return Failure{"the batch window could not be made: out of memory", kBadPlugin};
   host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
   if (!host->_panel) return Failure{"the plug-in's GetBatchFrame made no panel", kBadPlugin};

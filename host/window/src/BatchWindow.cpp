@@ -171,8 +171,9 @@ void BatchWindow::setVisible(bool visible) {
     for (QWidget* child : children) child->ensurePolished();
     // A hidden window's layouts wait for it to be shown: inner ones first, so that each
     // sizes what holds it.
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-      if ((*child)->layout()) (*child)->layout()->activate();
+    std::for_each(children.rbegin(), children.rend(), [](QWidget* child) {
+      if (child->layout()) child->layout()->activate();
+    });
     layout()->invalidate();
     layout()->activate();
     const QByteArray geometry = _settings.Geometry();

@@ -118,7 +118,7 @@ void BatchWindow::FillRecentJobs() {
   _recent->clear();
   const QStringList jobs = _settings.RecentJobs();
   for (int i = 0; i < jobs.size(); ++i) {
-    const QString path = jobs[i];
+    const QString& path = jobs[i];
     // Each one by its number, its access key, and its file's name; its path in its tip.
     QAction* action = _recent->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     action->setObjectName(QString("recentJob%1").arg(i + 1));
