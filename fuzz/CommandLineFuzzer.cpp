@@ -7,17 +7,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <utf8.h>
@@ -44,11 +48,14 @@ Words WordsOf(const std::uint8_t* data, std::size_t size) {
 }
 
 // What a file the words may name is like: none, or its identity, size and time of change.
+// A directory is known by its identity alone: others on the machine add and remove its
+// entries (those of "/" or "/tmp") while a reading runs.
 using FileState = std::optional<std::tuple<dev_t, ino_t, off_t, long, long>>;
 
 FileState StateOf(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return std::tuple{status.st_dev, status.st_ino, off_t{0}, 0L, 0L};
   return std::tuple{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
@@ -182,11 +189,46 @@ Outcome Read(velbatch::Reading<ProgramOptions> (*read)(int, char**), const char*
   return {static_cast<const Options&>(options), false, std::nullopt};
 }
 
+// The long options that the program's help lists ("plugin-dir", "record").
+template <class ProgramOptions>
+std::set<std::string> ListedOptions(velbatch::Reading<ProgramOptions> (*read)(int, char**), const char* program) {
+  std::string name = program, help = "--help";
+  std::vector<char*> argv = {name.data(), help.data()};
+  const velbatch::Reading<ProgramOptions> reading = read(static_cast<int>(argv.size()), argv.data());
+  Require(reading && std::holds_alternative<velbatch::Asked>(*reading), "--help asks for the help");
+  std::set<std::string> listed;
+  std::istringstream lines(std::get<velbatch::Asked>(*reading).text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == 0 || start == std::string::npos || line[start] != '-') continue;  // not an option's line
+    const std::size_t dashes = line.find("--", start);
+    if (dashes == std::string::npos) continue;
+    const std::size_t end = line.find_first_of(" =", dashes);
+    listed.insert(line.substr(dashes + 2, end == std::string::npos ? std::string::npos : end - dashes - 2));
+  }
+  return listed;
+}
+
+// The long options of one program alone, as the two programs' helps list them.
+const std::vector<std::string>& OwnOptions() {
+  static const std::vector<std::string> own = [] {
+    const std::set<std::string> velbatch = ListedOptions(velbatch::ReadVelbatchCommandLine, "velbatch");
+    const std::set<std::string> window = ListedOptions(velbatch::ReadWindowCommandLine, "velbatch-window");
+    std::vector<std::string> names;
+    std::set_symmetric_difference(velbatch.begin(), velbatch.end(), window.begin(), window.end(),
+                                  std::back_inserter(names));
+    Require(!names.empty(), "each program has an option of its own");
+    return names;
+  }();
+  return own;
+}
+
 // Whether the words may name an option of one program alone: CLI11 reads a word of short
 // flags as the flags and the option its rest names ("-h-record": -h, --record).
 bool NamesOwnOption(const Words& words) {
   for (const std::string& word : words)
-    if (word.find("record") != std::string::npos || word.find("screenshot") != std::string::npos) return true;
+    for (const std::string& own : OwnOptions())
+      if (word.find(own) != std::string::npos) return true;
   return false;
 }
 
