@@ -204,15 +204,15 @@ inline void PickInDialog(QFileDialog& dialog, const QStringList& names) {
 }
 
 // A program's run to its end: its exit status and what it printed.
-struct Ran {
+struct ProgramRun {
   int status;
   QByteArray out, err;
 };
 
 // Runs one of the host's programs in the folder; `closedOutput`: its standard output a
 // pipe that nobody reads, closed at once.
-inline Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
-                          bool closedOutput = false) {
+inline ProgramRun RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
+                                 bool closedOutput = false) {
   QProcess process;
   process.setWorkingDirectory(QString::fromStdString(folder.string()));
   // The program's settings in the test's folder, never the person's.

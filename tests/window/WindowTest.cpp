@@ -223,7 +223,7 @@ private slots:
       STEP(Trigger(window, "saveJob"));
       QVERIFY(fs::exists(Folder() / "replay.job"));
     }
-    const Ran replay = RunHostProgram(VELBATCH_PROGRAM, {"--output", "replayed.json", "replay.job"}, Folder());
+    const ProgramRun replay = RunHostProgram(VELBATCH_PROGRAM, {"--output", "replayed.json", "replay.job"}, Folder());
     QCOMPARE(replay.status, 0);
     const std::string clicked = ReadFile(Folder() / "clicked.json");
     QVERIFY(clicked.find("line\\nbreak") != std::string::npos && clicked.find("say \\\"hi\\\"") != std::string::npos);
@@ -271,7 +271,7 @@ private slots:
                                                             {"export"}};
     const std::string script = ScriptOf(commands);
     std::ofstream(Folder() / "pane.job") << script;
-    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
+    const ProgramRun velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
     QCOMPARE(velbatch.status, 0);
     QCOMPARE(velbatch.err, QByteArray());
 
@@ -292,10 +292,11 @@ private slots:
 
   void screenshotAnswersAMessageWindowAsVelbatchDoes() {
     std::ofstream(Folder() / "message.job") << "press _BtnAddFile\nchoose parts/shaft.VELPart\nok\nexport\n";
-    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"message.job"}, Folder());
+    const ProgramRun velbatch = RunHostProgram(VELBATCH_PROGRAM, {"message.job"}, Folder());
     const QByteArray message = velbatch.out.left(velbatch.out.indexOf('\n') + 1);
     QVERIFY2(message.startsWith("message window "), velbatch.out.constData());
-    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "message.job"}, Folder());
+    const ProgramRun window =
+        RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "message.job"}, Folder());
     QCOMPARE(window.status, velbatch.status);
     QVERIFY2(window.out.startsWith(message), window.out.constData());
     QVERIFY(fs::exists(Folder() / "shot.png"));
@@ -304,7 +305,8 @@ private slots:
   // The picture's name as every name the host prints: its control characters escaped.
   void screenshotNameIsShownEscaped() {
     Touch(Folder() / "empty.job");
-    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
+    const ProgramRun window =
+        RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
     QCOMPARE(window.status, 0);
     QCOMPARE(window.out, QByteArray("screenshot: shot\\x1B.png\n"));
     QVERIFY(fs::exists(Folder() / "shot\x1b.png"));
@@ -312,7 +314,7 @@ private slots:
 
   void closedStandardOutputIsAFailedWrite() {
     Touch(Folder() / "empty.job");
-    const Ran window =
+    const ProgramRun window =
         RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
     QCOMPARE(window.status, 1);
     QVERIFY2(window.err.contains("standard output could not take everything"), window.err.constData());
