@@ -5,12 +5,12 @@
 #include <QBuffer>
 #include <iostream>
 
-#include "BatchWindow.h"
-#include "WindowLanguage.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "options/WindowOptions.h"
 #include "startup/FrontEnd.h"
+#include "window/BatchWindow.h"
+#include "window/WindowLanguage.h"
 
 namespace velbatch {
 namespace {
