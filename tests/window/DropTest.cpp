@@ -167,7 +167,7 @@ private slots:
       fs::create_directories(folder);
       for (int i = 0; i < files; ++i) {
         const std::string name = "part-" + std::to_string(f) + "-" + std::to_string(i) + ".VELPart";
-        std::ofstream(folder / name);
+        Touch(folder / name);
         urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
         added << QString::fromStdString(name);
       }
@@ -175,7 +175,7 @@ private slots:
     const fs::path folder = Folder() / "many-0";
     fs::create_symlink(folder / "part-0-0.VELPart", folder / "link.VELPart");
     fs::create_symlink(folder / "nowhere", folder / "dangling.VELPart");
-    std::ofstream(folder / "caf\xe9.VELPart");
+    Touch(folder / "caf\xe9.VELPart");
     // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
     const auto removed = qScopeGuard([folder] { fs::remove_all(folder); });
     for (const char* name : {"link.VELPart", "dangling.VELPart", "missing.VELPart", "caf\xe9.VELPart"})
