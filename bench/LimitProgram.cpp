@@ -90,7 +90,7 @@ public:
 private:
   static std::string Resolve(std::string_view directory) {
     char real[PATH_MAX];
-    const std::string text(directory);
+    std::string text(directory);
     if (!realpath(text.c_str(), real)) return text;  // as the export keeps a directory it cannot resolve
     if (!NeedsNoEscape(real)) Fail("the real path of " + text + " needs escapes, which this program does not write");
     return real;
@@ -150,19 +150,20 @@ void WriteDurably(const std::string& target, std::string_view bytes) {
   if (directory < 0) Fail("cannot open " + folder);
   unlinkat(directory, temporary.c_str(), 0);
   const int file = openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (file < 0) Fail("cannot make " + folder + temporary);
+  const std::string temporaryPath = folder + temporary;
+  if (file < 0) Fail("cannot make " + temporaryPath);
   // In pieces, each handed to the disk as it is written, as velbatch does: the flush then
   // finds most of the file there already.
   constexpr std::size_t kPiece = std::size_t{4} << 20;
   for (off_t done = 0; !bytes.empty();) {
-    const ssize_t written = write(file, bytes.data(), std::min(bytes.size(), kPiece));
-    if (written < 0 && errno != EINTR) Fail("cannot write " + folder + temporary);
-    if (written <= 0) continue;
-    sync_file_range(file, done, written, SYNC_FILE_RANGE_WRITE);
-    done += written;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    const ssize_t piece = write(file, bytes.data(), std::min(bytes.size(), kPiece));
+    if (piece < 0 && errno != EINTR) Fail("cannot write " + temporaryPath);
+    if (piece <= 0) continue;
+    sync_file_range(file, done, piece, SYNC_FILE_RANGE_WRITE);
+    done += piece;
+    bytes.remove_prefix(static_cast<std::size_t>(piece));
   }
-  if (fsync(file) != 0 || close(file) != 0) Fail("cannot write " + folder + temporary);
+  if (fsync(file) != 0 || close(file) != 0) Fail("cannot write " + temporaryPath);
   if (renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) Fail("cannot rename to " + target);
   if (fsync(directory) != 0 && errno != EINVAL) Fail("cannot flush " + folder);
 }

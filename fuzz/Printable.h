@@ -13,7 +13,7 @@ namespace quondix::fuzz {
 // UTF-8 without a control character (C0, DEL, C1) but the line break.
 inline bool Printable(std::string_view text) {
   if (!utf8::is_valid(text.begin(), text.end())) return false;
-  for (auto at = text.begin(); at != text.end();) {
+  for (const auto* at = text.begin(); at != text.end();) {
     const std::uint32_t c = utf8::next(at, text.end());
     if ((c < 0x20 && c != '\n') || (c >= 0x7f && c < 0xa0)) return false;
   }

@@ -39,6 +39,7 @@ void MakePathsAbsolute(int& argc, char**& argv) {
     arguments.push_back(std::move(argument));
   }
   if (!artifactsPlaced) arguments.push_back(std::string(kArtifacts) + (std::filesystem::current_path() / "").string());
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   argc = static_cast<int>(arguments.size());

@@ -85,7 +85,7 @@ public:
   }
 
 private:
-  static constexpr std::size_t kPiece = 64 * 1024;
+  static constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
   // The places of the entries' texts.
   enum Place {
