@@ -5,13 +5,11 @@
 // alike.
 // SPDX-License-Identifier: Apache-2.0
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -26,12 +24,15 @@
 
 #include <utf8.h>
 
+#include "Printable.h"
 #include "Require.h"
+#include "Scratch.h"
 #include "options/VelbatchOptions.h"
 #include "options/WindowOptions.h"
 
 namespace {
 
+using quondix::fuzz::Printable;
 using quondix::fuzz::Require;
 using velbatch::Options;
 
@@ -88,17 +89,6 @@ private:
   std::streambuf* _out;
   std::streambuf* _err;
 };
-
-// Whether a message can be printed as it is: UTF-8 without a control character but the
-// line break.
-bool Printable(std::string_view text) {
-  if (!utf8::is_valid(text.begin(), text.end())) return false;
-  for (const auto* at = text.begin(); at != text.end();) {
-    const std::uint32_t c = utf8::next(at, text.end());
-    if ((c < 0x20 && c != '\n') || (c >= 0x7f && c < 0xa0)) return false;
-  }
-  return true;
-}
 
 bool IsUtf8(const std::string& text) { return utf8::is_valid(text.begin(), text.end()); }
 
@@ -248,48 +238,13 @@ void CheckAlike(const Outcome& velbatch, const Outcome& window, const Words& wor
             "both programs refuse the words they share with the same message");
 }
 
-// libFuzzer's own arguments with each path made absolute: it reads and writes them only
-// after LLVMFuzzerInitialize, from the scratch directory. Its flags are "-name=value"; a
-// finding goes where it would have gone, the working directory, unless one says where.
-void MakePathsAbsolute(int& argc, char**& argv) {
-  static std::vector<std::string> arguments;
-  static std::vector<char*> pointers;
-  constexpr std::string_view kArtifacts = "-artifact_prefix=";
-  constexpr std::string_view kPathFlags[] = {
-      kArtifacts, "-exact_artifact_path=", "-dict=", "-merge_control_file=", "-features_dir="};
-  bool artifactsPlaced = false;
-  for (int i = 0; i < argc; ++i) {
-    std::string argument = argv[i];
-    if (i > 0 && !argument.starts_with('-')) argument = std::filesystem::absolute(argument).string();
-    for (const std::string_view flag : kPathFlags)
-      if (argument.starts_with(flag))
-        argument = std::string(flag) + std::filesystem::absolute(argument.substr(flag.size())).string();
-    artifactsPlaced |= argument.starts_with(kArtifacts);
-    arguments.push_back(std::move(argument));
-  }
-  if (!artifactsPlaced) arguments.push_back(std::string(kArtifacts) + (std::filesystem::current_path() / "").string());
-  pointers.reserve(arguments.size() + 1);
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-  argc = static_cast<int>(arguments.size());
-  argv = pointers.data();
-}
-
 }  // namespace
 
 // The words' relative paths name files of a scratch directory, never of the checkout the
 // fuzzer runs in, and a file that a reading writes there under any name is seen, since
-// nothing else is ever written there. It goes when the fuzzer ends; after a finding,
-// which ends it at once, it stays with whatever was written, and the log names it.
+// nothing else is ever written there.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  MakePathsAbsolute(*argc, *argv);
-  static std::string scratch = (std::filesystem::temp_directory_path() / "quondix-cli-fuzz-XXXXXX").string();
-  Require(::mkdtemp(scratch.data()) != nullptr && ::chdir(scratch.c_str()) == 0, "the fuzzer has a scratch directory");
-  std::fprintf(stderr, "INFO: the words' relative paths name files in %s\n", scratch.c_str());
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-  });
+  quondix::fuzz::WorkInScratchDirectory(*argc, *argv, "quondix-cli-fuzz");
   return 0;
 }
 

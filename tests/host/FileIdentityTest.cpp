@@ -110,6 +110,14 @@ TEST_F(FoldingDirectory, NamesThatFoldTogetherAreOneFile) {
   EXPECT_FALSE(Same("sub/A.json", "sub/a.json")) << "a directory that does not fold";
 }
 
+// A link is followed to the name it leads to, whose spelling is then the one that folds.
+TEST_F(FoldingDirectory, ALinkIsFollowedToTheNameItLeadsTo) {
+  fs::create_symlink("existing.json", directory.Path() / "link.json");
+  EXPECT_TRUE(Same("link.json", "EXISTING.json")) << "a name that folds with the one the link leads to";
+  EXPECT_TRUE(Same("EXISTING.json", "link.json"));
+  EXPECT_FALSE(Same("link.json", "other.json"));
+}
+
 // This system's own directories keep case: the probe learns it from the names there, or
 // from a probe name that it leaves no trace of.
 TEST_F(Paths, TheFoldProbeAsksTheDirectory) {

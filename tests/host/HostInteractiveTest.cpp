@@ -382,6 +382,24 @@ TEST_F(HostTest, ALineIsTakenAsTypedOrRefused) {
   EXPECT_EQ(Parameters(root / "replayed.json"), Parameters(root / "typed.json"));
 }
 
+// A line is read as a script reads its lines: a character at the end of the last private
+// use plane (U+10FFFB, among those the terminal's reading carries bytes that are not UTF-8
+// by) is a character of a name as any other, and a byte-order mark at a line's start is a
+// character of its first word, as only a script's very start may hold one.
+TEST_F(HostTest, ALineIsReadAsAScriptReadsItsLines) {
+  fs::create_directories(root / "out");
+  const std::string name = "\xF4\x8F\xBF\xBB.VELPart";
+  Touch(root / name);
+  Terminal terminal(root, {"--output", "typed.json"});
+  ASSERT_TRUE(terminal.Started());
+  ASSERT_TRUE(terminal.TypeAtPrompts({"\xEF\xBB\xBFshow", "press _BtnBrowseTargetDir", "choose out", "ok",
+                                      "press _BtnAddFile", "choose " + name, "ok", "export", "quit"}));
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
+  EXPECT_NE(terminal.Seen().find("error: unknown command '\xEF\xBB\xBFshow'"), std::string::npos) << terminal.Seen();
+  EXPECT_EQ(terminal.Seen().find("+- Data exchange"), std::string::npos) << "show ran:\n" << terminal.Seen();
+  EXPECT_EQ(InputPaths(Parameters(root / "typed.json")), std::vector<std::string>{(root / name).string()});
+}
+
 // Only the commands that take paths complete them: a word after format, select or ok is
 // no path, and a file named as it starts is not offered.
 TEST_F(HostTest, CompletionOffersPathsOnlyWherePathsGo) {

@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"OpenEscapedPart", "choose $'a b\n", 1, "not closed"},
                       Fault{"BackslashAtTheEnd", "choose $'a\\", 1, "not closed"},
                       Fault{"UnknownEscape", R"(choose $'\q')", 1, "\\q is no escape"},
+                      // The character after the backslash quoted whole, and shown as a message shows it.
+                      Fault{"UnknownEscapeOutsideAscii", "choose $'\\\xC3\xA9'", 1, "\\\xC3\xA9 is no escape"},
+                      Fault{"UnknownEscapeOfAControl", "choose $'\\\xC2\x85\\x'", 1, "\\\\xC2\\x85 is no escape"},
+                      Fault{"UnknownEscapeOfEsc", "choose $'\\\x1b[2J'", 1, "\\\\x1B is no escape"},
                       Fault{"ShortHexEscape", R"(choose $'\x4')", 1, "two hexadecimal digits"},
                       Fault{"NulEscape", R"(choose $'a\x00')", 1, "NUL"},
                       Fault{"NonAsciiEscape", R"(choose $'\xc3\xa9')", 1, "ASCII"},

@@ -152,12 +152,17 @@ std::string Folded(const std::string& name) {
 
 bool FoldTogether(const fs::path& one, const fs::path& other) { return Folded(one.native()) == Folded(other.native()); }
 
+bool IsLink(const fs::path& path) {
+  struct stat status = {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 // The paths, links followed where they exist, name by name from the root: each pair of
 // names the same, or folded together by their directory.
 bool SameByFolding(const fs::path& one, const fs::path& other, const FoldProbe& folds) {
   // Most pairs of a run differ in their last names however they are folded: no look at
-  // the disk for them.
-  if (!FoldTogether(one.filename(), other.filename())) return false;
+  // the disk for them, unless one of them is a link, which leads to a name of its own.
+  if (!FoldTogether(one.filename(), other.filename()) && !IsLink(one) && !IsLink(other)) return false;
   std::error_code error;
   const fs::path first = fs::weakly_canonical(fs::absolute(one, error), error);
   if (error) return false;

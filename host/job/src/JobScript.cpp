@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/Shown.h"
+
 namespace velbatch {
 
 namespace {
@@ -113,6 +115,14 @@ Result<char32_t> Code(std::string_view line, std::size_t& at, char letter) {
   return static_cast<char32_t>(code);
 }
 
+// The character that starts at `at`, whole: as many bytes as its UTF-8 lead byte says,
+// as far as the text goes.
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return text.substr(at, length);
+}
+
 // Appends the character that an escape inside $'...' stands for (the escape's letter at
 // `at`) to the word; on failure, why it stands for none. `at` moves past the escape.
 Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word) {
@@ -128,7 +138,7 @@ Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word
     case 'u':
     case 'U': break;
     default:
-      return Failure{std::string("\\") + letter +
+      return Failure{"\\" + Escaped(CharacterAt(line, at - 1)) +
                      " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t \\xHH, \\uHHHH or \\UHHHHHHHH"};
   }
   VELBATCH_ASSIGN_OR_RETURN(const char32_t code, Code(line, at, letter));
@@ -322,6 +332,13 @@ ScriptCheck ScriptReader::Finish() {
   return _checked;
 }
 
+Result<std::vector<std::string>> ParseScriptLine(std::string_view line) {
+  line = WithoutLineBreak(line);
+  if (Status bytes = CheckBytes(line); !bytes) return bytes.Fault();
+  if (IsComment(line)) return std::vector<std::string>{};
+  return SplitWords(line);
+}
+
 ParsedScript ParseJobScript(std::string_view content) {
   if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptCommand> commands;
@@ -329,12 +346,9 @@ ParsedScript ParseJobScript(std::string_view content) {
   while (!content.empty()) {
     ++number;
     const auto end = content.find('\n');
-    std::string_view line = content.substr(0, end);
+    const std::string_view line = content.substr(0, end);
     content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
-    line = WithoutLineBreak(line);
-    if (Status bytes = CheckBytes(line); !bytes) return ScriptError{number, bytes.Fault().message};
-    if (IsComment(line)) continue;
-    auto words = SplitWords(line);
+    auto words = ParseScriptLine(line);
     if (!words) return ScriptError{number, words.Fault().message};
     if (!words->empty()) commands.push_back({number, std::move(*words)});
   }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "LineEditor.h"
+#include "SessionLine.h"
 #include "base/Doing.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
@@ -66,19 +67,13 @@ enum class Session { kGoesOn, kEnds };
 
 // Runs one typed line: whether the session goes on after it (the user may end it).
 Session RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
-  // Refused as a script line is: no name velbatch takes can hold such bytes.
-  if (!IsUtf8(line)) {
-    Refused("the line is not valid UTF-8 (" + Escaped(line) +
-            "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen");
+  const auto typed = SessionWords(line);
+  if (!typed) {
+    Refused(typed.Fault().message);
     return Session::kGoesOn;
   }
-  const ParsedScript parsed = ParseJobScript(line);
-  if (!parsed) {
-    Refused(parsed.Fault().message);
-    return Session::kGoesOn;
-  }
-  if (parsed->empty()) return Session::kGoesOn;
-  const std::vector<std::string>& words = parsed->front().words;
+  if (typed->empty()) return Session::kGoesOn;
+  const std::vector<std::string>& words = *typed;
   if (words.front() == "quit") return Session::kEnds;
   if (words.front() == "help") {
     PrintHelp();

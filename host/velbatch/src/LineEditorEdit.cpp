@@ -49,21 +49,20 @@ char** Complete(const char* text, int start, int end) {
 
 // The terminal's text is UTF-8, as every name velbatch takes: libedit decodes what is
 // typed through the locale's character type, which the program otherwise leaves "C".
+// The locale is made once for the process (making one reads the system's locale files).
 class Utf8Characters {
 public:
-  Utf8Characters() : _utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {
-    if (_utf8) _before = uselocale(_utf8);
+  Utf8Characters() {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (utf8) _before = uselocale(utf8);
   }
   ~Utf8Characters() {
-    if (!_utf8) return;
-    uselocale(_before);
-    freelocale(_utf8);
+    if (_before) uselocale(_before);
   }
   Utf8Characters(const Utf8Characters&) = delete;
   Utf8Characters& operator=(const Utf8Characters&) = delete;
 
 private:
-  locale_t _utf8;
   locale_t _before = nullptr;
 };
 

@@ -64,6 +64,16 @@ Lead LeadOf(unsigned char byte) {
   return {0};
 }
 
+// The mark of the byte: a byte that travels as a character of its own.
+int Mark(int byte) { return static_cast<int>(kByteMarks + static_cast<unsigned>(byte)); }
+
+// The bytes read after a lead are read again, before any that follow them.
+void ReadAgain(const unsigned char* read, std::size_t count) {
+  std::copy_backward(gPending.bytes, gPending.bytes + gPending.count, gPending.bytes + gPending.count + count);
+  std::copy(read, read + count, gPending.bytes);
+  gPending.count += count;
+}
+
 }  // namespace
 
 int ReadTypedCharacter(std::FILE*) {
@@ -71,7 +81,7 @@ int ReadTypedCharacter(std::FILE*) {
   if (lead < 0) return EOF;
   if (lead < 0x80) return lead;
   const Lead expected = LeadOf(static_cast<unsigned char>(lead));
-  if (expected.continuations == 0) return static_cast<int>(kByteMarks + static_cast<unsigned>(lead));
+  if (expected.continuations == 0) return Mark(lead);
   char32_t code = static_cast<unsigned>(lead) & (0x3Fu >> expected.continuations);
   unsigned char read[3];
   std::size_t count = 0;
@@ -81,12 +91,16 @@ int ReadTypedCharacter(std::FILE*) {
     if (next >= 0) read[count++] = static_cast<unsigned char>(next);
     if (next < low || next > high) {
       // No character: the lead stands for itself, and what followed it is read again.
-      std::copy_backward(gPending.bytes, gPending.bytes + gPending.count, gPending.bytes + gPending.count + count);
-      std::copy(read, read + count, gPending.bytes);
-      gPending.count += count;
-      return static_cast<int>(kByteMarks + static_cast<unsigned>(lead));
+      ReadAgain(read, count);
+      return Mark(lead);
     }
     code = code << 6 | (static_cast<unsigned>(next) & 0x3F);
+  }
+  // A character typed among the marks themselves (U+10FF80 to U+10FFFF) travels as its
+  // bytes, each a mark of its own, so that TypedLine gives it back as it was typed.
+  if (code >= kByteMarks + 0x80) {
+    ReadAgain(read, count);
+    return Mark(lead);
   }
   return static_cast<int>(code);
 }

@@ -11,8 +11,9 @@
 namespace velbatch {
 
 // The next character typed at the terminal, for libedit: UTF-8 decoded; a byte that is
-// no part of a UTF-8 character handed on as a character of its own, which TypedLine
-// turns back into the byte. EOF at the end of the input, and once the terminal hung up.
+// no part of a UTF-8 character handed on as a character of its own (a mark, U+10FF80 to
+// U+10FFFF), which TypedLine turns back into the byte, and so is each byte of a character
+// typed among the marks. EOF at the end of the input, and once the terminal hung up.
 int ReadTypedCharacter(std::FILE* terminal);
 
 // The line as it was typed: each byte that ReadTypedCharacter could not decode back in

@@ -75,6 +75,13 @@ private:
 // plain text is refused, never read as an escape).
 ParsedScript ParseJobScript(std::string_view content);
 
+// One line of a job script, as the script reads each of its lines (a CR of a CR LF line
+// break dropped): its words, none for a blank line or a comment; on failure, why the
+// line cannot be read, as ParseJobScript says it. A byte-order mark is read as a
+// character of the line: only a script's very start may hold one, which ParseJobScript
+// drops.
+Result<std::vector<std::string>> ParseScriptLine(std::string_view line);
+
 // The word at the cursor of a line being typed, as a script would read the line so far.
 struct WordAtCursor {
   std::vector<std::string> before;  // the words before it
