@@ -6,11 +6,14 @@
 #include <charconv>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "VELDlgCombo.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
 #include "base/Shown.h"
+#include "files/FileIdentity.h"
 #include "files/OutputFile.h"
 #include "job/ChosenPath.h"
 #include "job/FileKinds.h"
@@ -139,6 +142,45 @@ bool JobRunner::TakesPaths(std::string_view name) {
   return command && command->takesPaths;
 }
 
+// The parameters file written while the panel exports, as the batch parameters keep each
+// entry: its pieces reach the new file, and the disk, as the panel makes them, where the
+// file could otherwise start only once the export ended. Nothing of it takes the target's
+// place until it is committed; dropped, it leaves the old file as it was and no temporary
+// file.
+class JobRunner::ExportStream {
+public:
+  ExportStream(VELBatchParameters& parameters, OutputFile file)
+      : _parameters(parameters), _file(std::move(file)), _stream(_write) {
+    velsim::WatchBatchEntries(parameters, [this](velsim::BatchSection section, const velsim::BatchEntry& entry) {
+      // Called inside the panel's call, into which nothing may be thrown: a text the
+      // stream cannot write, or memory running out, ends the stream, and the file
+      // written whole after the export meets the same fault where it is reported.
+      try {
+        _going = _going && _stream.Add(section, entry);
+      } catch (...) {
+        _going = false;
+      }
+    });
+  }
+  ExportStream(const ExportStream&) = delete;
+  ExportStream& operator=(const ExportStream&) = delete;
+  ~ExportStream() { velsim::WatchBatchEntries(_parameters, {}); }
+
+  // Ends the file when every entry of the parameters was written in its order, and puts
+  // it in the target's place: the outcome. Nothing, when the file must be written whole.
+  std::optional<Status> Commit() {
+    if (!_going || !_stream.Finish(_parameters)) return std::nullopt;
+    return _file.Commit();
+  }
+
+private:
+  VELBatchParameters& _parameters;
+  OutputFile _file;
+  const std::function<void(std::string_view)> _write = [this](std::string_view piece) { _file.Write(piece); };
+  ParametersFileStream _stream;
+  bool _going = true;
+};
+
 std::vector<std::string> JobRunner::ButtonNames() const {
   std::vector<std::string> names;
   CollectButtons(velsim::Describe(_panel), names);
@@ -219,10 +261,14 @@ void JobRunner::Write(const char* what, const std::string& path, const std::shar
     produce(*begun);
     written = begun->Commit();
   }
+  Written(what, path, place.get(), written);
+}
+
+void JobRunner::Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written) {
   if (!written) {
     _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(written.Fault().message)
          << "; choose a path in a directory that exists and that you may write to\n";
-    WriteFailed(place.get());
+    WriteFailed(place);
     return;
   }
   _out << what << ": " << Escaped(path) << "\n";
@@ -302,6 +348,7 @@ Status JobRunner::Select(Words& words) {
 
 Status JobRunner::Export(Words&) {
   VELBatchParameters parameters;
+  const std::unique_ptr<ExportStream> streamed = StreamInto(parameters);
   int status = 0;
   const HRESULT result = [&] {
     // The rows of a job share a handful of directories: each is resolved once for this
@@ -320,9 +367,22 @@ Status JobRunner::Export(Words&) {
     return {};
   }
   _out << "\n";
+  if (const std::optional<Status> written = streamed ? streamed->Commit() : std::nullopt) {
+    Written("parameters file", _parametersFile, _parametersPlace.get(), *written);
+    return {};
+  }
   Write("parameters file", _parametersFile, _parametersPlace,
         [&](OutputFile& file) { WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); }); });
   return {};
+}
+
+std::unique_ptr<JobRunner::ExportStream> JobRunner::StreamInto(VELBatchParameters& parameters) const {
+  // A stream (standard output, a device, a pipe) gets the file after the export's line,
+  // and only when the export went through: it is never opened before.
+  if (_parametersFile == "-" || IsStream(_parametersFile)) return nullptr;
+  auto begun = OutputFile::Begin(_parametersFile, _parametersPlace);
+  if (!begun || begun->IsStream()) return nullptr;  // the write after the export says why
+  return std::make_unique<ExportStream>(parameters, std::move(*begun));
 }
 
 Status JobRunner::Show(Words&) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ public:
 
 private:
   struct Command;
+  class ExportStream;
   using Words = std::vector<std::string>;
 
   // What became of the user's input: nothing wrong (a disabled widget is only noted, as
@@ -84,6 +86,12 @@ private:
   // Writes a file of the job in the directory held for it, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
              const std::function<void(OutputFile&)>& produce);
+  // Says where a file of the job was written, or why it could not be (see Write).
+  void Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written);
+  // The parameters file begun for the export to write into as it goes, when it replaces
+  // a file; null for a stream, or when it cannot be begun (the write after the export
+  // then says why).
+  std::unique_ptr<ExportStream> StreamInto(VELBatchParameters& parameters) const;
 
   Status Press(Words& words);
   Status Choose(Words& words);
