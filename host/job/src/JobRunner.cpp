@@ -224,6 +224,20 @@ Status JobRunner::Admit(const RunFile& output) const {
 }
 
 Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base, const Admission& admit) {
+  if (Status ran = Perform(words, base, admit); !ran) return ran.Fault();
+  return words;
+}
+
+Status JobRunner::RunOnly(Words words, const fs::path& base) {
+  _wordsGivenBack = false;
+  const struct GivenBackAgain {
+    bool& given;
+    ~GivenBackAgain() { given = true; }
+  } again{_wordsGivenBack};
+  return Perform(words, base, {});
+}
+
+Status JobRunner::Perform(Words& words, const fs::path& base, const Admission& admit) {
   // A message quotes the command's words as they were typed and as they were made
   // absolute; only the long ones are cut, so only those are kept aside.
   Words longWords;
@@ -233,7 +247,7 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
   };
   keepLong();
   const Status ran = RunCommand(words, base, admit);
-  if (ran) return words;
+  if (ran) return {};
   keepLong();
   return Failure{Escaped(WithWordsCut(ran.Fault().message, longWords))};
 }
@@ -298,8 +312,11 @@ Status JobRunner::Choose(Words& words) {
   for (auto path = paths; path != words.end(); ++path)
     if (Status carried = PanelCarries(*path); !carried) return carried;
   if (!open->IsDirectoryBox()) {
-    // The box keeps its copy of the paths; the words stay the command's, as it ran.
-    velsim::User::ChooseFiles(std::vector<std::string>(paths, words.end()));
+    // The box keeps its copy of the paths; the words stay the command's, as it ran, for a
+    // caller that has them back.
+    velsim::User::ChooseFiles(_wordsGivenBack
+                                  ? Words(paths, words.end())
+                                  : Words(std::make_move_iterator(paths), std::make_move_iterator(words.end())));
     return {};
   }
   if (words.size() != 2)

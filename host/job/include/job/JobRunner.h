@@ -43,6 +43,9 @@ public:
   // wrong with it; a command that is wrong changes nothing.
   Result<std::vector<std::string>> Run(std::vector<std::string> words, const std::filesystem::path& base,
                                        const Admission& admit = {});
+  // The same, for a caller that has no use for the command as it ran: a file box then
+  // takes the chosen paths themselves, and no copy of a large job's paths is made.
+  Status RunOnly(std::vector<std::string> words, const std::filesystem::path& base);
 
   // 1 when the last export failed or a file could not be written, else 0.
   int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
@@ -82,6 +85,8 @@ private:
   // on screen it only does nothing), or what is wrong.
   Status Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
+  // Runs the command; on failure, what is wrong with it, its long words cut.
+  Status Perform(Words& words, const std::filesystem::path& base, const Admission& admit);
   Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job in the directory held for it, saying where, or why it could not.
   void Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
@@ -116,6 +121,7 @@ private:
   bool _lastExportFailed = false;
   bool _writeFailed = false;
   bool _stopped = false;
+  bool _wordsGivenBack = true;  // false while RunOnly runs a command
 };
 
 }  // namespace velbatch
