@@ -2,7 +2,7 @@
 // parameters file from the job, the plainest fast way, with nothing of the stand-in.
 // SPDX-License-Identifier: Apache-2.0
 //
-// It does what no way from the job to the file can leave out: it reads the job whole,
+// It does what no way from the job to the file can leave out: it maps the job whole,
 // splits its files at their blanks and each file at its last separator, resolves each
 // distinct directory once (realpath), and writes the file's bytes as it makes them, as
 // durably as velbatch writes every file and the same way: into a new file beside the
@@ -14,6 +14,7 @@
 // refused), and freeing what it made.
 // Usage: QuondixLimit JOB OUTPUT; exit 0 when the file is written, 1 otherwise.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,19 +39,18 @@ namespace {
   std::exit(1);
 }
 
-// The whole job, in one read.
-std::string ReadWhole(const char* path) {
+// The whole job, mapped from the system's cache of it: no copy, and no fresh memory,
+// whose every page costs a fault and its zeroing.
+std::string_view MapWhole(const char* path) {
   const int file = open(path, O_RDONLY | O_CLOEXEC);
   struct stat status = {};
   if (file < 0 || fstat(file, &status) != 0) Fail(std::string("cannot read ") + path);
-  std::string content(static_cast<std::size_t>(status.st_size), '\0');
-  for (std::size_t done = 0; done < content.size();) {
-    const ssize_t got = read(file, content.data() + done, content.size() - done);
-    if (got <= 0) Fail(std::string("cannot read ") + path);
-    done += static_cast<std::size_t>(got);
-  }
+  const auto size = static_cast<std::size_t>(status.st_size);
+  if (size == 0) return {};
+  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+  if (mapped == MAP_FAILED) Fail(std::string("cannot read ") + path);
   close(file);
-  return content;
+  return {static_cast<const char*>(mapped), size};
 }
 
 // The words of the job's next "choose" line from `from`, which moves past it.
@@ -102,9 +102,9 @@ private:
 };
 
 // A new file beside the target that takes its place when it is whole, as velbatch puts
-// every file there: written in pieces of 4 MiB as they are made, each handed to the disk
-// as it is written (the flush then finds most of the file there already), flushed to the
-// disk, renamed over the target, the directory flushed after it.
+// every file there: written a piece at a time as it is made, each 4 MiB handed to the
+// disk as they are written (the flush then finds most of the file there already),
+// flushed to the disk, renamed over the target, the directory flushed after it.
 class DurableFile {
 public:
   explicit DurableFile(const std::string& target) {
@@ -133,7 +133,9 @@ public:
   }
 
 private:
-  static constexpr std::size_t kPiece = std::size_t{4} << 20;
+  // A piece small enough that its room is made once, in little fresh memory.
+  static constexpr std::size_t kPiece = std::size_t{256} << 10;
+  static constexpr off_t kWriteback = off_t{4} << 20;
   static constexpr const char* kTemporary = ".quondix-limit.tmp";
 
   void Hand() {
@@ -142,15 +144,17 @@ private:
       if (written < 0 && errno != EINTR) Fail("cannot write " + _folder + kTemporary);
       if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    sync_file_range(_file, _done, static_cast<off_t>(_piece.size()), SYNC_FILE_RANGE_WRITE);
     _done += static_cast<off_t>(_piece.size());
     _piece.clear();
+    if (_done - _started < kWriteback) return;
+    sync_file_range(_file, _started, _done - _started, SYNC_FILE_RANGE_WRITE);
+    _started = _done;
   }
 
   std::string _folder, _name;
   int _directory = -1, _file = -1;
-  std::string _piece;  // made again in the same room
-  off_t _done = 0;
+  std::string _piece;             // made again in the same room
+  off_t _done = 0, _started = 0;  // the bytes written, and those the disk was given to write
 };
 
 // The parameters file's bytes, in the layout velbatch writes, into the file as they are made.
@@ -196,7 +200,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   using namespace quondix::bench;
-  const std::string job = ReadWhole(argv[1]);
+  const std::string_view job = MapWhole(argv[1]);
   std::size_t at = 0;
   const std::string_view target = ChooseLine(job, at);
   const std::string_view files = ChooseLine(job, at);
