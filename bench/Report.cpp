@@ -50,6 +50,13 @@ constexpr Case kCases[] = {
      "the same calls as the host sees them: each row's cells read once through the list, its two directories "
      "resolved through the foundation in the same scope, the 3N batch-parameter calls with each path joined in one "
      "buffer"},
+    {"WindowSelectAll", "window select all", 3.0, "Reference",
+     "velbatch's select of every row through its job runner, on a panel of its own with the same rows"},
+    {"WindowDrop", "window drop", 3.0, "Reference",
+     "velbatch's press of Add, choice of the same files and OK through its job runner, on a panel of its own"},
+    {"WindowRun", "window Run the batch", 3.0, "Reference",
+     "velbatch's export through its job runner, on a panel of its own with the same rows: the same parameters file "
+     "written"},
 };
 constexpr double kGrowthGoal = 11.0;
 

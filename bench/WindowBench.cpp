@@ -1,4 +1,4 @@
-// The batch window at scale, each case beside velbatch's same job as its floor: select
+// The batch window at scale, each case beside velbatch's same job as its reference: select
 // all (Ctrl+A until the window shows it) against velbatch's select of every row, a drop of
 // N files on the file list against its press of Add, choice of the same files and OK, and
 // Run the batch (the parameters file written and its pane shown) against its export. The
@@ -21,9 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BatchWindow.h"
 #include "BenchSupport.h"
 #include "startup/HostSession.h"
+#include "window/BatchWindow.h"
 
 namespace quondix::bench {
 namespace {
@@ -55,6 +55,24 @@ const RealFiles& FilesOf(long rows) {
   if (!files) files = std::make_unique<RealFiles>(static_cast<int>(rows));
   return *files;
 }
+
+// A drag from another program as the platform gives it to Qt: its URI list, the bytes as
+// they came. (A QMimeData of Qt's own made from a URI list reads it into URLs at once, and
+// writes them back each time the list is asked for.)
+class ForeignDrag : public QMimeData {
+public:
+  explicit ForeignDrag(QByteArray uriList) : _uriList(std::move(uriList)) {}
+  QStringList formats() const override { return {kUriList}; }
+
+protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    return format == kUriList ? QVariant(_uriList) : QVariant();
+  }
+
+private:
+  static constexpr const char* kUriList = "text/uri-list";
+  QByteArray _uriList;
+};
 
 // The host as velbatch starts it, quiet: no trace, message windows closed at once.
 struct Host {
@@ -132,6 +150,7 @@ void WindowSelectAll(benchmark::State& state) {
   for (auto _ : state) {
     Window window(job, true);
     window.list->setFocus();
+    QApplication::processEvents();  // the list has the focus before the person presses
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     state.SetIterationTime(Seconds([&] { window.Shown([&] { QApplication::sendEvent(window.list, &press); }); }));
     if (window.list->selectionModel()->selectedRows().size() != state.range(0))
@@ -139,7 +158,7 @@ void WindowSelectAll(benchmark::State& state) {
   }
 }
 
-void WindowSelectAllFloor(benchmark::State& state) {
+void WindowSelectAllReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, true);
@@ -152,12 +171,13 @@ void WindowSelectAllFloor(benchmark::State& state) {
 void WindowDrop(benchmark::State& state) {
   StartQt();
   const RealFiles& job = FilesOf(state.range(0));
-  QList<QUrl> urls;
-  for (const std::string& file : job.files) urls << QUrl::fromLocalFile(QString::fromStdString(file));
+  // The drag as a file manager sends it: its URI list, each path percent-encoded.
+  QByteArray uriList;
+  for (const std::string& file : job.files)
+    uriList += QUrl::fromLocalFile(QString::fromStdString(file)).toEncoded() + "\r\n";
   for (auto _ : state) {
     Window window(job, false);
-    QMimeData data;
-    data.setUrls(urls);
+    ForeignDrag data(uriList);
     const QPoint at = window.list->viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.list->viewport(), &enter);
@@ -168,7 +188,7 @@ void WindowDrop(benchmark::State& state) {
   }
 }
 
-void WindowDropFloor(benchmark::State& state) {
+void WindowDropReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, false);
@@ -190,7 +210,7 @@ void WindowRun(benchmark::State& state) {
   }
 }
 
-void WindowRunFloor(benchmark::State& state) {
+void WindowRunReference(benchmark::State& state) {
   const RealFiles& job = FilesOf(state.range(0));
   for (auto _ : state) {
     Velbatch velbatch(job, true);
@@ -201,9 +221,9 @@ void WindowRunFloor(benchmark::State& state) {
 
 [[maybe_unused]] const bool registered =
     RegisterScaled("WindowSelectAll", WindowSelectAll) &&
-    RegisterScaled("WindowSelectAllFloor", WindowSelectAllFloor) && RegisterScaled("WindowDrop", WindowDrop) &&
-    RegisterScaled("WindowDropFloor", WindowDropFloor) && RegisterScaled("WindowRun", WindowRun) &&
-    RegisterScaled("WindowRunFloor", WindowRunFloor);
+    RegisterScaled("WindowSelectAllReference", WindowSelectAllReference) && RegisterScaled("WindowDrop", WindowDrop) &&
+    RegisterScaled("WindowDropReference", WindowDropReference) && RegisterScaled("WindowRun", WindowRun) &&
+    RegisterScaled("WindowRunReference", WindowRunReference);
 
 }  // namespace
 }  // namespace quondix::bench

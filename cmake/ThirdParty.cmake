@@ -54,5 +54,5 @@ else()
       TAKEN_BY velbatch
       LINKED_AS mimalloc mimalloc-static COPYRIGHT libmimalloc2.0)
   endif()
-  quondix_system_library(dl)
+  quondix_system_library(dl Threads::Threads)
 endif()

@@ -16,11 +16,8 @@ namespace velbatch::test {
 
 namespace {
 
-// Drags the URLs over the list and drops them, as a file manager does; whether the list
-// took the drag.
-bool DropOn(QTreeView& list, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
+// Drags the data over the list and drops it; whether the list took the drag.
+bool Drag(QTreeView& list, const QMimeData& data) {
   const QPoint at = list.viewport()->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &enter);
@@ -28,6 +25,29 @@ bool DropOn(QTreeView& list, const QList<QUrl>& urls) {
   QApplication::sendEvent(list.viewport(), &dropped);
   return enter.isAccepted();
 }
+
+// Drops the URLs on the list, as a file manager does; whether the list took the drag.
+bool DropOn(QTreeView& list, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  return Drag(list, data);
+}
+
+// A drag from another program as the platform gives it to Qt: its URI list, the bytes as
+// they came (a QMimeData of Qt's own reads a URI list into URLs and writes them anew).
+class ForeignDrag : public QMimeData {
+public:
+  explicit ForeignDrag(QByteArray uriList) : _uriList(std::move(uriList)) {}
+  QStringList formats() const override { return {"text/uri-list"}; }
+
+protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    return format == "text/uri-list" ? QVariant(_uriList) : QVariant();
+  }
+
+private:
+  QByteArray _uriList;
+};
 
 // A file URL whose path is these bytes, as a file manager sends a name that is not UTF-8.
 QUrl FileUrl(const std::string& path) {
@@ -107,6 +127,72 @@ private slots:
     QVERIFY2(output, Missing("output"));
     QCOMPARE(output->toPlainText().contains(QRegularExpression("\nerror: .*" + QRegularExpression::escape(reason))),
              byCommand);
+  }
+
+  // A drag's URI list is read as it came: a name sent percent-encoded or not, with or
+  // without localhost, between comments and blank lines, is the bytes it names.
+  void uriListIsTakenAsItsBytes() {
+    const std::vector<std::string> names = {"with space.VELPart", "caf\xc3\xa9.VELPart", "100%.VELPart",
+                                            "hash#.VELPart"};
+    for (const std::string& name : names) std::ofstream(Folder() / "parts" / name);
+    const QByteArray parts = QFile::encodeName(Path("parts"));
+    const QByteArray list = "# dragged from a file manager\r\nfile://" + parts + "/with space.VELPart\r\n\r\n" +
+                            "file://localhost" + parts + "/caf%C3%A9.VELPart\r\nfile:" + parts + "/100%.VELPart\n" +
+                            "FILE://" + parts + "/hash%23.VELPart\r\n";
+    Ready ready{ShownWindow(Folder(), "p.json")};
+    STEP(Prepare(ready));
+    QVERIFY(Drag(*ready.list, ForeignDrag(list)));
+    QStringList expected;
+    for (const std::string& name : names) expected << QString::fromStdString(name);
+    QCOMPARE(Column(*ready.list, 0), expected);
+  }
+
+  // A drop of many files of a folder, which reads the folder once (the folders of a large
+  // drop side by side), takes and refuses each as a look at each would: a link to a file
+  // is added, a link to nowhere, a name not there and one that is not UTF-8 are named as
+  // left out.
+  void manyFilesOfAFolderAreLookedAtOneByOne_data() {
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("files");
+    QTest::newRow("one folder read") << 1 << 70;
+    QTest::newRow("two folders read side by side") << 2 << 2100;
+  }
+  void manyFilesOfAFolderAreLookedAtOneByOne() {
+    QFETCH(int, folders);
+    QFETCH(int, files);
+    QList<QUrl> urls;
+    QStringList added;
+    for (int f = 0; f < folders; ++f) {
+      const fs::path folder = Folder() / ("many-" + std::to_string(f));
+      fs::create_directories(folder);
+      for (int i = 0; i < files; ++i) {
+        const std::string name = "part-" + std::to_string(f) + "-" + std::to_string(i) + ".VELPart";
+        std::ofstream(folder / name);
+        urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
+        added << QString::fromStdString(name);
+      }
+    }
+    const fs::path folder = Folder() / "many-0";
+    fs::create_symlink(folder / "part-0-0.VELPart", folder / "link.VELPart");
+    fs::create_symlink(folder / "nowhere", folder / "dangling.VELPart");
+    std::ofstream(folder / "caf\xe9.VELPart");
+    // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
+    const auto removed = qScopeGuard([folder] { fs::remove_all(folder); });
+    for (const char* name : {"link.VELPart", "dangling.VELPart", "missing.VELPart", "caf\xe9.VELPart"})
+      urls << FileUrl((folder / name).string());
+    added << "link.VELPart";
+    Ready ready{ShownWindow(Folder(), "p.json")};
+    STEP(Prepare(ready));
+    MessageBoxes boxes(QMessageBox::Yes);
+    QVERIFY(DropOn(*ready.list, urls));
+    QCOMPARE(Column(*ready.list, 0), added);
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString& question = boxes.texts.front();
+    for (const char* left : {"dangling.VELPart cannot be added: No such file or directory",
+                             "missing.VELPart cannot be added: No such file or directory",
+                             "caf\\xE9.VELPart cannot be added: its name is not UTF-8"})
+      QVERIFY2(question.contains(QString("Files to add: %1.").arg(added.size())) && question.contains(left),
+               qPrintable(question));
   }
 
   // A folder holding a name that is not UTF-8: the files the filter admits but that name,

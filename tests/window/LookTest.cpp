@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QTranslator>
 
-#include "WindowLanguage.h"
 #include "WindowSuites.h"
 #include "WindowSupport.h"
+#include "window/WindowLanguage.h"
 
 namespace velbatch::test {
 

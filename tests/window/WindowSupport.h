@@ -34,10 +34,10 @@
 #include <fstream>
 #include <optional>
 
-#include "BatchWindow.h"
 #include "PanelWidgets.h"
 #include "render/StateJson.h"
 #include "velsim/records/ResourceFile.h"
+#include "window/BatchWindow.h"
 #include <filesystem>
 #include <sstream>
 

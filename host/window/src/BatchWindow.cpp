@@ -1,6 +1,6 @@
 // The batch window: each click one command of the job, run through the host's core.
 // SPDX-License-Identifier: Apache-2.0
-#include "BatchWindow.h"
+#include "window/BatchWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,10 +18,14 @@
 #include <iostream>
 
 #include "CommandText.h"
+#include "JobSteps.h"
 #include "MessageBox.h"
+#include "PanelView.h"
 #include "ParametersPane.h"
 #include "WindowFit.h"
+#include "WindowSettings.h"
 #include "base/Shown.h"
+#include "drop/Utf8Name.h"
 #include "job/PanelNames.h"
 #include "startup/MessageLine.h"
 #include "velsim/sim/Observe.h"
@@ -36,10 +40,16 @@ bool TakesInput(const std::string& widget) { return widget == panel::kFormatComb
 
 // Whether a job script holds each word as it is, without writing the line (as long as
 // the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
-// byte it can write (QuoteWord), and Save the job writes the whole line.
+// byte it can write (QuoteWord), and Save the job writes the whole line. A word of ASCII
+// alone (a row's number) is read in one pass, in line.
 bool HeldWhole(const std::vector<std::string>& words) {
-  return std::all_of(words.begin(), words.end(),
-                     [](const std::string& word) { return IsUtf8(word) && word.find('\0') == std::string::npos; });
+  return std::all_of(words.begin(), words.end(), [](const std::string& word) {
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte != 0 && byte < 0x80;
+    });
+    return plain || (word.find('\0') == std::string::npos && IsUtf8Name(word));
+  });
 }
 
 bool Enabled(VELBatchFrame& panel, std::string_view name) {
@@ -52,19 +62,20 @@ bool Enabled(VELBatchFrame& panel, std::string_view name) {
 BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles files, Person person)
     : _host(host),
       _person(person),
-      _settings(person == Person::Present),
+      _settings(std::make_unique<WindowSettings>(person == Person::Present)),
       _runner(std::make_unique<JobRunner>(host.Panel(), _out, _err, parametersFile, std::move(files))),
       _parametersFile(std::move(parametersFile)),
+      _job(std::make_unique<JobSteps>()),
       _panelHost(new QWidget),
-      _view(*_panelHost, Inputs(), TakesInput) {
+      _view(std::make_unique<PanelView>(*_panelHost, Inputs(), TakesInput)) {
   setObjectName("BatchWindow");
   setCentralWidget(new PanelScroll(_panelHost));
   AddPanes();
   AddCommands();
   statusBar()->setAccessibleName(tr("Status line"));
-  _jobFolder = _settings.JobFolder();
+  _jobFolder = _settings->JobFolder();
   Tell(tr("Ready: work in the panel, then run the batch."));
-  _view.Sync(_host.Panel());
+  _view->Sync(_host.Panel());
   ShowJobState();
 }
 
@@ -81,7 +92,7 @@ PanelInput BatchWindow::Inputs() {
             std::vector<std::string> words{"select"};
             words.reserve(rows.size() + 1);
             for (int row : rows) words.push_back(std::to_string(row));
-            Input(words);
+            Input(std::move(words));
           },
           [this](const std::string&) {
             if (Enabled(_host.Panel(), panel::kRemoveButton)) Input({"press", std::string(panel::kRemoveButton)});
@@ -171,9 +182,9 @@ void BatchWindow::setVisible(bool visible) {
       if ((*child)->layout()) (*child)->layout()->activate();
     layout()->invalidate();
     layout()->activate();
-    const QByteArray geometry = _settings.Geometry();
+    const QByteArray geometry = _settings->Geometry();
     if (geometry.isEmpty() || !restoreGeometry(geometry)) resize(FirstSize(*this, GuessedFrame(*this)));
-    _panesPlaced = restoreState(_settings.Panes());
+    _panesPlaced = restoreState(_settings->Panes());
   }
   QMainWindow::setVisible(visible);
 }
@@ -184,7 +195,7 @@ void BatchWindow::showEvent(QShowEvent* event) {
   // and the person starts in the panel.
   AfterInput();
   if (!std::exchange(_focused, true))
-    if (QWidget* start = _view.FirstInTabOrder()) start->setFocus();
+    if (QWidget* start = _view->FirstInTabOrder()) start->setFocus();
   FitOnce();
   // The panel first: where the window is lower than it asks, the panes give up height
   // down to a few lines, before the panel scrolls.
@@ -207,21 +218,21 @@ void BatchWindow::FitOnce() {
 
 void BatchWindow::closeEvent(QCloseEvent* event) {
   if (!MayLeaveJob(tr("Quit"))) return event->ignore();
-  _settings.SetLook(saveGeometry(), saveState());
+  _settings->SetLook(saveGeometry(), saveState());
   QMainWindow::closeEvent(event);
 }
 
 Status BatchWindow::RunJob(Script& script) {
   if (!script.directory.empty()) _jobFolder = QString::fromStdString(script.directory.string());
-  _kind = JobSteps::Kind::Own;
+  _runningOwn = true;
   Status ran = RunScript(*_runner, script, [this](const auto& words) { Ran(words); });
-  _kind = JobSteps::Kind::Step;
+  _runningOwn = false;
   if (!ran) {
     const std::string printed = TakePrinted();
     _output->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
     Tell(Text(ran.Fault().message));
   } else {
-    _job.MarkSaved();
+    _job->MarkSaved();
   }
   AfterInput();
   return ran;
@@ -236,18 +247,19 @@ void BatchWindow::Answer(const velsim::ShownMessage& message) {
   ShowMessageBox(message, *this);
 }
 
-void BatchWindow::Input(const std::vector<std::string>& words) {
-  (void)Perform(words);
+void BatchWindow::Input(std::vector<std::string> words) {
+  (void)Perform(std::move(words));
   AfterInput();
 }
 
-Status BatchWindow::Perform(const std::vector<std::string>& words) {
-  auto outcome = _runner->Run(words, std::filesystem::current_path());
+Status BatchWindow::Perform(std::vector<std::string> words) {
+  // As the person gave it, should it not run: the runner takes the words.
+  const QString command = ShownCommand(words, kShownCommand);
+  auto outcome = _runner->Run(std::move(words), std::filesystem::current_path());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
     const std::string printed = TakePrinted();
-    _output->appendPlainText("> " + ShownCommand(words, kShownCommand) + "\n" +
-                             Text((printed.empty() ? "" : printed + "\n") + "error: " + wrong));
+    _output->appendPlainText("> " + command + "\n" + Text((printed.empty() ? "" : printed + "\n") + "error: " + wrong));
     Tell(Text(wrong));
     return outcome.Fault();
   }
@@ -277,7 +289,7 @@ void BatchWindow::Ran(std::vector<std::string> words) {
   }
   Tell(status);
   const bool exported = words.front() == "export";
-  _job.Ran(std::move(words), _kind);
+  _job->Ran(std::move(words), _runningOwn ? JobSteps::Kind::Own : JobSteps::Kind::Step);
   if (exported) ShowParametersFile();
 }
 
@@ -296,10 +308,10 @@ void BatchWindow::Tell(const QString& status) {
 }
 
 void BatchWindow::AfterInput() {
-  _view.Sync(_host.Panel());
+  _view->Sync(_host.Panel());
   // A step of the person's is over once no box is open: a press that opens the file box,
   // the files chosen and OK are one step.
-  if (!velsim::User::OpenBox() && !velsim::ModalShown()) _job.EndStep();
+  if (!velsim::User::OpenBox() && !velsim::ModalShown()) _job->EndStep();
   ShowJobState();
   // While a message window is open the box that showed it is still open: it is being
   // confirmed, and takes no dialog of its own again. A box that a script opened before

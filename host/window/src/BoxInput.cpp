@@ -4,12 +4,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "BatchWindow.h"
 #include "BoxDialog.h"
 #include "CommandText.h"
 #include "DroppedFiles.h"
 #include "job/PanelNames.h"
 #include "velsim/sim/User.h"
+#include "window/BatchWindow.h"
 
 namespace velbatch {
 
@@ -46,7 +46,7 @@ void BatchWindow::Chose(QFileDialog& dialog, bool fileBox) {
     // A name the dialog shows with replacement characters names no file.
     if (fileBox && chosen) chosen = CanAdd(words.back());
   }
-  if (chosen) chosen = Perform(words);
+  if (chosen) chosen = Perform(std::move(words));
   if (!chosen) {
     // The box stays open, and its dialog opens again where the person was.
     _reopenAt = dialog.directory().absolutePath();
@@ -60,7 +60,7 @@ void BatchWindow::Drop(const std::vector<std::string>& paths) {
   const velsim::BoxRecord* box = velsim::User::OpenBox();
   // A message window instead of the box (no target directory yet) was the whole answer.
   if (!box || box->IsDirectoryBox()) return AfterInput();
-  const DroppedFiles dropped = FilesOfDrop(paths, box->filters);
+  DroppedFiles dropped = FilesOfDrop(paths, box->filters);
   QString leftOut;
   if (!dropped.leftOut.empty()) {
     leftOut = "\n\n" + tr("Left out, as they cannot be read or added:");
@@ -85,8 +85,9 @@ void BatchWindow::Drop(const std::vector<std::string>& paths) {
   }
   if (added) {
     std::vector<std::string> words{"choose"};
-    words.insert(words.end(), dropped.files.begin(), dropped.files.end());
-    added = Perform(words);
+    words.insert(words.end(), std::make_move_iterator(dropped.files.begin()),
+                 std::make_move_iterator(dropped.files.end()));
+    added = Perform(std::move(words));
   }
   if (added) {
     (void)Perform({"ok"});

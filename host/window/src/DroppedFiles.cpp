@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <sys/stat.h>
-
 #include "base/Shown.h"
+#include "drop/DroppedPaths.h"
+#include "drop/Utf8Name.h"
 
 namespace velbatch {
 
@@ -19,16 +19,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Status NameIsUtf8(const std::string& path) {
-  if (IsUtf8(path)) return {};
-  return Failure{QCoreApplication::translate("DroppedFiles",
-                                             "%1 cannot be added: its name is not UTF-8, and the panel's texts would "
-                                             "turn it into the name of another file; rename the file or its folder")
-                     .arg(QString::fromStdString(Escaped(path)))
-                     .toStdString()};
-}
-
 QString SystemReason(const std::error_code& error) { return QString::fromStdString(error.message()); }
+
+// Nothing when the look found a file that the panel can add as itself, else why not.
+Status Addable(const std::string& path, const PathLook& look) {
+  if (look.kind == PathLook::Kind::Unreachable)
+    return Failure{QCoreApplication::translate("DroppedFiles", "%1 cannot be added: %2")
+                       .arg(QString::fromStdString(Escaped(path)),
+                            SystemReason(std::error_code(look.error, std::system_category())))
+                       .toStdString()};
+  // The look reads a file's name already; a folder chosen in a dialog is read here.
+  const bool utf8 = look.kind == PathLook::Kind::File || (look.kind == PathLook::Kind::Folder && IsUtf8Name(path));
+  if (!utf8)
+    return Failure{QCoreApplication::translate("DroppedFiles",
+                                               "%1 cannot be added: its name is not UTF-8, and the panel's texts "
+                                               "would turn it into the name of another file; rename the file or its "
+                                               "folder")
+                       .arg(QString::fromStdString(Escaped(path)))
+                       .toStdString()};
+  return {};
+}
 
 // The name patterns of the box's first filter, blank- or semicolon-separated, matched as
 // Qt's file dialog matches them: the whole name, case aside.
@@ -63,11 +73,10 @@ public:
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
       const std::string name = entry->path().filename().string();
       if (name.starts_with('.')) continue;
+      // The entry's type as the folder lists it; a link's target is looked at.
       std::error_code kind;
-      const bool link = entry->is_symlink(kind);
-      const fs::file_status status = entry->status(kind);
-      if (fs::is_directory(status) && !link) folders.push_back(Named(entry->path()));
-      else if (fs::is_regular_file(status)) files.push_back(Named(entry->path()));
+      if (entry->is_directory(kind) && !entry->is_symlink(kind)) folders.push_back(Named(entry->path()));
+      else if (entry->is_regular_file(kind)) files.push_back(Named(entry->path()));
     }
     if (error)
       _dropped.leftOut.push_back(QCoreApplication::translate("DroppedFiles", "%1 cannot be read: %2")
@@ -77,13 +86,17 @@ public:
                        [](const Entry& a, const Entry& b) { return a.key.compare(b.key) < 0; });
     for (const Entry& sub : folders) Folder(sub.path);
     for (const Entry& file : files)
-      if (Admitted(file.shown)) Add(file.path.string(), NameCheck::Name);
+      if (Admitted(file.shown)) {
+        // Listed, so there.
+        std::string path = file.path.string();
+        const PathLook look{IsUtf8Name(path) ? PathLook::Kind::File : PathLook::Kind::NotUtf8};
+        Add(std::move(path), look);
+      }
   }
 
-  // A file found in a folder, or looked at already, exists; any other is looked at.
-  enum class NameCheck { Name, FileAndName };
-  void Add(std::string path, NameCheck check) {
-    const Status addable = check == NameCheck::Name ? NameIsUtf8(path) : CanAdd(path);
+  // Adds the path unless the look refuses it, or its name is not UTF-8.
+  void Add(std::string path, const PathLook& look) {
+    const Status addable = Addable(path, look);
     if (!addable) _dropped.leftOut.push_back(QString::fromStdString(addable.Fault().message));
     else _dropped.files.push_back(std::move(path));
   }
@@ -111,28 +124,22 @@ private:
 DroppedFiles FilesOfDrop(const std::vector<std::string>& paths, const std::vector<velsim::BoxFilter>& filters) {
   DroppedFiles dropped;
   Walk walk(filters, dropped);
-  for (const std::string& path : paths) {
-    // One look at each: a folder is opened, anything else is added if it is there.
-    struct stat status {};
-    const int looked = ::stat(path.c_str(), &status);
-    if (looked == 0 && S_ISDIR(status.st_mode)) {
-      dropped.folders = true;
-      walk.Folder(path);
+  // One look at each: a folder is opened, anything else is added if it is there.
+  const std::vector<PathLook> looks = LookAt(paths);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (looks[i].kind != PathLook::Kind::Folder) {
+      walk.Add(paths[i], looks[i]);
       continue;
     }
-    walk.Add(path, looked == 0 ? Walk::NameCheck::Name : Walk::NameCheck::FileAndName);
+    dropped.folders = true;
+    walk.Folder(paths[i]);
   }
   return dropped;
 }
 
 Status CanAdd(const std::string& path) {
-  std::error_code error;
-  if (!fs::exists(fs::status(path, error)))
-    return Failure{QCoreApplication::translate("DroppedFiles", "%1 cannot be added: %2")
-                       .arg(QString::fromStdString(Escaped(path)),
-                            SystemReason(error ? error : std::make_error_code(std::errc::no_such_file_or_directory)))
-                       .toStdString()};
-  return NameIsUtf8(path);
+  const PathLook look = LookAt({path}).front();
+  return Addable(path, look);
 }
 
 }  // namespace velbatch

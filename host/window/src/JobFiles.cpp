@@ -9,17 +9,19 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "BatchWindow.h"
 #include "CommandText.h"
+#include "JobSteps.h"
+#include "WindowSettings.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
+#include "window/BatchWindow.h"
 
 namespace velbatch {
 
 bool BatchWindow::MayLeaveJob(const QString& action) {
-  if (_person == Person::Absent || !_job.Changed()) return true;
+  if (_person == Person::Absent || !_job->Changed()) return true;
   QMessageBox question(QMessageBox::Question, action, tr("The job has changes that are not saved. Save them first?"),
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   question.setObjectName("unsavedJob");
@@ -33,7 +35,7 @@ bool BatchWindow::MayLeaveJob(const QString& action) {
 
 void BatchWindow::NewJob() {
   if (!MayLeaveJob(tr("New job")) || !FreshPanel()) return;
-  _job.Clear();
+  _job->Clear();
   _jobFile.clear();
   _output->appendPlainText("# " + tr("A new job"));
   Tell(tr("A new job: work in the panel, then run the batch."));
@@ -54,17 +56,17 @@ void BatchWindow::OpenJobFile(const QString& path) {
   auto read = ReadScript(path.toStdString());
   if (!read) {
     // A recent job that is gone is no longer offered.
-    if (!QFileInfo::exists(path)) _settings.ForgetJob(path);
+    if (!QFileInfo::exists(path)) _settings->ForgetJob(path);
     FillRecentJobs();
     return Warn(tr("Open a job script"), Text(read.Fault().message));
   }
   if (!FreshPanel()) return;
-  _job.Clear();
+  _job->Clear();
   _jobFile.clear();
   _output->appendPlainText("# " + tr("The job %1").arg(path));
   if (const Status ran = RunJob(*read); !ran) return Warn(tr("Open a job script"), Text(ran.Fault().message));
   _jobFile = path;
-  _settings.JobUsed(path);
+  _settings->JobUsed(path);
   FillRecentJobs();
   ShowJobState();
   Tell(tr("Opened the job %1").arg(path));
@@ -74,7 +76,7 @@ bool BatchWindow::SaveJob() {
   JobRecord record;
   std::size_t refused = 0;
   QString first;
-  for (const auto& words : _job.Commands())
+  for (const auto& words : _job->Commands())
     if (const Status kept = record.Keep(words); !kept && !refused++) first = Text(Escaped(kept.Fault().message));
   if (refused) {
     Warn(tr("Save the job"), tr("The job cannot be saved as it ran, so nothing was written: commands a job script "
@@ -106,8 +108,8 @@ bool BatchWindow::SaveJob() {
     return false;
   }
   _jobFile = path;
-  _job.MarkSaved();
-  _settings.JobUsed(path);
+  _job->MarkSaved();
+  _settings->JobUsed(path);
   FillRecentJobs();
   ShowJobState();
   Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
@@ -116,7 +118,7 @@ bool BatchWindow::SaveJob() {
 
 void BatchWindow::FillRecentJobs() {
   _recent->clear();
-  const QStringList jobs = _settings.RecentJobs();
+  const QStringList jobs = _settings->RecentJobs();
   for (int i = 0; i < jobs.size(); ++i) {
     const QString path = jobs[i];
     // Each one by its number, its access key, and its file's name; its path in its tip.
@@ -131,7 +133,7 @@ void BatchWindow::FillRecentJobs() {
   _recent->setToolTipsVisible(true);
   _recent->addSeparator();
   QAction* forget = _recent->addAction(tr("&Clear the list", "Recent jobs menu"), this, [this] {
-    _settings.ForgetRecentJobs();
+    _settings->ForgetRecentJobs();
     FillRecentJobs();
   });
   forget->setObjectName("forgetRecentJobs");
@@ -142,10 +144,10 @@ void BatchWindow::ShowJobState() {
   const QString name = _jobFile.isEmpty() ? QString() : QFileInfo(_jobFile).fileName();
   setWindowTitle(name.isEmpty() ? tr("Batch window - velbatch") + "[*]"
                                 : name + "[*] - " + tr("Batch window - velbatch"));
-  setWindowModified(_job.Changed());
+  setWindowModified(_job->Changed());
   const bool idle = !velsim::User::OpenBox() && !velsim::ModalShown();
-  _undo->setEnabled(idle && _job.CanUndo());
-  _redo->setEnabled(idle && _job.CanRedo());
+  _undo->setEnabled(idle && _job->CanUndo());
+  _redo->setEnabled(idle && _job->CanRedo());
 }
 
 }  // namespace velbatch

@@ -5,10 +5,12 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "BatchWindow.h"
 #include "CommandText.h"
+#include "JobSteps.h"
+#include "PanelView.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
+#include "window/BatchWindow.h"
 
 namespace velbatch {
 
@@ -17,14 +19,14 @@ bool BatchWindow::FreshPanel() {
     Warn(tr("Batch window - velbatch"), tr("Close the open dialog first."));
     return false;
   }
-  _view.Detach();
+  _view->Detach();
   if (const Status renewed = _host.RenewPanel(); !renewed) {
-    _view.Sync(_host.Panel());
+    _view->Sync(_host.Panel());
     Warn(tr("Batch window - velbatch"), tr("No new panel could be made: %1").arg(Text(renewed.Fault().message)));
     return false;
   }
   _runner = std::make_unique<JobRunner>(_host.Panel(), *_runner);
-  _view.Sync(_host.Panel());
+  _view->Sync(_host.Panel());
   return true;
 }
 
@@ -33,7 +35,7 @@ bool BatchWindow::Replay() {
   // Quietly: what the commands print was shown when they first ran, and a message window
   // is closed at once.
   _replaying = true;
-  const std::vector<JobSteps::Words> commands = _job.Commands();
+  const std::vector<JobSteps::Words> commands = _job->Commands();
   std::size_t failed = commands.size();
   Status replayed;
   for (std::size_t i = 0; i < commands.size() && replayed; ++i) {
@@ -48,7 +50,7 @@ bool BatchWindow::Replay() {
   if (!replayed) {
     // What changed on disk since (a target folder removed) can stop a command: the job
     // ends where the panel does.
-    _job.DropFrom(failed);
+    _job->DropFrom(failed);
     _output->appendPlainText("error: " + Text(replayed.Fault().message));
     Warn(tr("Undo"), tr("The job stopped at %1 when it ran again: %2. It now ends before that command.")
                          .arg(ShownCommand(commands[failed], kShownCommand), Text(replayed.Fault().message)));
@@ -57,12 +59,12 @@ bool BatchWindow::Replay() {
 }
 
 void BatchWindow::Undo() {
-  if (!_job.CanUndo()) return;
-  const std::vector<JobSteps::Words> undone = _job.Undo();
+  if (!_job->CanUndo()) return;
+  const std::vector<JobSteps::Words> undone = _job->Undo();
   if (!Replay()) {
     // No new panel: the old one, which the step is still in, stays with its job.
-    for (JobSteps::Words& words : _job.Redo()) _job.Ran(std::move(words), JobSteps::Kind::Step);
-    _job.EndStep(true);
+    for (JobSteps::Words& words : _job->Redo()) _job->Ran(std::move(words), JobSteps::Kind::Step);
+    _job->EndStep(true);
     return AfterInput();
   }
   for (const JobSteps::Words& words : undone)
@@ -72,15 +74,15 @@ void BatchWindow::Undo() {
 }
 
 void BatchWindow::Redo() {
-  if (!_job.CanRedo() || velsim::User::OpenBox() || velsim::ModalShown()) return;
-  for (const JobSteps::Words& words : _job.Redo()) {
+  if (!_job->CanRedo() || velsim::User::OpenBox() || velsim::ModalShown()) return;
+  for (const JobSteps::Words& words : _job->Redo()) {
     if (const Status ran = Perform(words); !ran) {
       if (velsim::User::OpenBox()) (void)Perform({"cancel"});
       Warn(tr("Redo"), Text(ran.Fault().message));
       break;
     }
   }
-  _job.EndStep(true);
+  _job->EndStep(true);
   AfterInput();
 }
 

@@ -7,9 +7,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QUrl>
 #include <algorithm>
 #include <optional>
+
+#include "drop/UriList.h"
 
 namespace velbatch {
 
@@ -24,18 +25,16 @@ QStringList Titles(const velsim::ListView& list) {
 }
 
 // The paths of a drag's local files, each as its name is on disk: the bytes of the file
-// URL's path, which need not be UTF-8. None when anything in the drag is not a local
-// file (a web address, a file on another host): a drag is taken whole or not at all.
+// URL's path, which need not be UTF-8, read from the drag's URI list as it came. None
+// when anything in the drag is not a local file (a web address, a file on another host):
+// a drag is taken whole or not at all.
 std::optional<std::vector<std::string>> LocalPaths(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return std::nullopt;
-  std::vector<std::string> paths;
-  for (const QUrl& url : data->urls()) {
-    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == "localhost")) return std::nullopt;
-    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    paths.emplace_back(path.constData(), static_cast<std::size_t>(path.size()));
-  }
-  if (paths.empty()) return std::nullopt;
-  return paths;
+  constexpr const char* kUriList = "text/uri-list";
+  if (!data || !data->hasFormat(kUriList)) return std::nullopt;
+  const QByteArray list = data->data(kUriList);
+  auto paths = LocalPathsOf(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+  if (!paths) return std::nullopt;
+  return std::move(*paths);
 }
 
 }  // namespace
@@ -43,6 +42,19 @@ std::optional<std::vector<std::string>> LocalPaths(const QMimeData* data) {
 PanelList::PanelList(const velsim::ListView& list, Actions actions, ColumnWidths& widths)
     : _model(Titles(list)), _actions(std::move(actions)), _widths(widths) {
   setModel(&_model);
+  // Cells are drawn without the shaping that their script does not need (kerning and
+  // ligatures of Latin paths, Qt's own choice for text-heavy views): the rows in view
+  // are laid out anew at each repaint, three times a cell, and shaped they took 2.3
+  // times as long (a select all of 100,000 rows waits for one).
+  QFont cells = font();
+  cells.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(cells);
+  // The header marks no selection. Qt's header asks at its next paint after a selection
+  // changed whether each column is wholly selected, a pass over every row for each column
+  // (7 ms for 100,000 rows all selected), for a mark that the window's style never draws
+  // on a header whose sections take no click: a selection model of its own, never used,
+  // gives the same picture without the passes.
+  header()->setSelectionModel(new QItemSelectionModel(&_model, header()));
   setRootIsDecorated(false);
   setItemsExpandable(false);
   // Every row one line high: the view places 100,000 rows without measuring each.
@@ -67,7 +79,9 @@ PanelList::PanelList(const velsim::ListView& list, Actions actions, ColumnWidths
     if (!_applying) _widths.widths[column] = size;
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (!_applying && _actions.selected) _actions.selected(SelectedRows());
+    if (_selecting) return;  // Select knows what it shows
+    _shownRows = SelectedRows();
+    if (!_applying && _actions.selected) _actions.selected(_shownRows);
   });
   if (_actions.dropped) setAcceptDrops(true);
 }
@@ -83,20 +97,24 @@ void PanelList::Apply(const velsim::ListView& list, const VELDlgMultiList* sourc
   // of them.
   const QModelIndex top = indexAt(QPoint(0, 0)), bottom = indexAt(viewport()->rect().bottomLeft());
   _model.TextsChanged(top.isValid() ? top.row() : 0, bottom.isValid() ? bottom.row() : _model.rowCount() - 1);
-  if (list.selected != SelectedRows()) Select(list.selected);
+  if (list.selected != _shownRows) Select(list.selected);
   if (counted || !_sized) SizeColumns();
   _applying = false;
 }
 
 std::vector<int> PanelList::SelectedRows() const {
-  // Ranges may overlap (a Ctrl-click inside a selection): each row is marked once.
-  std::vector<bool> marked(static_cast<std::size_t>(_model.rowCount()));
+  // Ranges may overlap (a Ctrl-click inside a selection) and come in any order: in the
+  // order of their first rows, each row is taken once.
+  std::vector<std::pair<int, int>> ranges;
   for (const QItemSelectionRange& range : selectionModel()->selection())
-    for (int row = std::max(range.top(), 0); row <= range.bottom() && row < _model.rowCount(); ++row)
-      marked[static_cast<std::size_t>(row)] = true;
+    ranges.emplace_back(std::max(range.top(), 0), std::min(range.bottom(), _model.rowCount() - 1));
+  std::sort(ranges.begin(), ranges.end());
   std::vector<int> rows;
-  for (std::size_t row = 0; row < marked.size(); ++row)
-    if (marked[row]) rows.push_back(static_cast<int>(row));
+  std::size_t most = 0;
+  for (const auto& [top, bottom] : ranges) most += static_cast<std::size_t>(std::max(bottom - top + 1, 0));
+  rows.reserve(most);
+  for (const auto& [top, bottom] : ranges)
+    for (int row = rows.empty() ? top : std::max(top, rows.back() + 1); row <= bottom; ++row) rows.push_back(row);
   return rows;
 }
 
@@ -111,8 +129,11 @@ void PanelList::Select(const std::vector<int>& rows) {
     selection.append(QItemSelectionRange(_model.index(rows[first], 0), _model.index(rows[end - 1], last)));
     first = end;
   }
+  _selecting = true;
   selectionModel()->clearSelection();
   if (!selection.isEmpty()) selectionModel()->select(selection, QItemSelectionModel::Select);
+  _selecting = false;
+  _shownRows = rows;
 }
 
 void PanelList::SizeColumns() {
@@ -134,6 +155,14 @@ void PanelList::selectAll() {
   selectionModel()->select(
       QItemSelection(_model.index(0, 0), _model.index(_model.rowCount() - 1, _model.columnCount() - 1)),
       QItemSelectionModel::ClearAndSelect);
+}
+
+QRegion PanelList::visualRegionForSelection(const QItemSelection& selection) const {
+  // Qt's own finds each range's first and last rows among all the rows, from the last
+  // one it found: a pass over every row for a range that ends far below the view, and
+  // another for the next look at a row in view (a select all of 100,000 rows paid two).
+  // The rows in view are a line each, and repainting them all costs no more.
+  return selection.isEmpty() ? QRegion() : QRegion(viewport()->rect());
 }
 
 void PanelList::keyPressEvent(QKeyEvent* event) {

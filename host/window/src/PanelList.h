@@ -54,6 +54,8 @@ public:
   QSize sizeHint() const override;
 
 protected:
+  // The rows in view, for any selection that changed.
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -70,9 +72,11 @@ private:
   ColumnWidths& _widths;
   std::vector<int> _least;  // each column's width as the toolkit set it, in pixels
   int _height;
-  bool _sized = false;      // its columns sized once
-  bool _dragTaken = false;  // the drag over it is one it takes
-  bool _applying = false;   // the selection and widths change by the view's hand, not the person's
+  bool _sized = false;          // its columns sized once
+  bool _dragTaken = false;      // the drag over it is one it takes
+  bool _applying = false;       // the selection and widths change by the view's hand, not the person's
+  bool _selecting = false;      // Select is at work
+  std::vector<int> _shownRows;  // the rows selected in the view, in order
 };
 
 }  // namespace velbatch

@@ -1,6 +1,6 @@
 // Loading the window's translations and Qt's.
 // SPDX-License-Identifier: Apache-2.0
-#include "WindowLanguage.h"
+#include "window/WindowLanguage.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

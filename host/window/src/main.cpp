@@ -5,11 +5,11 @@
 #include <QBuffer>
 #include <iostream>
 
-#include "BatchWindow.h"
-#include "WindowLanguage.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "startup/FrontEnd.h"
+#include "window/BatchWindow.h"
+#include "window/WindowLanguage.h"
 
 namespace velbatch {
 namespace {

@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "JobSteps.h"
-#include "PanelView.h"
-#include "WindowSettings.h"
 #include "job/JobRunner.h"
 #include "job/JobScript.h"
 #include "job/ScriptFile.h"
@@ -30,7 +27,11 @@ class QPlainTextEdit;
 
 namespace velbatch {
 
+class JobSteps;
+class PanelView;
 class ParametersPane;
+class WindowSettings;
+struct PanelInput;
 
 class BatchWindow : public QMainWindow {
   Q_DECLARE_TR_FUNCTIONS(BatchWindow)
@@ -65,7 +66,7 @@ public:
   static constexpr const char* kProposedJob = "batch.job";
   // The longest command the Output pane and the status line show whole; a longer one is
   // cut there (the saved job holds it whole).
-  static constexpr std::size_t kShownCommand = 1000;
+  static constexpr std::size_t kShownCommand = 200;
 
   // Shown the first time where it was last, else at the size its contents ask, within the
   // screen with its frame.
@@ -85,10 +86,10 @@ private:
   PanelInput Inputs();
 
   // The person's input as one command of the job, then the window in step with it.
-  void Input(const std::vector<std::string>& words);
+  void Input(std::vector<std::string> words);
   // Runs one command of the job; on failure, why it could not run (said in the output and
   // on the status line).
-  Status Perform(const std::vector<std::string>& words);
+  Status Perform(std::vector<std::string> words);
   // What a command that ran printed, on the status line and in the output; the command
   // joins the job.
   void Ran(std::vector<std::string> words);
@@ -133,12 +134,12 @@ private:
 
   HostSession& _host;
   Person _person;
-  WindowSettings _settings;
+  std::unique_ptr<WindowSettings> _settings;
   std::ostringstream _out, _err;  // what the commands print
   std::unique_ptr<JobRunner> _runner;
   std::string _parametersFile;
-  JobSteps _job;
-  JobSteps::Kind _kind = JobSteps::Kind::Step;  // of the commands being run
+  std::unique_ptr<JobSteps> _job;
+  bool _runningOwn = false;  // the commands being run are the job's own (a script's), not the person's step
   bool _replaying = false;
   QString _jobFile;    // the job's file, once opened or saved
   QString _jobFolder;  // where the job's scripts are opened and saved
@@ -148,7 +149,7 @@ private:
   QDockWidget* _parametersDock = nullptr;
   ParametersPane* _parameters = nullptr;
   QWidget* _panelHost;
-  PanelView _view;
+  std::unique_ptr<PanelView> _view;
   QPointer<QFileDialog> _boxDialog;
   QAction* _undo = nullptr;
   QAction* _redo = nullptr;
