@@ -64,6 +64,7 @@ void Remove(benchmark::State& state) {
 // reference, not a floor: the list does the same pass column by column, which frees a
 // removed row's cells while they are at hand, and it comes out as fast or a little faster.
 void RemoveSelected(std::vector<RowCells>& rows, const std::vector<int>& selection) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is part of the work
   const std::vector<int> named(selection);
   std::size_t kept = 0;
   auto next = named.begin();

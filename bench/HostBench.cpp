@@ -22,8 +22,6 @@
 
 #include "BenchSupport.h"
 
-extern char** environ;
-
 namespace quondix::bench {
 namespace {
 
@@ -39,6 +37,7 @@ void WriteFile(const std::string& path, const std::string& content) {
 // its exit status, or -1 when it did not exit.
 int Run(std::vector<std::string> words) {
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

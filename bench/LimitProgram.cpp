@@ -90,7 +90,7 @@ public:
 private:
   static std::string Resolve(std::string_view directory) {
     char real[PATH_MAX];
-    const std::string text(directory);
+    std::string text(directory);
     if (!realpath(text.c_str(), real)) return text;  // as the export keeps a directory it cannot resolve
     if (!NeedsNoEscape(real)) Fail("the real path of " + text + " needs escapes, which this program does not write");
     return real;

@@ -373,7 +373,7 @@ bool ReportHostGrowth(const Results& results) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc < 2) {
     std::cerr << "usage: QuondixBenchReport RESULTS.json...\n";
     return 1;
@@ -399,4 +399,7 @@ int main(int argc, char** argv) {
   if (!failures.empty())
     std::printf("\nsome benchmarks failed, so their goals are unchecked: see the lines marked FAILED\n");
   return met && failures.empty() ? 0 : 2;
+} catch (const std::exception& error) {
+  std::cerr << "QuondixBenchReport: " << error.what() << "\n";
+  return 1;
 }

@@ -117,7 +117,10 @@ struct Velbatch {
   std::ostringstream out;
   velbatch::JobRunner runner;
   Velbatch(const RealFiles& job, bool withFiles)
-      : runner(host.session->Panel(), out, out, job.directories.Root() + "/velbatch.json") {
+      : runner(
+            host.session->Panel(), out,
+            [](const velbatch::Failure&) { Require(false, "a file of the job could not be written"); },
+            job.directories.Root() + "/velbatch.json") {
     for (Words& words : Job(job, withFiles)) Run(runner, std::move(words));
   }
 };

@@ -1,35 +1,39 @@
 // Fuzzes both programs' command lines with any words (the input's NUL bytes part them):
-// each is taken with options that hold what the programs promise of them, or handled
-// (help, version) with its text on standard output, or refused with status 2 and one
-// message; no exception escapes, no file is written, and the two programs read the words
-// they share alike.
+// each is taken with options that hold what the programs promise of them, or asks for a
+// text (help, version), or is refused with status 2 and a message; nothing is printed, no
+// exception escapes, no file is written, and the two programs read the words they share
+// alike.
 // SPDX-License-Identifier: Apache-2.0
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <utf8.h>
 
 #include "Require.h"
-#include "startup/Options.h"
+#include "options/VelbatchOptions.h"
+#include "options/WindowOptions.h"
 
 namespace {
 
 using quondix::fuzz::Require;
 using velbatch::Options;
-using velbatch::Result;
 
 using Words = std::vector<std::string>;
 
@@ -44,11 +48,14 @@ Words WordsOf(const std::uint8_t* data, std::size_t size) {
 }
 
 // What a file the words may name is like: none, or its identity, size and time of change.
+// A directory is known by its identity alone: others on the machine add and remove its
+// entries (those of "/" or "/tmp") while a reading runs.
 using FileState = std::optional<std::tuple<dev_t, ino_t, off_t, long, long>>;
 
 FileState StateOf(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return std::tuple{status.st_dev, status.st_ino, off_t{0}, 0L, 0L};
   return std::tuple{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
@@ -86,7 +93,7 @@ private:
 // line break.
 bool Printable(std::string_view text) {
   if (!utf8::is_valid(text.begin(), text.end())) return false;
-  for (auto at = text.begin(); at != text.end();) {
+  for (const auto* at = text.begin(); at != text.end();) {
     const std::uint32_t c = utf8::next(at, text.end());
     if ((c < 0x20 && c != '\n') || (c >= 0x7f && c < 0xa0)) return false;
   }
@@ -105,26 +112,27 @@ bool IsLanguage(const std::string& name) {
 }
 
 // The outputs the options name, files only: "-" is standard output, empty is none.
-std::vector<std::string> Outputs(const Options& options) {
+std::vector<std::string> Outputs(const Options& options, const std::string& own) {
   std::vector<std::string> outputs;
-  for (const std::string* output : {&options.output, &options.trace, &options.record, &options.screenshot})
+  for (const std::string* output : {&options.output, &options.trace, &own})
     if (!output->empty() && *output != "-") outputs.push_back(*output);
   return outputs;
 }
 
-void CheckTaken(const Options& options, bool window) {
+// Aborts unless the options hold what the programs promise of those they take; `own` is
+// the program's own output (velbatch's --record, the window's --screenshot).
+void CheckTaken(const Options& options, const std::string& own) {
   Require(!options.plugin.empty() && options.plugin.find_first_of("/\\") == std::string::npos,
           "a plug-in taken is a plain name");
   Require(!options.pluginDirectory.empty() && !options.resourceDirectory.empty() && !options.output.empty(),
           "a directory or output taken names something");
-  for (const std::string* value : {&options.plugin, &options.pluginDirectory, &options.resourceDirectory,
-                                   &options.output, &options.trace, &options.record, &options.screenshot})
+  for (const std::string* value :
+       {&options.plugin, &options.pluginDirectory, &options.resourceDirectory, &options.output, &options.trace, &own})
     Require(IsUtf8(*value), "every name and path taken is UTF-8");
   Require(!options.script || IsUtf8(*options.script), "a job script taken is named in UTF-8");
   Require(IsLanguage(options.language), "a language taken names a folder of the resources and nothing else");
-  Require(options.record != "-" && options.screenshot != "-", "- names standard output only for --output and --trace");
-  Require((window ? options.record : options.screenshot).empty(), "a program takes only its own options");
-  const std::vector<std::string> outputs = Outputs(options);
+  Require(own != "-", "- names standard output only for --output and --trace");
+  const std::vector<std::string> outputs = Outputs(options, own);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = i + 1; j < outputs.size(); ++j)
       Require(outputs[i] != outputs[j], "no two outputs are one file");
@@ -132,54 +140,95 @@ void CheckTaken(const Options& options, bool window) {
   }
 }
 
-// Aborts unless the reading's outcome is one the programs promise.
-void CheckOutcome(const Result<Options>& read, const Printed& printed, bool window) {
-  if (read) {
-    Require(printed.Out().empty() && printed.Err().empty(), "a command line taken prints nothing");
-    CheckTaken(*read, window);
-    return;
-  }
-  const velbatch::Failure& fault = read.Fault();
-  if (fault.status == 0) {
-    Require(fault.message.empty() && !printed.Out().empty() && printed.Err().empty(),
-            "help and version print their text on standard output alone");
-    return;
-  }
-  Require(fault.status == 2, "a refused command line ends with status 2");
-  Require(printed.Out().empty(), "a refusal prints nothing on standard output");
-  Require(fault.message.empty() != printed.Err().empty(), "a refusal says why, once");
-  Require(Printable(fault.message), "a refusal's message can be printed as it is");
-}
+// What a program's reading of the words came to, as the checks compare the two programs':
+// the shared options of a run, a text asked for, or a refusal.
+struct Outcome {
+  std::optional<Options> run;
+  bool asked = false;
+  std::optional<velbatch::Failure> refusal;
+};
 
-Result<Options> Read(const Words& words, bool window) {
-  std::vector<std::string> arguments = {window ? "velbatch-window" : "velbatch"};
+// Reads the words as the program's command line does, and aborts unless the outcome is one
+// the programs promise: a reading prints nothing and writes no file, whatever it comes to;
+// no exception escapes it; a refusal has status 2 and says why in a message that can be
+// printed as it is. `own` gives the program's own output from its options.
+template <class ProgramOptions>
+Outcome Read(velbatch::Reading<ProgramOptions> (*read)(int, char**), const char* program, const Words& words,
+             std::string ProgramOptions::*own) {
+  std::vector<std::string> arguments = {program};
   arguments.insert(arguments.end(), words.begin(), words.end());
   std::vector<char*> argv;
+  argv.reserve(arguments.size());
   for (std::string& argument : arguments) argv.push_back(argument.data());
-  const int argc = static_cast<int>(argv.size());
   const std::vector<FileState> before = FilesNamed(words);
-  std::optional<Result<Options>> read;
+  std::optional<velbatch::Reading<ProgramOptions>> reading;
   {
     const Printed printed;
     try {
-      read.emplace(window ? velbatch::ParseWindowCommandLine(argc, argv.data())
-                          : velbatch::ParseCommandLine(argc, argv.data()));
+      reading.emplace(read(static_cast<int>(argv.size()), argv.data()));
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s\n", error.what());
       Require(false, "no exception escapes the reading of a command line");
     }
-    CheckOutcome(*read, printed, window);
+    Require(printed.Out().empty() && printed.Err().empty(), "a reading of a command line prints nothing");
   }
   Require(FilesNamed(words) == before && std::filesystem::is_empty("."),
           "reading a command line writes no file, under a name of its words or another");
-  return std::move(*read);
+  if (!*reading) {
+    const velbatch::Failure& fault = reading->Fault();
+    Require(fault.status == 2, "a refused command line ends with status 2");
+    Require(!fault.message.empty() && Printable(fault.message), "a refusal says why, in a message printed as it is");
+    return {std::nullopt, false, fault};
+  }
+  if (const auto* asked = std::get_if<velbatch::Asked>(&**reading)) {
+    Require(!asked->text.empty() && IsUtf8(asked->text), "help and version are texts to print");
+    return {std::nullopt, true, std::nullopt};
+  }
+  const ProgramOptions& options = std::get<ProgramOptions>(**reading);
+  CheckTaken(options, options.*own);
+  return {static_cast<const Options&>(options), false, std::nullopt};
+}
+
+// The long options that the program's help lists ("plugin-dir", "record").
+template <class ProgramOptions>
+std::set<std::string> ListedOptions(velbatch::Reading<ProgramOptions> (*read)(int, char**), const char* program) {
+  std::string name = program, help = "--help";
+  std::vector<char*> argv = {name.data(), help.data()};
+  const velbatch::Reading<ProgramOptions> reading = read(static_cast<int>(argv.size()), argv.data());
+  Require(reading && std::holds_alternative<velbatch::Asked>(*reading), "--help asks for the help");
+  std::set<std::string> listed;
+  std::istringstream lines(std::get<velbatch::Asked>(*reading).text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == 0 || start == std::string::npos || line[start] != '-') continue;  // not an option's line
+    const std::size_t dashes = line.find("--", start);
+    if (dashes == std::string::npos) continue;
+    const std::size_t end = line.find_first_of(" =", dashes);
+    listed.insert(line.substr(dashes + 2, end == std::string::npos ? std::string::npos : end - dashes - 2));
+  }
+  return listed;
+}
+
+// The long options of one program alone, as the two programs' helps list them.
+const std::vector<std::string>& OwnOptions() {
+  static const std::vector<std::string> own = [] {
+    const std::set<std::string> velbatch = ListedOptions(velbatch::ReadVelbatchCommandLine, "velbatch");
+    const std::set<std::string> window = ListedOptions(velbatch::ReadWindowCommandLine, "velbatch-window");
+    std::vector<std::string> names;
+    std::set_symmetric_difference(velbatch.begin(), velbatch.end(), window.begin(), window.end(),
+                                  std::back_inserter(names));
+    Require(!names.empty(), "each program has an option of its own");
+    return names;
+  }();
+  return own;
 }
 
 // Whether the words may name an option of one program alone: CLI11 reads a word of short
 // flags as the flags and the option its rest names ("-h-record": -h, --record).
 bool NamesOwnOption(const Words& words) {
   for (const std::string& word : words)
-    if (word.find("record") != std::string::npos || word.find("screenshot") != std::string::npos) return true;
+    for (const std::string& own : OwnOptions())
+      if (word.find(own) != std::string::npos) return true;
   return false;
 }
 
@@ -188,13 +237,14 @@ bool SameShared(const Options& a, const Options& b) {
          a.language == b.language && a.output == b.output && a.trace == b.trace && a.script == b.script;
 }
 
-void CheckAlike(const Result<Options>& velbatch, const Result<Options>& window, const Words& words) {
-  if (velbatch && window) Require(SameShared(*velbatch, *window), "both programs take the shared options alike");
+void CheckAlike(const Outcome& velbatch, const Outcome& window, const Words& words) {
+  if (velbatch.run && window.run)
+    Require(SameShared(*velbatch.run, *window.run), "both programs take the shared options alike");
   if (NamesOwnOption(words)) return;
-  Require(static_cast<bool>(velbatch) == static_cast<bool>(window),
-          "words both programs know are taken by both or neither");
-  if (!velbatch)
-    Require(velbatch.Fault().status == window.Fault().status && velbatch.Fault().message == window.Fault().message,
+  Require(velbatch.run.has_value() == window.run.has_value() && velbatch.asked == window.asked,
+          "words both programs know come to the same for both");
+  if (velbatch.refusal)
+    Require(velbatch.refusal->message == window.refusal->message,
             "both programs refuse the words they share with the same message");
 }
 
@@ -218,6 +268,7 @@ void MakePathsAbsolute(int& argc, char**& argv) {
     arguments.push_back(std::move(argument));
   }
   if (!artifactsPlaced) arguments.push_back(std::string(kArtifacts) + (std::filesystem::current_path() / "").string());
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   argc = static_cast<int>(arguments.size());
@@ -244,6 +295,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Words words = WordsOf(data, size);
-  CheckAlike(Read(words, false), Read(words, true), words);
+  CheckAlike(Read(velbatch::ReadVelbatchCommandLine, "velbatch", words, &velbatch::VelbatchOptions::record),
+             Read(velbatch::ReadWindowCommandLine, "velbatch-window", words, &velbatch::WindowOptions::screenshot),
+             words);
   return 0;
 }

@@ -47,9 +47,9 @@ void CheckRead(std::string_view content, const velsim::ResourceTexts& texts) {
     if (!HoldsEntry(line)) continue;
     ++entries;
     const velsim::ResourceParse alone = velsim::ParseResourceText(line, "fuzz");
-    Require(alone.texts && alone.texts->size() == 1, "an entry line of a file read is sound on its own");
-    const auto found = texts.find(alone.texts->begin()->first);
-    Require(found != texts.end() && found->second == alone.texts->begin()->second,
+    Require(alone && alone->size() == 1, "an entry line of a file read is sound on its own");
+    const auto found = texts.find(alone->begin()->first);
+    Require(found != texts.end() && found->second == alone->begin()->second,
             "each entry line gives its text to the file");
   }
   Require(texts.size() == entries, "a file read holds one text per entry line");
@@ -63,7 +63,7 @@ void CheckRefused(std::string_view content, const velsim::ResourceError& error) 
   if (error.line == 1) return;
   // Refused at its first fault: every line before the one named is sound.
   const velsim::ResourceParse prefix = velsim::ParseResourceText(Before(content, error.line), "fuzz");
-  Require(prefix.texts.has_value(), "the lines before a refused one are sound");
+  Require(static_cast<bool>(prefix), "the lines before a refused one are sound");
 }
 
 }  // namespace
@@ -71,11 +71,7 @@ void CheckRefused(std::string_view content, const velsim::ResourceError& error) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   const velsim::ResourceParse parse = velsim::ParseResourceText(content, "fuzz");
-  if (parse.texts) {
-    Require(parse.error.reason.empty(), "a file read whole carries no error");
-    CheckRead(content, *parse.texts);
-  } else {
-    CheckRefused(content, parse.error);
-  }
+  if (parse) CheckRead(content, *parse);
+  else CheckRefused(content, parse.Fault());
   return 0;
 }

@@ -1,6 +1,7 @@
-// This panel's widgets by what they are for, and the user's actions on the two that the
-// control surface reaches by name and kind: the names live here, beside the tests, the
-// panel fuzzer and the benchmarks that drive the panel, and nowhere in platform/sim.
+// This panel's widgets by their order and the groups the panel builds them in, and the
+// user's actions on the two that the control surface reaches by name and kind, for the
+// tests, the panel fuzzers and the benchmarks that drive the panel; the names themselves
+// are PanelNames.h's.
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PanelNames.h"
 #include "VELBatchFrame.h"
 #include "velsim/sim/User.h"
 
@@ -16,34 +18,8 @@ namespace quondix::test {
 // A panel, deleted through its virtual destructor as the host deletes it.
 using PanelPtr = std::unique_ptr<VELBatchFrame>;
 
-// The name the host gives the panel.
-inline constexpr const char* kPanelName = "DataExchange";
-// Its widgets, in the order it makes them: the tools-options frame and the inner frame
-// it holds (the parent of every other widget, of the boxes and of the message windows),
-// then the target row, the Options button, the format and the file list, each captioned
-// by a label, and the list's two buttons.
-inline constexpr const char* kToolsFrame = "_GlobalToolsFrame";
-inline constexpr const char* kInnerFrame = "OptionsFrame";
-inline constexpr const char* kTargetCaption = "_LblTargetDir";
-inline constexpr const char* kTargetEditor = "EdtTargetDir";
-inline constexpr const char* kBrowseButton = "_BtnBrowseTargetDir";
-inline constexpr const char* kOptionsButton = "Options";
-inline constexpr const char* kFormatCaption = "_LblExtOutput";
-inline constexpr const char* kFormatCombo = "ComExtOutput";
-inline constexpr const char* kFileListCaption = "_LblMultiList";
-inline constexpr const char* kFileList = "MtlFicTrans";
-inline constexpr const char* kAddButton = "_BtnAddFile";
-inline constexpr const char* kRemoveButton = "_BtnRemoveFile";
-
-// What the panel makes as it is used: the two selection boxes, a message window for each
-// fault it reports (the target refused, no target set, paths too long), and a
-// conversion-options dialog for each press of Options.
-inline constexpr const char* kDirectoryBox = "_BrowseDir";
-inline constexpr const char* kFileBox = "_BrowseFile";
-inline constexpr const char* kTargetRefusedMessage = "notif1";
-inline constexpr const char* kNoTargetMessage = "notif2";
-inline constexpr const char* kPathsRefusedMessage = "notif3";
-inline constexpr const char* kOptionsDialog = "PanelOptions";
+// The panel's names (PanelNames.h), by their own names here.
+using namespace quondix::panel;
 
 // The panel's widgets in creation order, the tools-options frame's inner frame among
 // them, each with the group of the build it belongs to: a group is placed and wired only

@@ -113,8 +113,8 @@ void PanelDriver::PressRemove() {
     return;
   }
   Delivered(input);
-  for (auto row = _model.selected.rbegin(); row != _model.selected.rend(); ++row)
-    _model.rows.erase(_model.rows.begin() + *row);
+  std::for_each(_model.selected.rbegin(), _model.selected.rend(),
+                [this](int row) { _model.rows.erase(_model.rows.begin() + row); });
   _model.selected.clear();
   _model.removeEnabled = false;
 }

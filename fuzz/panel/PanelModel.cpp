@@ -33,7 +33,7 @@ constexpr std::array<Format, 11> kFormats = {{{"KORAX", "korax"},
 }  // namespace
 
 std::string AsUnicode(const std::string& bytes) {
-  const std::string text = bytes.substr(0, bytes.find('\0'));
+  std::string text = bytes.substr(0, bytes.find('\0'));
   if (utf8::is_valid(text.begin(), text.end())) return text;
   std::string repaired;
   utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(repaired));

@@ -23,8 +23,8 @@ TEST(ResourceFile, ReadsKeysTextsCommentsAndEscapes) {
       "Empty =\n"
       "Utf8 = Répertoire cible 目录",
       "test.catalog");
-  ASSERT_TRUE(parse.texts);
-  const velsim::ResourceTexts& texts = *parse.texts;
+  ASSERT_TRUE(parse);
+  const velsim::ResourceTexts& texts = *parse;
   EXPECT_EQ(texts.size(), 5u);
   EXPECT_EQ(texts.at("GlobalFrame.NoOutputDir"), "Choose a directory.");
   EXPECT_EQ(texts.at("Multi"), "one\ntwo\ttab \\ back");
@@ -51,17 +51,17 @@ TEST(ResourceFile, RefusesTheWholeFileAtItsFirstFault) {
   };
   for (const Case& c : cases) {
     const auto parse = ParseResourceText(c.content, "bad.catalog");
-    EXPECT_FALSE(parse.texts) << c.content;
-    EXPECT_EQ(parse.error.line, c.line) << c.content;
-    EXPECT_NE(parse.error.reason.find(c.reason), std::string::npos) << parse.error.reason;
-    EXPECT_EQ(parse.error.Describe().rfind("bad.catalog:" + std::to_string(c.line) + ": ", 0), 0u);
+    ASSERT_FALSE(parse) << c.content;
+    EXPECT_EQ(parse.Fault().line, c.line) << c.content;
+    EXPECT_NE(parse.Fault().reason.find(c.reason), std::string::npos) << parse.Fault().reason;
+    EXPECT_EQ(parse.Fault().Describe().rfind("bad.catalog:" + std::to_string(c.line) + ": ", 0), 0u);
   }
 }
 
 TEST(ResourceFile, SkipsAByteOrderMarkAtTheStart) {
   const auto parse = ParseResourceText("\xEF\xBB\xBFKey = text\n", "bom.catalog");
-  ASSERT_TRUE(parse.texts) << parse.error.Describe();
-  EXPECT_EQ(parse.texts->at("Key"), "text");
+  ASSERT_TRUE(parse) << parse.Fault().Describe();
+  EXPECT_EQ(parse->at("Key"), "text");
 }
 
 // Only a regular file is opened: a directory would read as empty, a pipe would block.
@@ -80,10 +80,10 @@ TEST(ResourceFile, RefusesWhatIsNoRegularFileUnread) {
 #endif
   for (const auto& [path, reason] : cases) {
     const auto parse = velsim::ReadResourceFile(path);
-    EXPECT_FALSE(parse.texts) << path;
-    EXPECT_EQ(parse.error.line, 0);
-    EXPECT_TRUE(parse.error.Describe().starts_with(std::string(path).append(": ").append(reason)))
-        << parse.error.Describe();
+    ASSERT_FALSE(parse) << path;
+    EXPECT_EQ(parse.Fault().line, 0);
+    EXPECT_TRUE(parse.Fault().Describe().starts_with(std::string(path).append(": ").append(reason)))
+        << parse.Fault().Describe();
   }
 }
 

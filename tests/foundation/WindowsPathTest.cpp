@@ -69,8 +69,8 @@ TEST_F(WindowsPaths, NamesOutsideEveryCodePageSurviveTheSystemsCalls) {
 TEST_F(WindowsPaths, ResourceFilesAreReadFromDirectoriesOutsideEveryCodePage) {
   std::ofstream(temp.Path() / velsim::PathFromUtf8(kWideName) / "texts.catalog") << "Frame.Title = Title\n";
   const velsim::ResourceParse parse = velsim::ReadResourceFile(temp.Text(kWideName) + "\\texts.catalog");
-  ASSERT_TRUE(parse.texts) << parse.error.Describe();
-  EXPECT_EQ(parse.texts->at("Frame.Title"), "Title");
+  ASSERT_TRUE(parse) << parse.Fault().Describe();
+  EXPECT_EQ(parse->at("Frame.Title"), "Title");
 }
 
 TEST_F(WindowsPaths, RealPathOfWhatDoesNotExistIsNone) {

@@ -91,10 +91,10 @@ TEST(ChosenPath, ARelativePathNeedsTheWorkingDirectory) {
 // POSIX systems a backslash in a name would name another file.
 TEST(ChosenPath, TheNamesThePanelCannotCarryAreRefused) {
 #ifdef _WIN32
-  EXPECT_TRUE(PanelCarries("C:\\in\\sub\\b.VELPart"));
+  EXPECT_TRUE(CheckNoBackslashInNames("C:\\in\\sub\\b.VELPart"));
 #else
-  EXPECT_TRUE(PanelCarries("/in/sub/b.VELPart"));
-  const Status refused = PanelCarries("/in/sub\\b.VELPart");
+  EXPECT_TRUE(CheckNoBackslashInNames("/in/sub/b.VELPart"));
+  const Status refused = CheckNoBackslashInNames("/in/sub\\b.VELPart");
   ASSERT_FALSE(refused);
   EXPECT_TRUE(refused.Fault().message.starts_with("the path /in/sub\\b.VELPart holds a backslash"))
       << refused.Fault().message;

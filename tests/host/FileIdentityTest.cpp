@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandLineWords.h"
 #include "TempDirectory.h"
 #include "files/FileIdentity.h"
-#include "startup/Options.h"
 
 namespace velbatch {
 namespace {
@@ -140,20 +140,19 @@ protected:
 };
 
 TEST_P(CommandLines, AreRefusedWhenTwoOfTheirFilesAreOne) {
-  std::vector<std::string> words = {"velbatch"};
+  std::vector<std::string> words;
+  words.reserve(GetParam().arguments.size());
   for (const std::string& argument : GetParam().arguments)
     words.push_back(argument.starts_with("@") ? directory.Text(argument.substr(1)) : argument);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  const Result<Options> parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  const Status taken = test::Taken(test::ReadVelbatchWords(words));
   const std::string refusal = GetParam().onWindowsOnly && !kWindows ? "" : GetParam().refusal;
   if (refusal.empty()) {
-    EXPECT_TRUE(parsed) << parsed.Fault().message;
+    EXPECT_TRUE(taken) << taken.Fault().message;
     return;
   }
-  ASSERT_FALSE(parsed);
-  EXPECT_EQ(parsed.Fault().status, 2);
-  EXPECT_TRUE(parsed.Fault().message.starts_with(refusal)) << parsed.Fault().message;
+  ASSERT_FALSE(taken);
+  EXPECT_EQ(taken.Fault().status, 2);
+  EXPECT_TRUE(taken.Fault().message.starts_with(refusal)) << taken.Fault().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -75,7 +75,7 @@ TEST_F(ExFat, OutputsOneInFoldedCaseAreRefused) {
         {{"--output", "JOB"}, "velbatch: --output and the job script job name the same file"},
         {{"--output", "OUT/p.json", "--trace", "out/p.json"}, "velbatch: --output and --trace name the same file"}}) {
     std::vector<std::string> arguments = outputs;
-    arguments.push_back("job");
+    arguments.emplace_back("job");
     const Outcome run = Velbatch(arguments, Job());
     EXPECT_EQ(run.status, 2) << outputs[1] << ": " << run.err;
     EXPECT_TRUE(run.err.starts_with(says)) << run.err;

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Failure : public JobFolder {};
+// A run of velbatch that meets a fault, in a folder of its own.
+class FailingRun : public JobFolder {};
 
 struct BadLine {
   const char* name;
@@ -23,7 +24,7 @@ struct BadLine {
   friend void PrintTo(const BadLine& param, std::ostream* os) { *os << param.name; }
 };
 
-class BadLines : public Failure, public ::testing::WithParamInterface<BadLine> {};
+class BadLines : public FailingRun, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(BadLines, StopTheRunWithTheLineAndStatus2) {
   const Outcome run = RunScript(GetParam().script + "\nexport\n");
@@ -73,7 +74,7 @@ struct UnsafeText {
   friend void PrintTo(const UnsafeText& param, std::ostream* os) { *os << param.name; }
 };
 
-class UnsafeTexts : public Failure, public ::testing::WithParamInterface<UnsafeText> {};
+class UnsafeTexts : public FailingRun, public ::testing::WithParamInterface<UnsafeText> {};
 
 // Each is refused with status 2 and a message that shows the text escaped and cut short.
 TEST_P(UnsafeTexts, AreRefusedAndShownSafely) {
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "job:2: an empty path names no file or directory"},
         UnsafeText{"ControlCharacters", "\x1B[2Jpress\x07 x\n", {}, "", "job:1: unknown command '\\x1B[2Jpress\\x07'"},
         UnsafeText{"TenMegabyteWord",
+                   // NOLINTNEXTLINE(bugprone-string-constructor): a word of ten megabytes is the case
                    "press " + std::string(10'000'000, 'w') + "\n",
                    {},
                    "",
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The working directory is removed before velbatch starts: only relative paths need it.
-TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
+TEST_F(FailingRun, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
   fs::create_directories(root / "gone");
   const Shell removed{"cd gone && rmdir ../gone &&", ""};
   WriteFile(root / "job", "press _BtnBrowseTargetDir\nchoose " + (root / "out").string() +
@@ -145,7 +147,7 @@ TEST_F(Failure, AWorkingDirectoryThatIsGoneMattersOnlyToRelativePaths) {
 
 // A link to a name that is not UTF-8 has no real path the parameters could hold: the
 // panel keeps the path as chosen, and the trace stays JSON.
-TEST_F(Failure, ARealPathThatIsNotUtf8IsNotTaken) {
+TEST_F(FailingRun, ARealPathThatIsNotUtf8IsNotTaken) {
   fs::create_directories(root / "\xFF");
   fs::create_directory_symlink("\xFF", root / "link");
   const Outcome run =
@@ -157,20 +159,20 @@ TEST_F(Failure, ARealPathThatIsNotUtf8IsNotTaken) {
   for (std::string line; std::getline(trace, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
-TEST_F(Failure, ADisabledButtonDoesNothingAndTheHostSaysSo) {
+TEST_F(FailingRun, ADisabledButtonDoesNothingAndTheHostSaysSo) {
   const Outcome run = RunScript("press _BtnRemoveFile\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "press _BtnRemoveFile: the button is disabled, nothing happened\n");
 }
 
-TEST_F(Failure, AMessageWindowIsPrintedAndClosed) {
+TEST_F(FailingRun, AMessageWindowIsPrintedAndClosed) {
   const Outcome run = RunScript("press _BtnAddFile\nchoose a.VELPart\nok\nshow\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("message window notif2 \"No target directory\": No target directory is set."))
       << run.out;
 }
 
-TEST_F(Failure, AnExportWithNoRowGivesStatus1AndNoFile) {
+TEST_F(FailingRun, AnExportWithNoRowGivesStatus1AndNoFile) {
   const Outcome run = RunScript("export\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
@@ -179,7 +181,7 @@ TEST_F(Failure, AnExportWithNoRowGivesStatus1AndNoFile) {
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json"));
 }
 
-TEST_F(Failure, OnlyTheLastExportDecidesTheStatus) {
+TEST_F(FailingRun, OnlyTheLastExportDecidesTheStatus) {
   EXPECT_EQ(RunScript(std::string("export\n") + std::string(kOneRow) + "export\n").status, 0);
   EXPECT_EQ(RunScript(std::string(kOneRow) + "export\nselect 0\npress _BtnRemoveFile\nexport\n").status, 1);
 }
@@ -191,7 +193,7 @@ struct Unwritable {
   friend void PrintTo(const Unwritable& param, std::ostream* os) { *os << param.name; }
 };
 
-class UnwritableOutputs : public Failure, public ::testing::WithParamInterface<Unwritable> {};
+class UnwritableOutputs : public FailingRun, public ::testing::WithParamInterface<Unwritable> {};
 
 TEST_P(UnwritableOutputs, AreReportedWithStatus1AndLeaveNothing) {
   ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unwritable{"AFullDevice", "/dev/full", ": No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Failure, AMissingPluginGivesStatus3NamingTheFile) {
+TEST_F(FailingRun, AMissingPluginGivesStatus3NamingTheFile) {
   const Outcome run = RunScript("show\n", {"--plugin", "NoSuchJob"});
   EXPECT_EQ(run.status, 3);
   const std::string file = (fs::path(VELBATCH_FILE).parent_path() / "libNoSuchJob.so").string();
@@ -249,7 +251,7 @@ struct UnusablePlugin {
   friend void PrintTo(const UnusablePlugin& param, std::ostream* os) { *os << param.name; }
 };
 
-class UnusablePlugins : public Failure, public ::testing::WithParamInterface<UnusablePlugin> {
+class UnusablePlugins : public FailingRun, public ::testing::WithParamInterface<UnusablePlugin> {
 protected:
   ::testing::AssertionResult MakeBadPlugin() const {
     const fs::path bad = root / "plugins" / "libBad.so";
@@ -318,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "panel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Failure, APluginWithoutTheFactoryGivesStatus3) {
+TEST_F(FailingRun, APluginWithoutTheFactoryGivesStatus3) {
   const Outcome run = RunScript("show\n", {"--plugin", "VELFoundation"});
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.err.find("libVELFoundation.so: it exports no GetBatchFrame"), std::string::npos) << run.err;
 }
 
-TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
+TEST_F(FailingRun, AMissingOrUnreadableScriptGivesStatus2) {
   Outcome run = Velbatch({"no-such.job"}, root);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
@@ -336,7 +338,7 @@ TEST_F(Failure, AMissingOrUnreadableScriptGivesStatus2) {
 }
 
 // A standard input that cannot be read is no empty job.
-TEST_F(Failure, AStandardInputThatCannotBeReadGivesStatus2) {
+TEST_F(FailingRun, AStandardInputThatCannotBeReadGivesStatus2) {
   for (const auto& [input, reason] : {std::pair{"<&-", "Bad file descriptor"}, std::pair{"<out", "Is a directory"}}) {
     const Outcome run = Velbatch({"-"}, root, "", VELBATCH_FILE, Shell{"", "", input});
     EXPECT_EQ(run.status, 2) << input;
@@ -345,32 +347,32 @@ TEST_F(Failure, AStandardInputThatCannotBeReadGivesStatus2) {
   }
 }
 
-TEST_F(Failure, AnEndlessScriptIsRefusedAtItsFirstFault) {
+TEST_F(FailingRun, AnEndlessScriptIsRefusedAtItsFirstFault) {
   const Outcome run = Velbatch({"/dev/zero"}, root);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "/dev/zero:1: the line holds a NUL byte; a job script is plain UTF-8 text\n");
 }
 
-TEST_F(Failure, AnEmptyScriptIsAJobThatDoesNothing) {
+TEST_F(FailingRun, AnEmptyScriptIsAJobThatDoesNothing) {
   Touch(root / "empty.job");
   const Outcome run = Velbatch({"empty.job"}, root);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
 }
 
-TEST_F(Failure, AByteOrderMarkStartsAScript) {
+TEST_F(FailingRun, AByteOrderMarkStartsAScript) {
   const Outcome run = RunScript("\xEF\xBB\xBFpress _BtnRemoveFile\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "press _BtnRemoveFile: the button is disabled, nothing happened\n");
 }
 
-TEST_F(Failure, NoScriptAndNoTerminalGivesStatus2) {
+TEST_F(FailingRun, NoScriptAndNoTerminalGivesStatus2) {
   const Outcome run = Velbatch({}, root);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("no job script given, and standard input is no terminal"), std::string::npos) << run.err;
 }
 
-TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
+TEST_F(FailingRun, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
   fs::create_directories(root / "resources" / "en");
   const Outcome run = RunScript("show\npress _BtnAddFile\n", {"--resources", (root / "resources").string()});
   EXPECT_EQ(run.status, 2);
@@ -390,7 +392,7 @@ TEST_F(Failure, ResourcesWithoutTheCatalogLeaveThePanelEmptyAndSayWhy) {
 
 // A resource directory that cannot be looked into gives one refusal, the catalog's, with
 // the system's reason: the other classes' files are looked for only where they exist.
-TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
+TEST_F(FailingRun, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
   fs::create_directory_symlink("loop", root / "loop");
   const Outcome run = RunScript("show\n", {"--resources", "loop"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -402,7 +404,7 @@ TEST_F(Failure, ResourcesThatCannotBeLookedIntoAreRefusedOnceWithTheReason) {
 
 // Out of file descriptors at each step of the start in turn: whatever cannot be opened is
 // named with the system's reason, and the run ends as it may, never by a crash.
-TEST_F(Failure, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+TEST_F(FailingRun, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
   if (kSanitized) GTEST_SKIP() << "the sanitizers' checks fail on their own without descriptors to spare";
   bool resourceRefused = false;
   // The limit set past the shell's redirections, which need descriptors of their own; the
@@ -468,7 +470,7 @@ struct RefusedResource {
   friend void PrintTo(const RefusedResource& param, std::ostream* os) { *os << param.name; }
 };
 
-class RefusedResources : public Failure, public ::testing::WithParamInterface<RefusedResource> {};
+class RefusedResources : public FailingRun, public ::testing::WithParamInterface<RefusedResource> {};
 
 TEST_P(RefusedResources, AreNamedWithTheirReason) {
   const fs::path resources = root / "resources", file = resources / "en" / GetParam().file;
@@ -494,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedResource{"TitleFileIsAPipe", "VELDataExchangeBox.resources", RefusedResource::Pipe, kUntitled}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
+TEST_F(FailingRun, ATraceThatCannotBeWrittenGivesStatus1) {
   const Outcome run = RunScript(std::string(kOneRow) + "export\n", {"--trace", "missing/trace.jsonl"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(
@@ -504,13 +506,13 @@ TEST_F(Failure, ATraceThatCannotBeWrittenGivesStatus1) {
   EXPECT_FALSE(fs::exists(root / "batch-parameters.json")) << "nothing ran";
 }
 
-TEST_F(Failure, RecordingIsForInteractiveSessionsOnly) {
+TEST_F(FailingRun, RecordingIsForInteractiveSessionsOnly) {
   const Outcome run = RunScript("show\n", {"--record", "again.job"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--record keeps an interactive session"), std::string::npos) << run.err;
 }
 
-TEST_F(Failure, ALanguageThatIsNoNameIsRefused) {
+TEST_F(FailingRun, ALanguageThatIsNoNameIsRefused) {
   const Outcome run = RunScript("show\n", {"--language", "../en"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--language ../en is no language name"), std::string::npos) << run.err;

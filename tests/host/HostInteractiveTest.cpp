@@ -32,6 +32,7 @@ public:
     std::vector<std::string> words = {VELBATCH_FILE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     _child = forkpty(&_master, nullptr, nullptr, nullptr);
@@ -238,6 +239,7 @@ TEST_F(HostTest, CompletedAndTypedNamesRunAsTheLineShowsThem) {
                                       "choose My\t\"ne\t\xC3\xA9t\xC3\xA9.VELPart", "ok", "export", "quit"}));
   ASSERT_EQ(terminal.Wait(), 0) << terminal.Seen();
   std::vector<std::string> chosen;
+  chosen.reserve(files.size());
   for (const std::string& file : files) chosen.push_back((root / file).string());
   EXPECT_EQ(InputPaths(Parameters(root / "batch-parameters.json")), chosen) << ReadFile(root / "job.rec");
 }

@@ -109,6 +109,7 @@ TEST_F(HostTest, KeepsNamesOutsideAsciiByteForByte) {
   ASSERT_EQ(run.status, 0) << run.err;
   const json written = Parameters(root / "batch-parameters.json");
   std::vector<std::string> expected;
+  expected.reserve(files.size());
   for (const std::string& file : files) expected.push_back((models / file).string());
   EXPECT_EQ(InputPaths(written), expected);
   EXPECT_EQ(written["output"][0]["path"], target.string());

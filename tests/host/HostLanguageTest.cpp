@@ -24,9 +24,9 @@ protected:
   Outcome Run(const std::vector<std::string>& environment, const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments{"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
     arguments.insert(arguments.end(), environment.begin(), environment.end());
-    arguments.push_back(VELBATCH_FILE);
+    arguments.emplace_back(VELBATCH_FILE);
     arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back("job");
+    arguments.emplace_back("job");
     return Velbatch(arguments, root, "", "/usr/bin/env");
   }
 };
@@ -55,10 +55,10 @@ std::vector<std::string> ShippedLanguages() {
   velsim::ResourceTexts texts;
   for (const char* file : {"VELDataExchangeBox.catalog", "VELDataExchangeBox.resources"}) {
     velsim::ResourceParse parse = velsim::ReadResourceFile((folder / file).string());
-    if (!parse.texts)
-      return ::testing::AssertionFailure() << parse.error.Describe() << " (a language added since the last build "
+    if (!parse)
+      return ::testing::AssertionFailure() << parse.Fault().Describe() << " (a language added since the last build "
                                            << "reaches the build's resources once the build is run again)";
-    texts.merge(*parse.texts);
+    texts.merge(*parse);
   }
   for (const char* key : kShownKeys) {
     if (!texts.contains(key)) return ::testing::AssertionFailure() << language << " has no text for " << key;

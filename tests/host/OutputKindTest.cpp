@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandLineWords.h"
 #include "TempDirectory.h"
-#include "startup/Options.h"
 
 namespace velbatch {
 namespace {
@@ -41,24 +41,21 @@ protected:
 };
 
 TEST_P(OutputPlaces, AreTakenOnlyFromFilesOfTheirKind) {
-  std::vector<std::string> words = {GetParam().window ? "velbatch-window" : "velbatch"};
+  std::vector<std::string> words;
   std::string target;
   for (const std::string& argument : GetParam().arguments) {
     words.push_back(argument.starts_with("@") ? directory.Text(argument.substr(1)) : argument);
     if (argument.starts_with("@")) target = words.back();
   }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  const int argc = static_cast<int>(argv.size());
-  const Result<Options> parsed =
-      GetParam().window ? ParseWindowCommandLine(argc, argv.data()) : ParseCommandLine(argc, argv.data());
+  const Status taken =
+      GetParam().window ? test::Taken(test::ReadWindowWords(words)) : test::Taken(test::ReadVelbatchWords(words));
   if (*GetParam().refusal == '\0') {
-    EXPECT_TRUE(parsed) << parsed.Fault().message;
+    EXPECT_TRUE(taken) << taken.Fault().message;
     return;
   }
-  ASSERT_FALSE(parsed);
-  EXPECT_EQ(parsed.Fault().status, 2);
-  EXPECT_EQ(parsed.Fault().message.rfind(target + " is " + GetParam().refusal, 0), 0u) << parsed.Fault().message;
+  ASSERT_FALSE(taken);
+  EXPECT_EQ(taken.Fault().status, 2);
+  EXPECT_EQ(taken.Fault().message.rfind(target + " is " + GetParam().refusal, 0), 0u) << taken.Fault().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,8 +25,11 @@ TEST_F(PanelTest, TheJobWritesFilesNamedOutsideTheCodePage) {
   TempDirectory work;
   fs::create_directory(work.Path() / "out");
   std::ofstream(work.Path() / "a.VELPart").flush();
-  std::ostringstream out, err;
-  velbatch::JobRunner runner(*panel, out, err, work.Text("p" + kJapanese + ".json"));
+  std::ostringstream out;
+  std::vector<velbatch::Failure> failed;
+  velbatch::JobRunner runner(
+      *panel, out, [&](const velbatch::Failure& failure) { failed.push_back(failure); },
+      work.Text("p" + kJapanese + ".json"));
   const std::vector<std::vector<std::string>> job = {{"press", "_BtnBrowseTargetDir"},
                                                      {"choose", "out"},
                                                      {"ok"},
@@ -36,7 +39,7 @@ TEST_F(PanelTest, TheJobWritesFilesNamedOutsideTheCodePage) {
                                                      {"export"},
                                                      {"snapshot", kFigure + ".svg"}};
   for (const auto& words : job) ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
-  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(failed.empty()) << failed.front().message;
   EXPECT_TRUE(fs::is_regular_file(work.Path() / velsim::PathFromUtf8("p" + kJapanese + ".json")));
   EXPECT_TRUE(fs::is_regular_file(work.Path() / velsim::PathFromUtf8(kFigure + ".svg")));
 }

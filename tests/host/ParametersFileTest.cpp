@@ -22,18 +22,21 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The batch parameters of a job whose every text is `text`: a file, and an argument in
-// each section beside a folder.
-void FillWith(VELBatchParameters& parameters, const std::string& text, int files = 1) {
+// Fills the batch parameters of a job whose every text is `text`: a file, and an argument
+// in each section beside a folder. Fails at the first call the parameters refuse.
+::testing::AssertionResult FillWith(VELBatchParameters& parameters, const std::string& text, int files = 1) {
   const char* t = text.c_str();
-  ASSERT_GE(parameters.BeginInput(), 0);
-  for (int i = 0; i < files; ++i) ASSERT_GE(parameters.InsertFile(t, t, t, VELComFileType_Document), 0);
-  ASSERT_GE(parameters.InsertSimpleArg(t, t), 0);
-  ASSERT_GE(parameters.EndInput(), 0);
-  ASSERT_GE(parameters.BeginOutput(), 0);
-  ASSERT_GE(parameters.InsertFolder(t, t, t, VELComFileType_Document, t), 0);
-  ASSERT_GE(parameters.InsertSimpleArg(t, t), 0);
-  ASSERT_GE(parameters.EndOutput(), 0);
+  const auto refused = [](const char* call) { return ::testing::AssertionFailure() << call << " was refused"; };
+  if (parameters.BeginInput() < 0) return refused("BeginInput");
+  for (int i = 0; i < files; ++i)
+    if (parameters.InsertFile(t, t, t, VELComFileType_Document) < 0) return refused("InsertFile");
+  if (parameters.InsertSimpleArg(t, t) < 0) return refused("InsertSimpleArg in the input");
+  if (parameters.EndInput() < 0) return refused("EndInput");
+  if (parameters.BeginOutput() < 0) return refused("BeginOutput");
+  if (parameters.InsertFolder(t, t, t, VELComFileType_Document, t) < 0) return refused("InsertFolder");
+  if (parameters.InsertSimpleArg(t, t) < 0) return refused("InsertSimpleArg in the output");
+  if (parameters.EndOutput() < 0) return refused("EndOutput");
+  return ::testing::AssertionSuccess();
 }
 
 std::string Native(std::string path) {
@@ -78,7 +81,7 @@ class ParametersFile : public ::testing::TestWithParam<Texts> {};
 
 TEST_P(ParametersFile, IsTheDocumentsDump) {
   VELBatchParameters parameters;
-  FillWith(parameters, GetParam().text);
+  ASSERT_TRUE(FillWith(parameters, GetParam().text));
   EXPECT_EQ(Written(parameters), Document(GetParam().text));
 }
 
@@ -102,7 +105,7 @@ TEST(ParametersFileSections, EmptyOnesAreEmptyArrays) {
 TEST(ParametersFileSections, ALargeJobIsHandedOverInPieces) {
   const std::string path = "/jobs/models/a part with a long name, as parts have.VELPart";
   VELBatchParameters parameters;
-  FillWith(parameters, path, 5000);
+  ASSERT_TRUE(FillWith(parameters, path, 5000));
   const std::vector<std::string> pieces = Pieces(parameters);
   std::string file;
   for (const std::string& piece : pieces) {
@@ -116,7 +119,7 @@ TEST(ParametersFileSections, ALargeJobIsHandedOverInPieces) {
 // The parameters keep a text once while it repeats; texts that alternate, come back, are
 // empty or longer than one of the blocks the texts are kept in are still each entry's own.
 TEST(ParametersFileSections, EveryEntryKeepsItsOwnTextsAsTheyChange) {
-  const std::string longText(70 * 1024, 'x');
+  const std::string longText(std::size_t{70} * 1024, 'x');
   const std::vector<std::string> paths = {"/a", "/b", "/a", "/a", longText, "", "", "/b", longText};
   VELBatchParameters parameters;
   json input = json::array();
@@ -140,7 +143,7 @@ TEST(ParametersFileSections, BytesThatAreNotUtf8AreRefusedAsTheDocumentsDumpRefu
   for (const std::string& text : {std::string("stray \xFF byte"), std::string("cut \xC3"), std::string("long \xC0\xAF"),
                                   std::string("surrogate \xED\xA0\x80")}) {
     VELBatchParameters parameters;
-    FillWith(parameters, text);
+    ASSERT_TRUE(FillWith(parameters, text)) << text;
     EXPECT_THROW(Document(text), json::type_error) << text;
     EXPECT_THROW(Written(parameters), json::type_error) << text;
   }

@@ -35,8 +35,10 @@ TEST_F(PanelTest, FileAtTheRootIsTheFileTheParametersFileNames) {
   const fs::path chosen = EntryAtTheRoot();
   ASSERT_FALSE(chosen.empty()) << "nothing at the root to choose";
   TempDirectory work;
-  std::ostringstream out, err;
-  velbatch::JobRunner runner(*panel, out, err, work.Text("parameters.json"));
+  std::ostringstream out;
+  std::vector<velbatch::Failure> failed;
+  velbatch::JobRunner runner(
+      *panel, out, [&](const velbatch::Failure& failure) { failed.push_back(failure); }, work.Text("parameters.json"));
   const std::vector<std::vector<std::string>> job = {{"press", kBrowseButton},
                                                      {"choose", work.Text()},
                                                      {"ok"},
@@ -45,6 +47,7 @@ TEST_F(PanelTest, FileAtTheRootIsTheFileTheParametersFileNames) {
                                                      {"ok"},
                                                      {"export"}};
   for (const auto& words : job) ASSERT_TRUE(runner.Run(words, work.Path())) << words[0];
+  ASSERT_TRUE(failed.empty()) << failed.front().message;
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0][1], velsim::Utf8OfPath(chosen.root_path())) << "the row's directory is the root itself";
 

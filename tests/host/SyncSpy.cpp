@@ -30,10 +30,10 @@ Function Real(const char* name) {
 
 extern "C" __attribute__((visibility("default"))) int fsync(int descriptor) {
   static const auto real = Real<int (*)(int)>("fsync");
-  char link[64], path[PATH_MAX] = {};
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
-  if (readlink(link, path, sizeof path - 1) < 0) path[0] = '?';
-  Note("fsync", path);
+  char entry[64], target[PATH_MAX] = {};
+  std::snprintf(entry, sizeof entry, "/proc/self/fd/%d", descriptor);
+  if (readlink(entry, target, sizeof target - 1) < 0) target[0] = '?';
+  Note("fsync", target);
   return real(descriptor);
 }
 

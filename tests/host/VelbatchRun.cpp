@@ -90,7 +90,7 @@ JobFolder::JobFolder() {
 
 Outcome JobFolder::RunScript(std::string_view script, std::vector<std::string> options, const Shell& shell) {
   WriteFile(root / "job", script);
-  options.push_back("job");
+  options.emplace_back("job");
   return Velbatch(options, root, "", VELBATCH_FILE, shell);
 }
 

@@ -167,7 +167,7 @@ private slots:
       fs::create_directories(folder);
       for (int i = 0; i < files; ++i) {
         const std::string name = "part-" + std::to_string(f) + "-" + std::to_string(i) + ".VELPart";
-        std::ofstream(folder / name);
+        Touch(folder / name);
         urls << QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
         added << QString::fromStdString(name);
       }
@@ -175,7 +175,7 @@ private slots:
     const fs::path folder = Folder() / "many-0";
     fs::create_symlink(folder / "part-0-0.VELPart", folder / "link.VELPart");
     fs::create_symlink(folder / "nowhere", folder / "dangling.VELPart");
-    std::ofstream(folder / "caf\xe9.VELPart");
+    Touch(folder / "caf\xe9.VELPart");
     // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
     const auto removed = qScopeGuard([folder] { fs::remove_all(folder); });
     for (const char* name : {"link.VELPart", "dangling.VELPart", "missing.VELPart", "caf\xe9.VELPart"})
@@ -199,7 +199,7 @@ private slots:
   // which is named as left out.
   void folderWithANameThatIsNotUtf8() {
     fs::create_directories(Folder() / "mixed");
-    for (const char* name : {"caf\xe9.VELPart", "plain.VELPart"}) std::ofstream(Folder() / "mixed" / name);
+    for (const char* name : {"caf\xe9.VELPart", "plain.VELPart"}) Touch(Folder() / "mixed" / name);
     // Qt's temporary folder cannot remove a name that is not UTF-8: the test does.
     const auto removed = qScopeGuard([this] { fs::remove_all(Folder() / "mixed"); });
     Ready ready{ShownWindow(Folder(), "p.json")};
@@ -221,7 +221,7 @@ private slots:
     fs::create_directories(folder / "sub");
     for (const char* name :
          {"a10.VELPart", "a9.VELPart", "UPPER.velpart", "b.VELPart", ".hidden.VELPart", "notes.txt", "sub/c.VELPart"})
-      std::ofstream(folder / name);
+      Touch(folder / name);
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
     MessageBoxes boxes(QMessageBox::Yes);
@@ -254,8 +254,8 @@ private slots:
   void unreadableSubfolderIsNamedInTheQuestion() {
     const fs::path folder = Folder() / "partly";
     fs::create_directories(folder / "locked");
-    std::ofstream(folder / "open.VELPart");
-    std::ofstream(folder / "locked" / "hidden-away.VELPart");
+    Touch(folder / "open.VELPart");
+    Touch(folder / "locked" / "hidden-away.VELPart");
     // The ordinary user reaches the job folder, and not into the locked one.
     for (fs::path up = folder; up != Folder().parent_path(); up = up.parent_path()) chmod(up.c_str(), 0755);
     chmod((folder / "locked").c_str(), 0);
@@ -277,7 +277,7 @@ private slots:
   // No to the question adds nothing, and closes the box.
   void folderAnsweredNoAddsNothing() {
     fs::create_directories(Folder() / "refused");
-    std::ofstream(Folder() / "refused" / "a.VELPart");
+    Touch(Folder() / "refused" / "a.VELPart");
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
     MessageBoxes boxes(QMessageBox::No);
@@ -293,7 +293,7 @@ private slots:
   // dialog opens again where the person was, not at the box's starting folder.
   void refusedChoiceReopensWhereThePersonWas() {
     fs::create_directories(Folder() / "elsewhere");
-    std::ofstream(Folder() / "elsewhere" / "back\\slash.VELPart");
+    Touch(Folder() / "elsewhere" / "back\\slash.VELPart");
     Ready ready{ShownWindow(Folder(), "p.json")};
     STEP(Prepare(ready));
     BatchWindow& window = *ready.shown.window;

@@ -125,6 +125,46 @@ private slots:
     QVERIFY2(!window.statusBar()->currentMessage().contains("saved"), qPrintable(window.statusBar()->currentMessage()));
     QVERIFY(window.isWindowModified());
   }
+
+  // The parameters file's folder replaced during the run: Run the batch writes nothing
+  // there nor in the folder checked, a message box says why, and the run stops there:
+  // the window runs no more commands of the job (a click opens no dialog), and says why.
+  void aRunWhoseFolderChangedStops() {
+    fs::create_directories(Folder() / "written");
+    const std::string parameters = (Folder() / "written" / "p.json").string();
+    ShownWindow shown(Folder(), "written/p.json",
+                      {{parameters, "--output", true, FileKind::kParameters, OutputPlace::Hold(parameters)}});
+    QVERIFY(shown.Exposed());
+    BatchWindow& window = *shown.window;
+    STEP(ChooseTargetDirectory(window));
+    STEP(AddParts(window, "\"shaft.VELPart\""));
+    fs::rename(Folder() / "written", Folder() / "checked");
+    fs::create_directories(Folder() / "written");
+    const char* changed = "is no longer the one velbatch checked";
+    MessageBoxes boxes(QMessageBox::Ok);
+    STEP(Trigger(window, "runBatch"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.front().contains(changed), qPrintable(boxes.texts.front()));
+    QVERIFY(fs::is_empty(Folder() / "written") && fs::is_empty(Folder() / "checked"));
+    QCOMPARE(window.ExitStatus(), 1);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      if (QFileDialog* dialog = ShownFileDialog(window)) {
+        opened = true;
+        dialog->reject();
+      }
+    });
+    STEP(Click(window, kBrowseButton));
+    QVERIFY2(!opened && !ShownFileDialog(window) && boxes.texts.size() == 1, "a command ran after the run stopped");
+    QVERIFY2(window.statusBar()->currentMessage().contains(changed), qPrintable(window.statusBar()->currentMessage()));
+    auto* output = Named<QPlainTextEdit>(window, "output");
+    QVERIFY2(output, Missing("output"));
+    QVERIFY2(output->toPlainText().contains(QString("> press ") + kBrowseButton +
+                                            "\nerror: cannot write the parameters file"
+                                            " " +
+                                            Path("written/p.json") + ": the directory"),
+             qPrintable(output->toPlainText()));
+  }
 };
 
 QObject* MakeJobTest() { return new JobTest; }

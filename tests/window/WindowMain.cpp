@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  application.setAttribute(Qt::AA_Use96Dpi, true);
+  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
   // The panel's language, as the program sets it for Qt (InstallTranslations): the file
   // dialog and a drop sort names by it.
   QLocale::setDefault(QLocale(QLocale::English));

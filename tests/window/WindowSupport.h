@@ -64,6 +64,9 @@ using quondix::test::kOptionsDialog;
 using quondix::test::kRemoveButton;
 using quondix::test::kTargetEditor;
 
+// Makes an empty file there.
+inline void Touch(const fs::path& path) { std::ofstream{path}.close(); }
+
 // The host as velbatch-window starts it, its trace in the job folder.
 struct Host {
   Trace trace;
@@ -201,15 +204,15 @@ inline void PickInDialog(QFileDialog& dialog, const QStringList& names) {
 }
 
 // A program's run to its end: its exit status and what it printed.
-struct Ran {
+struct ProgramRun {
   int status;
   QByteArray out, err;
 };
 
 // Runs one of the host's programs in the folder; `closedOutput`: its standard output a
 // pipe that nobody reads, closed at once.
-inline Ran RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
-                          bool closedOutput = false) {
+inline ProgramRun RunHostProgram(const char* program, const QStringList& arguments, const fs::path& folder,
+                                 bool closedOutput = false) {
   QProcess process;
   process.setWorkingDirectory(QString::fromStdString(folder.string()));
   // The program's settings in the test's folder, never the person's.

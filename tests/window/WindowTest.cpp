@@ -20,7 +20,9 @@ private slots:
       Host host(Folder());
       QVERIFY(host.session);
       std::ostringstream out;
-      JobRunner runner(host.session->Panel(), out, out, (Folder() / "scripted.json").string());
+      JobRunner runner(
+          host.session->Panel(), out, [&](const Failure& failure) { out << failure.message; },
+          (Folder() / "scripted.json").string());
       auto script = ReadScript((Folder() / "job").string());
       QVERIFY(static_cast<bool>(script));
       QVERIFY(static_cast<bool>(RunScript(runner, *script)));
@@ -192,7 +194,7 @@ private slots:
   }
   void quoteAndLineBreakNamesReplayWithVelbatch() {
     const QString quote = "say \"hi\".VELPart", lineBreak = "line\nbreak.VELPart";
-    for (const QString& name : {quote, lineBreak}) std::ofstream(Folder() / "parts" / name.toStdString());
+    for (const QString& name : {quote, lineBreak}) Touch(Folder() / "parts" / name.toStdString());
     {
       ShownWindow shown(Folder(), "clicked.json");
       QVERIFY(shown.Exposed());
@@ -221,7 +223,7 @@ private slots:
       STEP(Trigger(window, "saveJob"));
       QVERIFY(fs::exists(Folder() / "replay.job"));
     }
-    const Ran replay = RunHostProgram(VELBATCH_PROGRAM, {"--output", "replayed.json", "replay.job"}, Folder());
+    const ProgramRun replay = RunHostProgram(VELBATCH_PROGRAM, {"--output", "replayed.json", "replay.job"}, Folder());
     QCOMPARE(replay.status, 0);
     const std::string clicked = ReadFile(Folder() / "clicked.json");
     QVERIFY(clicked.find("line\\nbreak") != std::string::npos && clicked.find("say \\\"hi\\\"") != std::string::npos);
@@ -251,7 +253,7 @@ private slots:
   void outputPaneKeepsWhatVelbatchPrints() {
     const std::string out = (Folder() / "out").string(), parts = (Folder() / "my parts").string();
     fs::create_directories(parts);
-    for (const char* part : {"a b.VELPart", "c.VELPart"}) std::ofstream(fs::path(parts) / part);
+    for (const char* part : {"a b.VELPart", "c.VELPart"}) Touch(fs::path(parts) / part);
     const std::vector<std::vector<std::string>> commands = {{"press", kAddButton},
                                                             {"choose", parts + "/c.VELPart"},
                                                             {"ok"},  // no target yet: a message window
@@ -269,7 +271,7 @@ private slots:
                                                             {"export"}};
     const std::string script = ScriptOf(commands);
     std::ofstream(Folder() / "pane.job") << script;
-    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
+    const ProgramRun velbatch = RunHostProgram(VELBATCH_PROGRAM, {"--output", "p.json", "pane.job"}, Folder());
     QCOMPARE(velbatch.status, 0);
     QCOMPARE(velbatch.err, QByteArray());
 
@@ -290,10 +292,11 @@ private slots:
 
   void screenshotAnswersAMessageWindowAsVelbatchDoes() {
     std::ofstream(Folder() / "message.job") << "press _BtnAddFile\nchoose parts/shaft.VELPart\nok\nexport\n";
-    const Ran velbatch = RunHostProgram(VELBATCH_PROGRAM, {"message.job"}, Folder());
+    const ProgramRun velbatch = RunHostProgram(VELBATCH_PROGRAM, {"message.job"}, Folder());
     const QByteArray message = velbatch.out.left(velbatch.out.indexOf('\n') + 1);
     QVERIFY2(message.startsWith("message window "), velbatch.out.constData());
-    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "message.job"}, Folder());
+    const ProgramRun window =
+        RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "message.job"}, Folder());
     QCOMPARE(window.status, velbatch.status);
     QVERIFY2(window.out.startsWith(message), window.out.constData());
     QVERIFY(fs::exists(Folder() / "shot.png"));
@@ -301,16 +304,17 @@ private slots:
 
   // The picture's name as every name the host prints: its control characters escaped.
   void screenshotNameIsShownEscaped() {
-    std::ofstream(Folder() / "empty.job");
-    const Ran window = RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
+    Touch(Folder() / "empty.job");
+    const ProgramRun window =
+        RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot\x1b.png", "empty.job"}, Folder());
     QCOMPARE(window.status, 0);
     QCOMPARE(window.out, QByteArray("screenshot: shot\\x1B.png\n"));
     QVERIFY(fs::exists(Folder() / "shot\x1b.png"));
   }
 
   void closedStandardOutputIsAFailedWrite() {
-    std::ofstream(Folder() / "empty.job");
-    const Ran window =
+    Touch(Folder() / "empty.job");
+    const ProgramRun window =
         RunHostProgram(VELBATCH_WINDOW_PROGRAM, {"--screenshot", "shot.png", "empty.job"}, Folder(), true);
     QCOMPARE(window.status, 1);
     QVERIFY2(window.err.contains("standard output could not take everything"), window.err.constData());
@@ -422,7 +426,7 @@ private slots:
   void droppedFilesAndFoldersAreOneAdd() {
     const fs::path dropped = Folder() / "dropped";
     fs::create_directories(dropped / "sub");
-    for (const char* file : {"b.VELPart", "a.VELPart", "sub/c.VELPart", "notes.txt"}) std::ofstream(dropped / file);
+    for (const char* file : {"b.VELPart", "a.VELPart", "sub/c.VELPart", "notes.txt"}) Touch(dropped / file);
     ShownWindow shown(Folder(), "p.json");
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
@@ -469,8 +473,8 @@ private slots:
     for (const fs::directory_entry& language : fs::directory_iterator(QUONDIX_RESOURCE_DIR))
       for (const fs::directory_entry& file : fs::directory_iterator(language.path())) {
         const velsim::ResourceParse parse = velsim::ReadResourceFile(file.path().string());
-        QVERIFY2(parse.texts, qPrintable(QString::fromStdString(parse.error.Describe())));
-        for (const auto& [key, text] : *parse.texts)
+        QVERIFY2(parse, parse ? "" : parse.Fault().Describe().c_str());
+        for (const auto& [key, text] : *parse)
           STEP(check(QString::fromStdString(file.path().string() + ": " + key), QString::fromStdString(text)));
       }
     for (const fs::directory_entry& source : fs::directory_iterator(WINDOW_TRANSLATIONS)) {

@@ -25,9 +25,9 @@ struct Language {
   // The file's texts, or nullopt with the finding that says why it cannot be read.
   std::optional<velsim::ResourceTexts> Read(const std::string& fileName) {
     velsim::ResourceParse parse = velsim::ReadResourceFile(Name(fileName));
-    if (!parse.texts)
-      findings.push_back({parse.error.Describe(), "", "the file is refused, so none of its texts is used"});
-    return std::move(parse.texts);
+    if (parse) return std::move(*parse);
+    findings.push_back({parse.Fault().Describe(), "", "the file is refused, so none of its texts is used"});
+    return std::nullopt;
   }
 };
 

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "files/FileIdentity.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -186,10 +187,11 @@ struct Place {
 // there fails), so it is taken lexically.
 std::vector<fs::path> Downward(std::vector<fs::path> upward) {
   std::vector<fs::path> names;
-  for (auto name = upward.rbegin(); name != upward.rend(); ++name) {
-    if (name->empty() || *name == ".") continue;
-    if (*name == ".." && !names.empty()) names.pop_back();
-    else names.push_back(std::move(*name));
+  std::reverse(upward.begin(), upward.end());
+  for (fs::path& name : upward) {
+    if (name.empty() || name == ".") continue;
+    if (name == ".." && !names.empty()) names.pop_back();
+    else names.push_back(std::move(name));
   }
   return names;
 }

@@ -19,13 +19,18 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // "-": the run's own standard output, the stream that show and dump print to.
 class StandardOutput : public OutputFile::Sink {
 public:
-  bool Write(std::string_view text) override {
-    return static_cast<bool>(std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush());
+  Status Write(std::string_view text) override {
+    if (std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) return {};
+    return Failure{kIncomplete};
   }
   Status Finish() override {
     if (std::cout.flush()) return {};
-    return Failure{"standard output could not take all of it (a full device or a closed pipe)"};
+    return Failure{kIncomplete};
   }
+
+private:
+  static constexpr const char* kIncomplete =
+      "standard output could not take all of it (a full device or a closed pipe)";
   bool IsStream() const override { return true; }
 };
 
@@ -61,32 +66,31 @@ Result<OutputFile> OutputFile::Begin(const std::string& path, std::shared_ptr<co
   const std::filesystem::path target = velsim::PathFromUtf8(path);
   if (!target.has_filename()) return Failure{"it names a directory, not a file"};
   if (!place) place = OutputPlace::Hold(path);
-  if (Status unchanged = place->Unchanged(); !unchanged) return unchanged.Fault();
-  auto sink = output::OpenTarget(target, std::move(place));
-  if (!sink) return sink.Fault();
-  return OutputFile(std::move(*sink));
+  VELBATCH_RETURN_IF_FAILED(place->Unchanged());
+  VELBATCH_ASSIGN_OR_RETURN(auto sink, output::OpenTarget(target, std::move(place)));
+  return OutputFile(std::move(sink));
 }
 
-bool OutputFile::Hand(std::string_view text) {
-  _failed = _failed || !_sink->Write(text);
-  return !_failed;
+Status OutputFile::Hand(std::string_view text) {
+  if (_written) _written = _sink->Write(text);
+  return _written;
 }
 
-bool OutputFile::Write(std::string_view text) {
+Status OutputFile::Write(std::string_view text) {
   if (_sink->IsStream()) return Hand(text);
   if (_buffer.size() + text.size() > kBufferSize) {
-    if (!Hand(_buffer)) return false;
+    VELBATCH_RETURN_IF_FAILED(Hand(_buffer));
     _buffer.clear();
   }
   if (text.size() >= kBufferSize) return Hand(text);
   _buffer.append(text);
-  return !_failed;
+  return _written;
 }
 
 Status OutputFile::Commit() {
-  Hand(_buffer);  // a failure is the sink's to report
+  Status finished = Hand(_buffer);
   _buffer.clear();
-  Status finished = _sink->Finish();
+  if (finished) finished = _sink->Finish();
   _sink.reset();  // removes a temporary file that is still there
   return finished;
 }
@@ -94,10 +98,9 @@ Status OutputFile::Commit() {
 bool OutputFile::IsStream() const { return _sink->IsStream(); }
 
 Status WriteWhole(const std::string& path, std::string_view content, std::shared_ptr<const OutputPlace> place) {
-  auto begun = OutputFile::Begin(path, std::move(place));
-  if (!begun) return begun.Fault();
-  begun->Write(content);
-  return begun->Commit();
+  VELBATCH_ASSIGN_OR_RETURN(OutputFile file, OutputFile::Begin(path, std::move(place)));
+  VELBATCH_RETURN_IF_FAILED(file.Write(content));
+  return file.Commit();
 }
 
 }  // namespace velbatch

@@ -112,10 +112,10 @@ public:
     return Failure{"cannot create a temporary file in " + Folder() + ": every name tried was taken"};
   }
 
-  bool Write(std::string_view text) override {
-    if (!WriteAll(_file, text, _failure)) return false;
+  Status Write(std::string_view text) override {
+    if (!WriteAll(_file, text, _failure)) return Failure{ErrnoText(_failure)};
     StartWriteback(text.size());
-    return true;
+    return {};
   }
 
   // The file on the disk under the target's name, in the directory held, while it is
@@ -126,7 +126,7 @@ public:
     const int closed = close(_file);
     _file = -1;
     if (closed != 0) return Failure{ErrnoText(errno)};
-    if (Status unchanged = _place->Unchanged(); !unchanged) return unchanged;
+    VELBATCH_RETURN_IF_FAILED(_place->Unchanged());
     if (renameat(Directory(), _name.c_str(), Directory(), _targetName.c_str()) != 0) return Failure{ErrnoText(errno)};
     _name.clear();
     Untrack(_live);
@@ -176,9 +176,10 @@ public:
     if (_file >= 0) close(_file);
   }
 
-  bool Write(std::string_view text) override {
+  Status Write(std::string_view text) override {
     std::cout.flush();  // the device may be where standard output goes: what was printed comes first
-    return WriteAll(_file, text, _failure);
+    if (!WriteAll(_file, text, _failure)) return Failure{ErrnoText(_failure)};
+    return {};
   }
   Status Finish() override {
     const int closed = close(_file);
@@ -198,7 +199,7 @@ bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
 Result<std::unique_ptr<OutputFile::Sink>> Replacing(const fs::path& target, std::shared_ptr<const OutputPlace> place) {
   auto file = std::make_unique<ReplacingFile>(target, std::move(place));
-  if (Status created = file->Create(); !created) return created.Fault();
+  VELBATCH_RETURN_IF_FAILED(file->Create());
   return std::unique_ptr<OutputFile::Sink>(std::move(file));
 }
 

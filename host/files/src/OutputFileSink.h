@@ -16,8 +16,8 @@ namespace velbatch {
 class OutputFile::Sink {
 public:
   virtual ~Sink() = default;
-  // Writes all of the text; false once any write failed.
-  virtual bool Write(std::string_view text) = 0;
+  // Writes all of the text. On failure, of this write or an earlier one: the system's reason.
+  virtual Status Write(std::string_view text) = 0;
   // Ends the file: a new file is put in the target's place, a stream is flushed and
   // closed. On failure, including an earlier failed write: the reason.
   virtual Status Finish() = 0;

@@ -56,20 +56,21 @@ public:
     return Failure{"cannot create a temporary file in " + Folder() + ": every name tried was taken"};
   }
 
-  bool Write(std::string_view rest) override {
+  Status Write(std::string_view rest) override {
     while (_failure == ERROR_SUCCESS && !rest.empty()) {
       const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 20));
       DWORD written = 0;
       if (!WriteFile(_file, rest.data(), chunk, &written, nullptr)) _failure = GetLastError();
       else rest.remove_prefix(written);
     }
-    return _failure == ERROR_SUCCESS;
+    if (_failure != ERROR_SUCCESS) return Failure{SystemText(_failure)};
+    return {};
   }
 
   Status Finish() override {
     if (_failure != ERROR_SUCCESS) return Failure{SystemText(_failure)};
     if (!FlushFileBuffers(_file)) return Failure{SystemText(GetLastError())};
-    if (Status unchanged = _place->Unchanged(); !unchanged) return unchanged;
+    VELBATCH_RETURN_IF_FAILED(_place->Unchanged());
     if (const DWORD error = RenameOverTarget(); error != ERROR_SUCCESS) return Failure{SystemText(error)};
     CloseHandle(_file);
     _file = nullptr;
@@ -161,7 +162,7 @@ Result<std::unique_ptr<OutputFile::Sink>> OpenTarget(const fs::path& target, std
   if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing))
     return Failure{"it exists and is not a regular file"};
   auto file = std::make_unique<ReplacingFile>(target, std::move(place));
-  if (Status created = file->Create(); !created) return created.Fault();
+  VELBATCH_RETURN_IF_FAILED(file->Create());
   return std::unique_ptr<OutputFile::Sink>(std::move(file));
 }
 

@@ -98,8 +98,7 @@ Status Clash(const RunFile& file, std::span<const RunFile> files) {
 }
 
 Status FirstClash(std::span<const RunFile> files) {
-  for (std::size_t i = 1; i < files.size(); ++i)
-    if (Status apart = Clash(files[i], files.first(i)); !apart) return apart;
+  for (std::size_t i = 1; i < files.size(); ++i) VELBATCH_RETURN_IF_FAILED(Clash(files[i], files.first(i)));
   return {};
 }
 

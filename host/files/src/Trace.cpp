@@ -24,9 +24,8 @@ velsim::Journal::Sink Trace::Sink() {
     // Called inside the panel's calls, so it must not throw. Names and paths are checked
     // to be UTF-8 where they come in; a text that slipped through would show U+FFFD.
     try {
-      _written = _file->Write(TraceLine(entry)) && _written;
+      if (_written) _written = _file->Write(TraceLine(entry));
     } catch (const std::bad_alloc&) {
-      _written = false;
       _outOfMemory = true;
     }
   };
@@ -38,7 +37,7 @@ Status Trace::Finish(bool runCompleted) {
     return Failure{"cannot write the trace " + Escaped(_path) +
                    ": the memory ran out as a call was written, so not every call is in it; an old file there is "
                    "unchanged"};
-  if (!_written) return Refusal("not every call could be written, the disk may be full");
+  if (!_written) return Refusal("not every call could be written: " + _written.Fault().message);
   if (!runCompleted && !_file->IsStream())
     return Failure{"the trace " + Escaped(_path) +
                    " was not written, as the run stopped; an old file there is unchanged"};

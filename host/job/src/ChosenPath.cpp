@@ -93,9 +93,7 @@ Result<std::string> AbsolutePath(std::string word, const fs::path& base) {
     return Failure{"the path " + word + " starts with " + std::string(*device) +
                    ", a Windows device path, which names a device before a file; give the file's path from its "
                    "drive's root (C:\\...), or as \\\\?\\ with backslashes alone"};
-  auto resolvable = FromBase(word, std::move(path), base);
-  if (!resolvable) return resolvable.Fault();
-  path = std::move(*resolvable);
+  VELBATCH_ASSIGN_OR_RETURN(path, FromBase(word, std::move(path), base));
 #endif
   if (!path.is_absolute()) {
     if (base.empty())
@@ -109,9 +107,9 @@ Result<std::string> AbsolutePath(std::string word, const fs::path& base) {
 }
 
 #ifdef _WIN32
-Status PanelCarries(const std::string&) { return {}; }
+Status CheckNoBackslashInNames(const std::string&) { return {}; }
 #else
-Status PanelCarries(const std::string& path) {
+Status CheckNoBackslashInNames(const std::string& path) {
   if (path.find('\\') == std::string::npos) return {};
   return Failure{"the path " + path +
                  " holds a backslash, which the panel takes for a separator between folders, so it would name "

@@ -72,6 +72,7 @@ Completion CompleteWord(std::string_view toCursor, const CandidatesFor& candidat
   if (found.empty()) return {std::string(toCursor), {}};
   std::sort(found.begin(), found.end());
   std::vector<std::string> choices;
+  choices.reserve(found.size());
   for (const Candidate& candidate : found) choices.push_back(candidate.choice);
   const std::string common = CommonStart(found);
   if (found.size() > 1 && common.size() <= atCursor->word.size()) return {std::string(toCursor), std::move(choices)};

@@ -69,7 +69,7 @@ bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n
 
 // Every line (the last one left out when the head is not the whole file) blank, a comment
 // or a command of the job: its first word one of the job's commands. Lines are not read
-// further, so that a record written before escaped parts existed, which a job script now
+// further, so that a record whose words hold a $' as plain text, which a job script
 // refuses, is still a job script that a new record may replace.
 bool IsJobScript(const Head& head) {
   std::string_view text = head.bytes;

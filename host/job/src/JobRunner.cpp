@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "PanelNames.h"
 #include "VELDlgCombo.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
@@ -17,7 +18,6 @@
 #include "files/OutputFile.h"
 #include "job/ChosenPath.h"
 #include "job/FileKinds.h"
-#include "job/PanelNames.h"
 #include "render/PanelPicture.h"
 #include "render/PanelText.h"
 #include "render/ParametersFile.h"
@@ -44,15 +44,12 @@ namespace {
 
 constexpr std::size_t kAny = ~std::size_t{0};
 
-// Makes each word absolute, moved into its absolute form (a path that is one already
-// stays where it is); on failure, the fault of the first that cannot be, that word then
-// gone from the run's words.
+// Makes each word the absolute path it names, in its place. On failure: the fault of the
+// first word that cannot be made absolute, which is left empty.
 Status MakeAbsolute(std::vector<std::string>::iterator word, std::vector<std::string>::iterator end,
                     const fs::path& base) {
   for (; word != end; ++word) {
-    auto absolute = AbsolutePath(std::move(*word), base);
-    if (!absolute) return absolute.Fault();
-    *word = std::move(*absolute);
+    VELBATCH_ASSIGN_OR_RETURN(*word, AbsolutePath(std::move(*word), base));
   }
   return {};
 }
@@ -170,13 +167,17 @@ public:
   // it in the target's place: the outcome. Nothing, when the file must be written whole.
   std::optional<Status> Commit() {
     if (!_going || !_stream.Finish(_parameters)) return std::nullopt;
+    if (!_written) return _written;
     return _file.Commit();
   }
 
 private:
   VELBatchParameters& _parameters;
   OutputFile _file;
-  const std::function<void(std::string_view)> _write = [this](std::string_view piece) { _file.Write(piece); };
+  Status _written;  // the first write that failed, after which nothing more is written
+  const std::function<void(std::string_view)> _write = [this](std::string_view piece) {
+    if (_written) _written = _file.Write(piece);
+  };
   ParametersFileStream _stream;
   bool _going = true;
 };
@@ -187,39 +188,42 @@ std::vector<std::string> JobRunner::ButtonNames() const {
   return names;
 }
 
-JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
+JobRunner::JobRunner(VELBatchFrame& panel, std::ostream& out, Reporter report, std::string parametersFile,
                      RunFiles files)
     : _panel(panel),
       _out(out),
-      _err(err),
+      _report(std::move(report)),
       _parametersFile(std::move(parametersFile)),
       _files(std::move(files)),
       _parametersPlace(HeldPlace(_files, FileKind::kParameters)) {}
 
-void JobRunner::WriteFailed(const OutputPlace* place) {
-  _writeFailed = true;
-  _stopped = _stopped || (place && !place->Unchanged());
-}
-
 JobRunner::JobRunner(VELBatchFrame& panel, const JobRunner& before)
     : _panel(panel),
       _out(before._out),
-      _err(before._err),
+      _report(before._report),
       _parametersFile(before._parametersFile),
       _files(before._files),
       _parametersPlace(before._parametersPlace),
       _lastExportFailed(before._lastExportFailed),
-      _writeFailed(before._writeFailed),
-      _stopped(before._stopped) {}
+      _failureStatus(before._failureStatus),
+      _stop(before._stop) {}
+
+int JobRunner::ExitStatus() const { return std::max(_lastExportFailed ? kCannotWrite : 0, _failureStatus); }
+
+void JobRunner::Fail(Failure failure, const OutputPlace* place) {
+  _failureStatus = std::max(_failureStatus, failure.status);
+  if (_stop && place && !place->Unchanged()) _stop = std::move(failure);
+  else _report(failure);
+}
 
 Status JobRunner::Clash(const RunFile& file) const {
-  if (Status apart = velbatch::Clash(file, _files); !apart) return apart;
-  if (Status apart = velbatch::Clash(file, SessionResourceFiles()); !apart) return apart;
+  VELBATCH_RETURN_IF_FAILED(velbatch::Clash(file, _files));
+  VELBATCH_RETURN_IF_FAILED(velbatch::Clash(file, SessionResourceFiles()));
   return velbatch::Clash(file, ProgramFiles());
 }
 
 Status JobRunner::Admit(const RunFile& output) const {
-  if (Status apart = Clash(output); !apart) return apart;
+  VELBATCH_RETURN_IF_FAILED(Clash(output));
   return MayReplace(output);
 }
 
@@ -260,35 +264,32 @@ Status JobRunner::RunCommand(Words& words, const fs::path& base, const Admission
   if (command->takesPaths) {
     if (std::any_of(words.begin() + 1, words.end(), [](const std::string& word) { return word.empty(); }))
       return Failure{"an empty path names no file or directory; give the path of each one"};
-    if (Status absolute = MakeAbsolute(words.begin() + 1, words.end(), base); !absolute) return absolute;
+    VELBATCH_RETURN_IF_FAILED(MakeAbsolute(words.begin() + 1, words.end(), base));
   }
-  if (admit)
-    if (Status admitted = admit(words); !admitted) return admitted;
+  if (admit) VELBATCH_RETURN_IF_FAILED(admit(words));
   return (this->*command->run)(words);
 }
 
 void JobRunner::Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
-                      const std::function<void(OutputFile&)>& produce) {
-  auto begun = OutputFile::Begin(path, place);
-  Status written = begun ? Status() : begun.Fault();
-  if (begun) {
-    produce(*begun);
-    written = begun->Commit();
-  }
+                      const std::function<Status(OutputFile&)>& produce) {
+  const Status written = [&]() -> Status {
+    VELBATCH_ASSIGN_OR_RETURN(OutputFile file, OutputFile::Begin(path, place));
+    VELBATCH_RETURN_IF_FAILED(produce(file));
+    return file.Commit();
+  }();
   Written(what, path, place.get(), written);
 }
 
 void JobRunner::Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written) {
-  if (!written) {
-    _err << "velbatch: cannot write the " << what << " " << Escaped(path) << ": " << Escaped(written.Fault().message)
-         << "; choose a path in a directory that exists and that you may write to\n";
-    WriteFailed(place);
-    return;
-  }
+  if (!written)
+    return Fail(
+        {"cannot write the " + std::string(what) + " " + Escaped(path) + ": " + Escaped(written.Fault().message) +
+         "; choose a path in a directory that exists and that you may write to"},
+        place);
   _out << what << ": " << Escaped(path) << "\n";
 }
 
-Status JobRunner::Took(velsim::Input input, const std::string& disabledNote, std::string invalid) {
+Status JobRunner::InputStatus(velsim::Input input, const std::string& disabledNote, std::string invalid) {
   switch (input) {
     case velsim::Input::Delivered: return {};
     case velsim::Input::Disabled: _out << Escaped(disabledNote) << ", nothing happened\n"; return {};
@@ -301,16 +302,15 @@ Status JobRunner::Took(velsim::Input input, const std::string& disabledNote, std
 Status JobRunner::Press(Words& words) {
   if (const auto button = Lookup<VELDlgPushButton>(_panel, words[1]); !button)
     return Failure{button.Fault().message + "; press names a push button of the panel"};
-  return Took(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
-              "the button " + words[1] + " took no press");
+  return InputStatus(velsim::User(_panel).Press(words[1]), "press " + words[1] + ": the button is disabled",
+                     "the button " + words[1] + " took no press");
 }
 
 Status JobRunner::Choose(Words& words) {
   const velsim::BoxRecord* open = velsim::User::OpenBox();
   if (!open) return Failure{"no selection box is open; press the button that opens one first"};
   const auto paths = words.begin() + 1;
-  for (auto path = paths; path != words.end(); ++path)
-    if (Status carried = PanelCarries(*path); !carried) return carried;
+  for (auto path = paths; path != words.end(); ++path) VELBATCH_RETURN_IF_FAILED(CheckNoBackslashInNames(*path));
   if (!open->IsDirectoryBox()) {
     // The box keeps its copy of the paths; the words stay the command's, as it ran, for a
     // caller that has them back.
@@ -337,14 +337,13 @@ Status JobRunner::Cancel(Words&) {
 }
 
 Status JobRunner::Format(Words& words) {
-  const auto combo = Lookup<VELDlgCombo>(_panel, panel::kFormatCombo);
-  if (!combo) return combo.Fault();
+  VELBATCH_ASSIGN_OR_RETURN(const VELDlgCombo* combo, Lookup<VELDlgCombo>(_panel, quondix::panel::kFormatCombo));
   velsim::User user(_panel);
   const std::optional<int> position = Number(words[1]);
-  const velsim::Input input =
-      position ? user.ChooseLine(panel::kFormatCombo, *position) : user.ChooseLine(panel::kFormatCombo, words[1]);
-  if (input != velsim::Input::Invalid) return Took(input, "format: the combo is disabled", {});
-  const std::vector<std::string> lines = velsim::Describe(**combo).combo->lines;
+  const velsim::Input input = position ? user.ChooseLine(quondix::panel::kFormatCombo, *position)
+                                       : user.ChooseLine(quondix::panel::kFormatCombo, words[1]);
+  if (input != velsim::Input::Invalid) return InputStatus(input, "format: the combo is disabled", {});
+  const std::vector<std::string> lines = velsim::Describe(*combo).combo->lines;
   return Failure{"the format combo has no line " + words[1] + "; its lines (from 0) are: " + Joined(lines)};
 }
 
@@ -355,11 +354,10 @@ Status JobRunner::Select(Words& words) {
     if (!row) return Failure{"'" + *word + "' is no row number; rows count from 0"};
     rows.push_back(*row);
   }
-  const auto list = Lookup<VELDlgMultiList>(_panel, panel::kFileList);
-  if (!list) return list.Fault();
-  const velsim::Input input = velsim::User(_panel).SelectRows(panel::kFileList, rows);
-  if (input != velsim::Input::Invalid) return Took(input, "select: the file list is disabled", {});
-  const std::size_t count = velsim::Describe(**list).list->rows.size();
+  VELBATCH_ASSIGN_OR_RETURN(const VELDlgMultiList* list, Lookup<VELDlgMultiList>(_panel, quondix::panel::kFileList));
+  const velsim::Input input = velsim::User(_panel).SelectRows(quondix::panel::kFileList, rows);
+  if (input != velsim::Input::Invalid) return InputStatus(input, "select: the file list is disabled", {});
+  const std::size_t count = velsim::Describe(*list).list->rows.size();
   return Failure{"the file list has " + std::to_string(count) + " rows, numbered from 0"};
 }
 
@@ -388,8 +386,13 @@ Status JobRunner::Export(Words&) {
     Written("parameters file", _parametersFile, _parametersPlace.get(), *written);
     return {};
   }
-  Write("parameters file", _parametersFile, _parametersPlace,
-        [&](OutputFile& file) { WriteParametersFile(parameters, [&](std::string_view text) { file.Write(text); }); });
+  Write("parameters file", _parametersFile, _parametersPlace, [&](OutputFile& file) {
+    Status written;
+    WriteParametersFile(parameters, [&](std::string_view text) {
+      if (written) written = file.Write(text);
+    });
+    return written;
+  });
   return {};
 }
 
@@ -417,9 +420,9 @@ Status JobRunner::Snapshot(Words& words) {
     return Failure{"the snapshot is an SVG picture; name a file ending in .svg, not " + words[1]};
   const RunFile snapshot{words[1], "the snapshot " + words[1], true, FileKind::kSvgPicture,
                          OutputPlace::Hold(words[1])};
-  if (Status admitted = Admit(snapshot); !admitted) return admitted;
+  VELBATCH_RETURN_IF_FAILED(Admit(snapshot));
   Write("picture", snapshot.path, snapshot.place,
-        [&](OutputFile& file) { file.Write(PanelPicture(Shown(velsim::Describe(_panel)))); });
+        [&](OutputFile& file) { return file.Write(PanelPicture(Shown(velsim::Describe(_panel)))); });
   return {};
 }
 

@@ -131,9 +131,8 @@ Status AppendUnescaped(std::string_view line, std::size_t& at, std::string& word
       return Failure{std::string("\\") + letter +
                      " is no escape; inside $'...' write \\\\ \\' \\\" \\n \\r \\t \\xHH, \\uHHHH or \\UHHHHHHHH"};
   }
-  const auto code = Code(line, at, letter);
-  if (!code) return code.Fault();
-  utf8::append(*code, std::back_inserter(word));
+  VELBATCH_ASSIGN_OR_RETURN(const char32_t code, Code(line, at, letter));
+  utf8::append(code, std::back_inserter(word));
   return {};
 }
 
@@ -147,7 +146,7 @@ Result<bool> AppendEscaped(std::string_view line, std::size_t& at, std::string& 
       continue;
     }
     if (++at == line.size()) break;
-    if (Status unescaped = AppendUnescaped(line, at, word); !unescaped) return unescaped.Fault();
+    VELBATCH_RETURN_IF_FAILED(AppendUnescaped(line, at, word));
   }
   if (at == line.size()) return false;
   ++at;
@@ -192,6 +191,19 @@ struct ScannedLine {
   OpenPart open = OpenPart::kNone;
 };
 
+// Appends the escaped part at `i` to the line's last word, which it must be the whole of,
+// and moves `i` past it; on failure, why it cannot be read. An escaped part is a word of
+// its own, as velbatch writes one: a line that holds "it$'s" as plain text is refused
+// rather than read as an escape, so that it can never name another file than the one it
+// was written for.
+Status ScanEscapedWord(std::string_view line, std::size_t& i, ScannedLine& scanned) {
+  if (i != scanned.lastStart) return Failure{std::string(kInsideAWord)};
+  VELBATCH_ASSIGN_OR_RETURN(const bool closed, AppendEscaped(line, i += kEscapedStart.size(), scanned.words.back()));
+  if (!closed) scanned.open = OpenPart::kEscaped;
+  if (closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
+  return {};
+}
+
 // The words of one line; on failure, why an escape in them cannot be read.
 Result<ScannedLine> ScanWords(std::string_view line) {
   ScannedLine scanned;
@@ -208,14 +220,7 @@ Result<ScannedLine> ScanWords(std::string_view line) {
       if (line[i] == '"') {
         if (!AppendQuoted(line, i, word)) scanned.open = OpenPart::kQuote;
       } else if (line.substr(i).starts_with(kEscapedStart)) {
-        // An escaped part is a word of its own, as velbatch writes one: before escaped
-        // parts existed, "it$'s" was a word as it stands, and no old line may now choose
-        // another file.
-        if (i != scanned.lastStart) return Failure{std::string(kInsideAWord)};
-        const auto closed = AppendEscaped(line, i += kEscapedStart.size(), word);
-        if (!closed) return closed.Fault();
-        if (!*closed) scanned.open = OpenPart::kEscaped;
-        if (*closed && i < line.size() && !IsBlank(line[i])) return Failure{std::string(kJoined)};
+        VELBATCH_RETURN_IF_FAILED(ScanEscapedWord(line, i, scanned));
       } else {
         const std::size_t stop = PlainRunEnd(line, i + 1);
         word.append(line.substr(i, stop - i));
@@ -228,10 +233,9 @@ Result<ScannedLine> ScanWords(std::string_view line) {
 
 // The words of one line, or the reason it cannot be read.
 Result<std::vector<std::string>> SplitWords(std::string_view line) {
-  auto scanned = ScanWords(line);
-  if (!scanned) return scanned.Fault();
-  switch (scanned->open) {
-    case OpenPart::kNone: return std::move(scanned->words);
+  VELBATCH_ASSIGN_OR_RETURN(ScannedLine scanned, ScanWords(line));
+  switch (scanned.open) {
+    case OpenPart::kNone: return std::move(scanned.words);
     case OpenPart::kQuote: return Failure{"a double quote is not closed on this line"};
     case OpenPart::kEscaped: return Failure{"an escaped part $'...' is not closed on this line"};
   }
@@ -338,15 +342,14 @@ ParsedScript ParseJobScript(std::string_view content) {
 }
 
 Result<WordAtCursor> ReadWordAtCursor(std::string_view toCursor) {
-  auto scanned = ScanWords(toCursor);
-  if (!scanned) return scanned.Fault();
-  std::vector<std::string>& words = scanned->words;
+  VELBATCH_ASSIGN_OR_RETURN(ScannedLine scanned, ScanWords(toCursor));
+  std::vector<std::string>& words = scanned.words;
   // A blank outside quotes ends the last word: the word at the cursor is not begun.
-  if (words.empty() || (scanned->open == OpenPart::kNone && IsBlank(toCursor.back())))
+  if (words.empty() || (scanned.open == OpenPart::kNone && IsBlank(toCursor.back())))
     return WordAtCursor{std::move(words), {}, toCursor.size()};
   std::string word = std::move(words.back());
   words.pop_back();
-  return WordAtCursor{std::move(words), std::move(word), scanned->lastStart};
+  return WordAtCursor{std::move(words), std::move(word), scanned.lastStart};
 }
 
 Result<std::string> QuoteWord(std::string_view word) {
@@ -367,17 +370,15 @@ Result<std::string> QuoteWord(std::string_view word) {
 Result<std::string> ScriptLine(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) {
-    auto quoted = QuoteWord(word);
-    if (!quoted) return quoted.Fault();
-    line += (line.empty() ? "" : " ") + *quoted;
+    VELBATCH_ASSIGN_OR_RETURN(const std::string quoted, QuoteWord(word));
+    line += (line.empty() ? "" : " ") + quoted;
   }
   return line;
 }
 
 Status JobRecord::Keep(const std::vector<std::string>& words) {
-  auto line = ScriptLine(words);
-  if (!line) return line.Fault();
-  _script += *line + "\n";
+  VELBATCH_ASSIGN_OR_RETURN(const std::string line, ScriptLine(words));
+  _script += line + "\n";
   return {};
 }
 

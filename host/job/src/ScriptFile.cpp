@@ -88,8 +88,8 @@ Result<ScriptCheck, int> ReadThrough(const Source& source, ScriptReader& reader)
 }
 
 // The fault at the line of the script, located there.
-Failure AtLine(const Script& script, int line, const std::string& message) {
-  return {Escaped(script.shownName) + ":" + std::to_string(line) + ": " + message, kBadScript, true};
+Failure AtLine(const Script& script, int line, const std::string& message, int status = kBadScript) {
+  return {Escaped(script.shownName) + ":" + std::to_string(line) + ": " + message, status, true};
 }
 
 Failure Unreadable(const std::string& name, int error) {
@@ -139,8 +139,8 @@ Status RunScript(JobRunner& runner, Script& script, const std::function<void(con
       outcome = words.Fault();
     }
     if (!outcome) return AtLine(script, command.line, outcome.Fault().message);
-    // The write that stopped it has said why.
-    if (runner.Stopped()) return Failure{"", kCannotWrite};
+    if (const Status& going = runner.Continuing(); !going)
+      return AtLine(script, command.line, going.Fault().message, going.Fault().status);
   }
   return {};
 }

@@ -23,7 +23,7 @@ public:
     for (const Glyph& glyph : Glyphs(text)) {
       if (x + glyph.cells > static_cast<int>(line.size())) return;
       line[static_cast<std::size_t>(x)] = glyph.bytes;
-      if (glyph.cells == 2) line[static_cast<std::size_t>(x + 1)].clear();
+      if (glyph.cells == 2) line[static_cast<std::size_t>(x) + 1].clear();
       x += glyph.cells;
     }
   }

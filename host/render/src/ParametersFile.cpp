@@ -107,7 +107,7 @@ private:
     ++_handed;
   }
 
-  static constexpr std::size_t kPiece = 64 * 1024;
+  static constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
   // The places of the entries' texts.
   enum Place {

@@ -27,9 +27,9 @@ WORD CharacterType(const std::wstring& units) {
 
 std::vector<Glyph> Glyphs(std::string_view text) {
   std::vector<Glyph> glyphs;
-  auto at = text.begin();
+  std::string_view::const_iterator at = text.begin();
   while (at != text.end()) {
-    const auto start = at;
+    const std::string_view::const_iterator start = at;
     std::wstring units;
     try {
       utf8::next(at, text.end());

@@ -25,7 +25,7 @@ int RunProgram(const Options& options, std::string_view program,
   Trace trace;  // outlives the host, whose journal writes to it
   auto started = StartHost(options, trace, std::move(messages));
   if (!started) return Report(started.Fault(), std::cerr, program);
-  for (const std::string& refused : RefusedResourceMessages()) std::cerr << program << ": " << refused << "\n";
+  for (const Failure& refused : RefusedResources()) Report(refused, std::cerr, program);
   const int status = work(**started, script);
   const Doing doing("putting the trace in place");
   const Status traced = trace.Finish(status != kBadScript);
@@ -41,12 +41,12 @@ void IgnoreBrokenPipes() {
 #endif
 }
 
-bool StandardOutputComplete(std::string_view program) {
-  if (std::cout.flush()) return true;
-  std::cerr << program
-            << ": standard output could not take everything the job printed (a full device or a closed pipe), so "
-               "what show, dump, export and the message windows printed is incomplete\n";
-  return false;
+// On failure, with kCannotWrite: what standard output could not take.
+Status StandardOutputComplete() {
+  if (std::cout.flush()) return {};
+  return Failure{
+      "standard output could not take everything the job printed (a full device or a closed pipe), so what show, "
+      "dump, export and the message windows printed is incomplete"};
 }
 
 // The run, unwound for want of memory: every file it was writing is dropped on the way,
@@ -71,7 +71,10 @@ int ProgramMain(std::string_view program, const std::function<int()>& run) {
   IgnoreBrokenPipes();
   try {
     const int status = run();
-    return !StandardOutputComplete(program) && status == 0 ? kCannotWrite : status;
+    const Status complete = StandardOutputComplete();
+    if (complete) return status;
+    const int incomplete = Report(complete.Fault(), std::cerr, program);
+    return status == 0 ? incomplete : status;
   } catch (const std::bad_alloc&) {
     return OutOfMemory(program);
   } catch (const std::exception& error) {

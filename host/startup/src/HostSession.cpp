@@ -18,7 +18,9 @@ Result<std::unique_ptr<HostSession>> HostSession::Start(Plugin plugin, velsim::S
   velsim::TheJournal().SetEnabled(static_cast<bool>(watchers.trace));
   velsim::TheJournal().SetSink(std::move(watchers.trace));
   velsim::WhileMessageShown(std::move(watchers.messages));
-  host->_window.reset(new VELDlgDialog(nullptr, VELString("BatchWindow"), 0));
+  // The application's objects come from its own operator new, which gives null when the
+  // memory runs out.
+  host->_window = std::make_unique<VELDlgDialog>(nullptr, VELString("BatchWindow"), 0);
   if (!host->_window) return Failure{"the batch window could not be made: out of memory", kBadPlugin};
   host->_panel.reset(host->_plugin.Factory()(host->_window.get(), VELString("DataExchange")));
   if (!host->_panel) return Failure{"the plug-in's GetBatchFrame made no panel", kBadPlugin};
@@ -49,28 +51,26 @@ Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& tr
   if (!plugin) return Failure{Escaped(plugin.Fault().message) + "; check --plugin and --plugin-dir", kBadPlugin};
   // The plug-in brings the libraries it needs: no output may take the place of one.
   const RunFiles files = FilesOf(options);
-  if (Status apart = FirstClash(files); !apart) return apart.Fault();
-  if (Status opened = trace.Open(options.trace, HeldPlace(options.outputs, FileKind::kTrace)); !opened)
-    return opened.Fault();
+  VELBATCH_RETURN_IF_FAILED(FirstClash(files));
+  VELBATCH_RETURN_IF_FAILED(trace.Open(options.trace, HeldPlace(options.outputs, FileKind::kTrace)));
   auto host = HostSession::Start(std::move(*plugin), {options.resourceDirectory, options.language},
                                  {trace.Sink(), std::move(messages)});
   if (!host) return host;
   // The panel's resource files are known once the session has looked for them.
-  for (const RunFile& resource : SessionResourceFiles())
-    if (Status apart = Clash(resource, files); !apart) return apart.Fault();
+  for (const RunFile& resource : SessionResourceFiles()) VELBATCH_RETURN_IF_FAILED(Clash(resource, files));
   return host;
 }
 
-std::vector<std::string> RefusedResourceMessages() {
+std::vector<Failure> RefusedResources() {
   // Without its catalog the panel stays empty, without its title file the widgets go untitled.
-  std::vector<std::string> messages;
+  std::vector<Failure> failures;
   for (const velsim::ResourceError& refused : velsim::RefusedResourceFiles()) {
     const bool catalog = refused.file.ends_with(".catalog");
-    messages.push_back(std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
-                       (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
-                       Escaped(refused.Describe()) + "; check --resources and --language");
+    failures.push_back({std::string(catalog ? "the panel's message catalog" : "a resource file") + " was refused, so " +
+                        (catalog ? "the panel stays empty" : "widgets go without their titles") + ": " +
+                        Escaped(refused.Describe()) + "; check --resources and --language"});
   }
-  return messages;
+  return failures;
 }
 
 }  // namespace velbatch

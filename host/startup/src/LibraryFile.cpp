@@ -81,7 +81,7 @@ Status Check(Bytes& bytes) {
     return Failure{"it is not an ELF file, so no shared library of this system"};
   ElfW(Ehdr) header{};
   if (!bytes.Read(0, header)) return Failure{kCutShort + "it is shorter than an ELF header"};
-  if (Status kind = CheckKind(header); !kind) return kind;
+  VELBATCH_RETURN_IF_FAILED(CheckKind(header));
   if (header.e_phentsize != sizeof(ElfW(Phdr)) || !bytes.Holds(header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr))))
     return Failure{kCutShort + "its program headers lie beyond its end"};
   if (header.e_shnum != 0 && !bytes.Holds(header.e_shoff, header.e_shnum, sizeof(ElfW(Shdr))))

@@ -49,9 +49,9 @@ public:
 
 private:
   void Refuse(JobRunner& runner, const std::string& reason) const {
-    std::cerr << "velbatch: cannot write the recorded job " << Escaped(_path) << ": " << Escaped(reason)
-              << "; the job is not recorded whole\n";
-    runner.WriteFailed(_place.get());
+    runner.Fail({"cannot write the recorded job " + Escaped(_path) + ": " + Escaped(reason) +
+                 "; the job is not recorded whole"},
+                _place.get());
   }
 
   std::string _path;
@@ -59,32 +59,36 @@ private:
   JobRecord _record;
 };
 
-// Runs one typed line; false when the session ends (the user ends it, or the run stopped).
-bool RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
+// A typed line that cannot be run, said as the session says it; the session goes on.
+void Refused(const std::string& message) { std::cout << "error: " << message << "\n"; }
+
+enum class Session { kGoesOn, kEnds };
+
+// Runs one typed line: whether the session goes on after it (the user may end it).
+Session RunLine(JobRunner& runner, Recorder& recorder, const std::string& line, const std::filesystem::path& here) {
   // Refused as a script line is: no name velbatch takes can hold such bytes.
   if (!IsUtf8(line)) {
-    std::cout << "error: the line is not valid UTF-8 (" << Escaped(line)
-              << "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen\n";
-    return true;
+    Refused("the line is not valid UTF-8 (" + Escaped(line) +
+            "); the terminal's text is read as UTF-8, and no name that is not UTF-8 can be chosen");
+    return Session::kGoesOn;
   }
   const ParsedScript parsed = ParseJobScript(line);
   if (!parsed) {
-    std::cout << "error: " << parsed.Fault().message << "\n";
-    return true;
+    Refused(parsed.Fault().message);
+    return Session::kGoesOn;
   }
-  if (parsed->empty()) return true;
+  if (parsed->empty()) return Session::kGoesOn;
   const std::vector<std::string>& words = parsed->front().words;
-  if (words.front() == "quit") return false;
+  if (words.front() == "quit") return Session::kEnds;
   if (words.front() == "help") {
     PrintHelp();
-    return true;
+    return Session::kGoesOn;
   }
   const Doing doing("running the command", words.front());
   const auto ran = runner.Run(words, here, recorder.Admission());
-  if (!ran) std::cout << "error: " << ran.Fault().message << "\n";
+  if (!ran) Refused(ran.Fault().message);
   else recorder.Keep(runner, *ran);
-  // A directory of the run's outputs is no longer the one checked: the write has said so.
-  return !runner.Stopped();
+  return Session::kGoesOn;
 }
 
 // What may stand at the word being completed: the command's name, the widget that press
@@ -101,7 +105,8 @@ CompletionCandidates Candidates(const JobRunner& runner, const std::vector<std::
 
 }  // namespace
 
-void RunInteractive(JobRunner& runner, const std::string& recordPath, std::shared_ptr<const OutputPlace> recordPlace) {
+Status RunInteractive(JobRunner& runner, const std::string& recordPath,
+                      std::shared_ptr<const OutputPlace> recordPlace) {
   Recorder recorder(recordPath, std::move(recordPlace));
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
@@ -110,9 +115,13 @@ void RunInteractive(JobRunner& runner, const std::string& recordPath, std::share
         toCursor, [&](const std::vector<std::string>& before) { return Candidates(runner, before); }, here);
   });
   std::cout << "velbatch interactive session: type help for the commands, quit to end.\n";
-  while (const std::optional<std::string> line = editor.Read("velbatch> "))
-    if (!RunLine(runner, recorder, *line, here)) return;
+  while (const std::optional<std::string> line = editor.Read("velbatch> ")) {
+    const Session session = RunLine(runner, recorder, *line, here);
+    VELBATCH_RETURN_IF_FAILED(runner.Continuing());
+    if (session == Session::kEnds) return {};
+  }
   std::cout << "\n";
+  return {};
 }
 
 }  // namespace velbatch

@@ -10,9 +10,9 @@
 
 namespace velbatch {
 
-// Reads commands from standard input until "quit", its end, or a stop of the run
-// (JobRunner::Stopped). With a record path, every command that ran is kept there, the file
-// rewritten whole after each one in the directory held for it.
-void RunInteractive(JobRunner& runner, const std::string& recordPath, std::shared_ptr<const OutputPlace> recordPlace);
+// Reads commands from standard input until "quit" or its end, or until the run stops
+// (JobRunner::Continuing), which it then gives. With a record path, every command that ran
+// is kept there, the file rewritten whole after each one in the directory held for it.
+Status RunInteractive(JobRunner& runner, const std::string& recordPath, std::shared_ptr<const OutputPlace> recordPlace);
 
 }  // namespace velbatch

@@ -2,8 +2,8 @@
 // so the editor of the session is reached through one pointer while it reads.
 // SPDX-License-Identifier: Apache-2.0
 #include <editline/readline.h>
-#include <locale.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "MessageWindows.h"
 #include "base/Shown.h"
 #include "job/JobRunner.h"
+#include "options/VelbatchOptions.h"
 #include "startup/ConsoleInput.h"
 #include "startup/FrontEnd.h"
 #include "velsim/records/Utf8Paths.h"
@@ -42,7 +43,7 @@ std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv +
 // Refuses, with kBadScript, a run that the options cannot make: no script and no
 // terminal, a record asked of a script, a working directory whose name is not UTF-8 (the
 // selection boxes start there, and the trace and the state show it).
-Status CheckMode(const Options& options) {
+Status CheckMode(const VelbatchOptions& options) {
   std::error_code gone;
   if (const std::string here = velsim::Utf8OfPath(fs::current_path(gone)); !IsUtf8(here))
     return Failure{"the working directory " + Escaped(here) +
@@ -62,16 +63,16 @@ Status CheckMode(const Options& options) {
   return {};
 }
 
-int Main(const Options& options) {
+int Main(const VelbatchOptions& options) {
   if (const Status mode = CheckMode(options); !mode) return Report(mode.Fault(), std::cerr, kProgram);
   const auto messages = options.script ? PrintMessage : PrintMessageAndWaitForEnter;
   return RunProgram(options, kProgram, messages, [&](HostSession& host, std::optional<Script>& script) {
-    JobRunner runner(host.Panel(), std::cout, std::cerr, ParametersFile(options), FilesOf(options));
-    if (!script) {
-      RunInteractive(runner, options.record, HeldPlace(options.outputs, FileKind::kJobScript));
-      return runner.ExitStatus();
-    }
-    const Status ran = RunScript(runner, *script);
+    JobRunner runner(
+        host.Panel(), std::cout, [](const Failure& failure) { Report(failure, std::cerr, kProgram); },
+        ParametersFile(options), FilesOf(options));
+    const Status ran = script
+                           ? RunScript(runner, *script)
+                           : RunInteractive(runner, options.record, HeldPlace(options.outputs, FileKind::kJobScript));
     return ran ? runner.ExitStatus() : Report(ran.Fault(), std::cerr, kProgram);
   });
 }
@@ -83,9 +84,10 @@ int main(int argc, char** argv) {
   return velbatch::ProgramMain(velbatch::kProgram, [&] {
     std::vector<std::string> arguments = velbatch::Arguments(argc, argv);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
     for (std::string& argument : arguments) pointers.push_back(argument.data());
-    const auto parsed = velbatch::ParseCommandLine(static_cast<int>(pointers.size()), pointers.data());
-    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, velbatch::kProgram);
-    return velbatch::Main(*parsed);
+    return velbatch::RunCommandLine(
+        velbatch::kProgram, velbatch::ReadVelbatchCommandLine(static_cast<int>(pointers.size()), pointers.data()),
+        velbatch::Main);
   });
 }

@@ -20,13 +20,13 @@
 #include "CommandText.h"
 #include "JobSteps.h"
 #include "MessageBox.h"
+#include "PanelNames.h"
 #include "PanelView.h"
 #include "ParametersPane.h"
 #include "WindowFit.h"
 #include "WindowSettings.h"
 #include "base/Shown.h"
 #include "drop/Utf8Name.h"
-#include "job/PanelNames.h"
 #include "startup/MessageLine.h"
 #include "velsim/sim/Observe.h"
 #include "velsim/sim/User.h"
@@ -36,7 +36,9 @@ namespace velbatch {
 
 namespace {
 
-bool TakesInput(const std::string& widget) { return widget == panel::kFormatCombo || widget == panel::kFileList; }
+bool TakesInput(const std::string& widget) {
+  return widget == quondix::panel::kFormatCombo || widget == quondix::panel::kFileList;
+}
 
 // Whether a job script holds each word as it is, without writing the line (as long as
 // the command, for a selection of 100,000 rows): every word that is UTF-8 without a NUL
@@ -63,7 +65,9 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
     : _host(host),
       _person(person),
       _settings(std::make_unique<WindowSettings>(person == Person::Present)),
-      _runner(std::make_unique<JobRunner>(host.Panel(), _out, _err, parametersFile, std::move(files))),
+      _runner(std::make_unique<JobRunner>(
+          host.Panel(), _out, [this](const Failure& failure) { _out << "error: " << failure.message << "\n"; },
+          parametersFile, std::move(files))),
       _parametersFile(std::move(parametersFile)),
       _job(std::make_unique<JobSteps>()),
       _panelHost(new QWidget),
@@ -74,7 +78,7 @@ BatchWindow::BatchWindow(HostSession& host, std::string parametersFile, RunFiles
   AddCommands();
   statusBar()->setAccessibleName(tr("Status line"));
   _jobFolder = _settings->JobFolder();
-  Tell(tr("Ready: work in the panel, then run the batch."));
+  ShowStatus(tr("Ready: work in the panel, then run the batch."));
   _view->Sync(_host.Panel());
   ShowJobState();
 }
@@ -95,7 +99,7 @@ PanelInput BatchWindow::Inputs() {
             Input(std::move(words));
           },
           [this](const std::string&) {
-            if (Enabled(_host.Panel(), panel::kRemoveButton)) Input({"press", std::string(panel::kRemoveButton)});
+            if (Enabled(_host.Panel(), quondix::panel::kRemoveButton)) Input({"press", quondix::panel::kRemoveButton});
           },
           [this](const std::string&, const std::vector<std::string>& paths) { Drop(paths); }};
 }
@@ -178,8 +182,9 @@ void BatchWindow::setVisible(bool visible) {
     for (QWidget* child : children) child->ensurePolished();
     // A hidden window's layouts wait for it to be shown: inner ones first, so that each
     // sizes what holds it.
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-      if ((*child)->layout()) (*child)->layout()->activate();
+    std::for_each(children.rbegin(), children.rend(), [](QWidget* child) {
+      if (child->layout()) child->layout()->activate();
+    });
     layout()->invalidate();
     layout()->activate();
     const QByteArray geometry = _settings->Geometry();
@@ -225,12 +230,12 @@ void BatchWindow::closeEvent(QCloseEvent* event) {
 Status BatchWindow::RunJob(Script& script) {
   if (!script.directory.empty()) _jobFolder = QString::fromStdString(script.directory.string());
   _runningOwn = true;
-  Status ran = RunScript(*_runner, script, [this](const auto& words) { Ran(words); });
+  Status ran = RunScript(*_runner, script, [this](const auto& words) { AfterCommand(words); });
   _runningOwn = false;
   if (!ran) {
     const std::string printed = TakePrinted();
     _output->appendPlainText(Text((printed.empty() ? "" : printed + "\n") + "error: " + ran.Fault().message));
-    Tell(Text(ran.Fault().message));
+    ShowStatus(Text(ran.Fault().message));
   } else {
     _job->MarkSaved();
   }
@@ -255,27 +260,31 @@ void BatchWindow::Input(std::vector<std::string> words) {
 Status BatchWindow::Perform(std::vector<std::string> words) {
   // As the person gave it, should it not run: the runner takes the words.
   const QString command = ShownCommand(words, kShownCommand);
-  auto outcome = _runner->Run(std::move(words), std::filesystem::current_path());
+  auto outcome = _runner->Continuing() ? _runner->Run(std::move(words), std::filesystem::current_path())
+                                       : Result<std::vector<std::string>>(_runner->Continuing().Fault());
   if (!outcome) {
     const std::string& wrong = outcome.Fault().message;
     const std::string printed = TakePrinted();
     _output->appendPlainText("> " + command + "\n" + Text((printed.empty() ? "" : printed + "\n") + "error: " + wrong));
-    Tell(Text(wrong));
+    ShowStatus(Text(wrong));
     return outcome.Fault();
   }
-  Ran(std::move(*outcome));
+  AfterCommand(std::move(*outcome));
+  if (const Status& going = _runner->Continuing(); !going) {
+    _output->appendPlainText("error: " + Text(going.Fault().message));
+    Warn(tr("Batch window - velbatch"), Text(going.Fault().message));
+  }
   return {};
 }
 
 std::string BatchWindow::TakePrinted() {
-  std::string printed = _out.str() + _err.str();
+  std::string printed = _out.str();
   _out.str({});
-  _err.str({});
   while (!printed.empty() && printed.back() == '\n') printed.pop_back();
   return printed;
 }
 
-void BatchWindow::Ran(std::vector<std::string> words) {
+void BatchWindow::AfterCommand(std::vector<std::string> words) {
   const std::string printed = TakePrinted();
   const QString command = ShownCommand(words, kShownCommand);
   _output->appendPlainText("> " + command + (printed.empty() ? QString() : "\n" + Text(printed)));
@@ -287,9 +296,9 @@ void BatchWindow::Ran(std::vector<std::string> words) {
     _output->appendPlainText(unsaved);
     status = unsaved;
   }
-  Tell(status);
+  ShowStatus(status);
   const bool exported = words.front() == "export";
-  _job->Ran(std::move(words), _runningOwn ? JobSteps::Kind::Own : JobSteps::Kind::Step);
+  _job->Add(std::move(words), _runningOwn ? JobSteps::Kind::Own : JobSteps::Kind::Step);
   if (exported) ShowParametersFile();
 }
 
@@ -301,7 +310,7 @@ void BatchWindow::ShowParametersFile() {
   _parameters->ShowFile(_parametersFile);
 }
 
-void BatchWindow::Tell(const QString& status) {
+void BatchWindow::ShowStatus(const QString& status) {
   statusBar()->showMessage(status);
   // The line shows as much as fits; its tooltip all of it.
   statusBar()->setToolTip(status);
@@ -321,7 +330,7 @@ void BatchWindow::AfterInput() {
 }
 
 void BatchWindow::Warn(const QString& title, const QString& text) {
-  Tell(text);
+  ShowStatus(text);
   if (_person == Person::Present) QMessageBox::warning(this, title, text);
 }
 

@@ -7,7 +7,7 @@
 #include "BoxDialog.h"
 #include "CommandText.h"
 #include "DroppedFiles.h"
-#include "job/PanelNames.h"
+#include "PanelNames.h"
 #include "velsim/sim/User.h"
 #include "window/BatchWindow.h"
 
@@ -56,7 +56,7 @@ void BatchWindow::Chose(QFileDialog& dialog, bool fileBox) {
 }
 
 void BatchWindow::Drop(const std::vector<std::string>& paths) {
-  if (_boxDialog || !Perform({"press", std::string(panel::kAddButton)})) return AfterInput();
+  if (_boxDialog || !Perform({"press", quondix::panel::kAddButton})) return AfterInput();
   const velsim::BoxRecord* box = velsim::User::OpenBox();
   // A message window instead of the box (no target directory yet) was the whole answer.
   if (!box || box->IsDirectoryBox()) return AfterInput();
@@ -96,7 +96,7 @@ void BatchWindow::Drop(const std::vector<std::string>& paths) {
   // The reason stays on the status line, not the box's Cancel.
   (void)Perform({"cancel"});
   const QString reason = Text(added.Fault().message);
-  answered ? Tell(reason) : Warn(tr("Add files"), reason);
+  answered ? ShowStatus(reason) : Warn(tr("Add files"), reason);
   AfterInput();
 }
 

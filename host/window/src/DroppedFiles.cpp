@@ -105,8 +105,8 @@ private:
   Entry Named(const fs::path& path) {
     const std::string name = path.filename().string();
     QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    QCollatorSortKey key = _collator.sortKey(shown);
-    return {path, std::move(shown), std::move(key)};
+    const QCollatorSortKey key = _collator.sortKey(shown);  // copied: it has no move
+    return {path, std::move(shown), key};
   }
 
   bool Admitted(const QString& name) const {

@@ -38,7 +38,7 @@ void BatchWindow::NewJob() {
   _job->Clear();
   _jobFile.clear();
   _output->appendPlainText("# " + tr("A new job"));
-  Tell(tr("A new job: work in the panel, then run the batch."));
+  ShowStatus(tr("A new job: work in the panel, then run the batch."));
   AfterInput();
 }
 
@@ -69,7 +69,7 @@ void BatchWindow::OpenJobFile(const QString& path) {
   _settings->JobUsed(path);
   FillRecentJobs();
   ShowJobState();
-  Tell(tr("Opened the job %1").arg(path));
+  ShowStatus(tr("Opened the job %1").arg(path));
 }
 
 bool BatchWindow::SaveJob() {
@@ -112,7 +112,7 @@ bool BatchWindow::SaveJob() {
   _settings->JobUsed(path);
   FillRecentJobs();
   ShowJobState();
-  Tell(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
+  ShowStatus(tr("Job saved as %1; replay it with: velbatch %1").arg(path));
   return true;
 }
 
@@ -120,7 +120,7 @@ void BatchWindow::FillRecentJobs() {
   _recent->clear();
   const QStringList jobs = _settings->RecentJobs();
   for (int i = 0; i < jobs.size(); ++i) {
-    const QString path = jobs[i];
+    const QString& path = jobs[i];
     // Each one by its number, its access key, and its file's name; its path in its tip.
     QAction* action = _recent->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     action->setObjectName(QString("recentJob%1").arg(i + 1));

@@ -18,7 +18,7 @@ bool JobSteps::ActsOnPanel(const Words& words) {
   return !words.empty() && std::find(kShowing.begin(), kShowing.end(), words.front()) == kShowing.end();
 }
 
-void JobSteps::Ran(Words words, Kind kind) {
+void JobSteps::Add(Words words, Kind kind) {
   if (ActsOnPanel(words)) ++_revision;
   if (kind == Kind::Own) {
     // The job's own commands come between steps, never inside one.

@@ -21,7 +21,7 @@ public:
   // A command that ran, as a script would replay it: the job's own (a job script's), or
   // a part of the person's step being made.
   enum class Kind { Own, Step };
-  void Ran(Words words, Kind kind);
+  void Add(Words words, Kind kind);
   // Ends the person's step being made: its commands are one step from now on, unless none
   // of them acts on the panel or they only open a box and cancel it. A step made ends
   // the redo of the steps undone, unless it is one of them run again (`redone`).

@@ -15,6 +15,11 @@
 namespace velbatch {
 
 bool BatchWindow::FreshPanel() {
+  // A run that has stopped runs no job's commands again.
+  if (const Status& going = _runner->Continuing(); !going) {
+    Warn(tr("Batch window - velbatch"), Text(going.Fault().message));
+    return false;
+  }
   if (velsim::User::OpenBox() || velsim::ModalShown() || _boxDialog) {
     Warn(tr("Batch window - velbatch"), tr("Close the open dialog first."));
     return false;
@@ -63,13 +68,13 @@ void BatchWindow::Undo() {
   const std::vector<JobSteps::Words> undone = _job->Undo();
   if (!Replay()) {
     // No new panel: the old one, which the step is still in, stays with its job.
-    for (JobSteps::Words& words : _job->Redo()) _job->Ran(std::move(words), JobSteps::Kind::Step);
+    for (JobSteps::Words& words : _job->Redo()) _job->Add(std::move(words), JobSteps::Kind::Step);
     _job->EndStep(true);
     return AfterInput();
   }
   for (const JobSteps::Words& words : undone)
     _output->appendPlainText("# " + tr("undone:") + " " + ShownCommand(words, kShownCommand));
-  Tell(tr("Undone: %1").arg(ShownCommands(undone, kShownCommand)));
+  ShowStatus(tr("Undone: %1").arg(ShownCommands(undone, kShownCommand)));
   AfterInput();
 }
 

@@ -41,7 +41,7 @@ constexpr int kTitleBarButtons = 160;
 std::optional<PanelView::Role> RoleOf(const VELDialog& child, const velsim::WidgetView& view,
                                       const std::set<const VELDialog*>& boxDialogs) {
   if (view.grid) return PanelView::Role::InGrid;
-  if (dynamic_cast<const VELDlgNotify*>(&child) || boxDialogs.count(&child)) return std::nullopt;
+  if (dynamic_cast<const VELDlgNotify*>(&child) || boxDialogs.contains(&child)) return std::nullopt;
   if (dynamic_cast<const VELDlgDialog*>(&child)) return PanelView::Role::Window;
   return PanelView::Role::Stacked;
 }

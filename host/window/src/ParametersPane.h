@@ -19,7 +19,7 @@ class ParametersPane : public QWidget {
 public:
   // How much of the file the pane shows at most: a head that a text widget lays out at
   // once, however large the job.
-  static constexpr std::size_t kHeadBytes = 64 * 1024;
+  static constexpr std::size_t kHeadBytes = std::size_t{64} * 1024;
 
   ParametersPane();
 

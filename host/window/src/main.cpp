@@ -7,6 +7,7 @@
 
 #include "base/Shown.h"
 #include "files/OutputFile.h"
+#include "options/WindowOptions.h"
 #include "startup/FrontEnd.h"
 #include "window/BatchWindow.h"
 #include "window/WindowLanguage.h"
@@ -26,7 +27,7 @@ Status SaveScreenshot(QWidget& window, const std::string& path, std::shared_ptr<
 }
 
 // Shows the window until the person closes it, or saves its picture; gives the exit status.
-int Present(BatchWindow& window, const Options& options) {
+int Present(BatchWindow& window, const WindowOptions& options) {
   const std::string& screenshot = options.screenshot;
   window.show();
   if (screenshot.empty()) {
@@ -43,7 +44,7 @@ int Present(BatchWindow& window, const Options& options) {
   return window.ExitStatus();
 }
 
-int Main(QApplication& application, const Options& options) {
+int Main(QApplication& application, const WindowOptions& options) {
   // Without Qt's own translations the window still runs, its dialogs' labels in English.
   if (const Status qt = InstallTranslations(application, options.language); !qt)
     Report(qt.Fault(), std::cerr, kProgram);
@@ -56,7 +57,7 @@ int Main(QApplication& application, const Options& options) {
     const Status ran = script ? window.RunJob(*script) : Status();
     if (!ran) Report(ran.Fault(), std::cerr, kProgram);
     // A picture of a job that did not run whole would show the wrong panel.
-    const int status = !ran && !options.screenshot.empty() ? kBadScript : Present(window, options);
+    const int status = !ran && !options.screenshot.empty() ? ran.Fault().status : Present(window, options);
     shown = nullptr;
     return status;
   });
@@ -70,10 +71,11 @@ int main(int argc, char** argv) {
     // The command line is the host's alone: Qt would take some of its options as its own
     // (--plugin names a Qt plug-in to Qt). Qt's settings come from its environment
     // variables (QT_QPA_PLATFORM, DISPLAY, ...).
-    const auto parsed = velbatch::ParseWindowCommandLine(argc, argv);
-    if (!parsed) return velbatch::Report(parsed.Fault(), std::cerr, velbatch::kProgram);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    return velbatch::Main(application, *parsed);
+    return velbatch::RunCommandLine(velbatch::kProgram, velbatch::ReadWindowCommandLine(argc, argv),
+                                    [&](const velbatch::WindowOptions& options) {
+                                      int qtArgc = 1;
+                                      QApplication application(qtArgc, argv);
+                                      return velbatch::Main(application, options);
+                                    });
   });
 }

@@ -96,10 +96,10 @@ ResourceParse ParseResourceText(std::string_view content, const std::string& fil
     if (line.find('\0') != std::string_view::npos) reason = "the line holds a NUL byte";
     else if (!utf8::is_valid(line.begin(), line.end())) reason = "the line is not valid UTF-8";
     else reason = parser.Parse(line, number);
-    if (!reason.empty()) return {std::nullopt, {file, number, std::move(reason)}};
+    if (!reason.empty()) return ResourceError{file, number, std::move(reason)};
     start = end + 1;
   }
-  return {std::move(parser.texts), {}};
+  return std::move(parser.texts);
 }
 
 ResourceParse ReadResourceFile(const std::string& path) {
@@ -112,18 +112,18 @@ ResourceParse ReadResourceFile(const std::string& path) {
   // A directory on the way that cannot be searched, a loop of links or a name too long
   // hides whether the file is there: the reason is the system's.
   if (status.type() == std::filesystem::file_type::none)
-    return {std::nullopt, {path, 0, "cannot be looked at: " + error.message()}};
-  if (!std::filesystem::exists(status)) return {std::nullopt, {path, 0, "does not exist"}};
-  if (std::filesystem::is_directory(status)) return {std::nullopt, {path, 0, "is a directory, not a resource file"}};
+    return ResourceError{path, 0, "cannot be looked at: " + error.message()};
+  if (!std::filesystem::exists(status)) return ResourceError{path, 0, "does not exist"};
+  if (std::filesystem::is_directory(status)) return ResourceError{path, 0, "is a directory, not a resource file"};
   if (!std::filesystem::is_regular_file(status))
-    return {std::nullopt, {path, 0, "is not a regular file (a device, a pipe or a socket), so it is not read"}};
+    return ResourceError{path, 0, "is not a regular file (a device, a pipe or a socket), so it is not read"};
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   // The stream keeps the system's reason in errno (too many open files, say).
-  if (!in) return {std::nullopt, {path, 0, "cannot be opened: " + std::generic_category().message(errno)}};
+  if (!in) return ResourceError{path, 0, "cannot be opened: " + std::generic_category().message(errno)};
   std::ostringstream content;
   content << in.rdbuf();
-  if (in.bad()) return {std::nullopt, {path, 0, "cannot be read"}};
+  if (in.bad()) return ResourceError{path, 0, "cannot be read"};
   return ParseResourceText(content.str(), path);
 }
 

@@ -96,15 +96,15 @@ Runtime::FileRead Runtime::ReadChain(std::string_view fileName, bool required) c
     std::error_code error;
     if (!fs::exists(path, error) && (!error || !required)) continue;
     ResourceParse parse = ReadResourceFile(read.paths.back());
-    if (!parse.texts) {
-      read.refusal = std::move(parse.error);
+    if (!parse) {
+      read.refusal = std::move(parse).Fault();
       return read;
     }
     if (!texts) texts.emplace();
-    texts->merge(*parse.texts);  // keeps the more specific language's text of a key
+    texts->merge(*parse);  // keeps the more specific language's text of a key
   }
   if (texts) read.texts = std::make_shared<const ResourceTexts>(std::move(*texts));
-  else if (required) read.refusal = ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))).error;
+  else if (required) read.refusal = ReadResourceFile(Utf8OfPath(base / "en" / PathFromUtf8(fileName))).Fault();
   return read;
 }
 

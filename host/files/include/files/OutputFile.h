@@ -34,8 +34,9 @@ public:
   OutputFile& operator=(OutputFile&&) noexcept;
   ~OutputFile();
 
-  // Appends to the file; false once any write failed (Commit then gives the reason).
-  bool Write(std::string_view text);
+  // Appends to the file. On failure, of this write or an earlier one: the reason (which
+  // Commit gives too).
+  Status Write(std::string_view text);
   // Puts the whole file in the target's place, keeping the old file's permission bits
   // (a stream: ends it), unless its directory is no longer the one held. On failure: the
   // reason; the temporary file is removed and the old file unchanged.
@@ -48,12 +49,12 @@ public:
 
 private:
   explicit OutputFile(std::unique_ptr<Sink> sink);
-  // Hands the text to the sink; false once any write failed.
-  bool Hand(std::string_view text);
+  // Hands the text to the sink. On failure, of this write or an earlier one: the reason.
+  Status Hand(std::string_view text);
 
   std::unique_ptr<Sink> _sink;
   std::string _buffer;  // what a replacing file has not handed to its sink yet
-  bool _failed = false;
+  Status _written;      // the first write that failed, if one has
 };
 
 // Writes the content whole through an OutputFile, in the place's directory when a place is

@@ -22,8 +22,8 @@ public:
   // Ends the trace: a file is put in place when the run went through to its end, and
   // dropped (the old file kept) when it stopped at a line; a stream is ended either way.
   // On failure, ready to print after the program's name, with kCannotWrite: that the
-  // trace failed (not every call written, for want of memory or of room on the disk, or
-  // its file not put in place), or that its file was left out as the run stopped.
+  // trace failed (not every call written, for want of memory or with the system's reason,
+  // or its file not put in place), or that its file was left out as the run stopped.
   Status Finish(bool runCompleted);
 
 private:
@@ -31,7 +31,7 @@ private:
 
   std::string _path;
   std::optional<OutputFile> _file;
-  bool _written = true;
+  Status _written;            // the first call that could not be written, if one could not
   bool _outOfMemory = false;  // a call could not be written for want of memory
 };
 

@@ -20,10 +20,11 @@ namespace velbatch {
 // \??\), named by its start.
 Result<std::string> AbsolutePath(std::string word, const std::filesystem::path& base);
 
-// Nothing when the panel can carry the path as itself; else why not, naming it. The panel
-// joins a directory and a name with a backslash, and the parameters file takes every
-// backslash for a separator, so on POSIX systems a path with a backslash in a name would
-// name another file. Every path is carried on Windows, where "\" is a separator.
-Status PanelCarries(const std::string& path);
+// Nothing when no name of the path holds a backslash, so that the panel carries the path
+// as itself; else why not, naming it. The panel joins a directory and a name with a
+// backslash, and the parameters file takes every backslash for a separator, so on POSIX
+// systems a path with a backslash in a name would name another file. On Windows, where
+// "\" is a separator, no name holds one.
+Status CheckNoBackslashInNames(const std::string& path);
 
 }  // namespace velbatch

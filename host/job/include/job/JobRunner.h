@@ -21,17 +21,21 @@ namespace velbatch {
 
 class JobRunner {
 public:
-  // Commands act on the panel and print to `out` (files they cannot write: to `err`);
-  // export writes to `parametersFile`, in the directory held for the parameters file of
-  // `files` if there is one. A snapshot takes the place of none of `files` (the run's
-  // other files, FilesOf: the parameters file among them), of none of the panel's
+  // Where the runner hands a failure that the command meeting it outlives (a file of the
+  // job that could not be written), for the program to say: velbatch after its name on
+  // standard error, the window in its Output pane. The job goes on after it.
+  using Reporter = std::function<void(const Failure&)>;
+
+  // Commands act on the panel, print to `out` and hand what they could not write to
+  // `report`; export writes to `parametersFile`, in the directory held for the parameters
+  // file of `files` if there is one. A snapshot takes the place of none of `files` (the
+  // run's other files, FilesOf: the parameters file among them), of none of the panel's
   // resource files and of none of the program's.
-  JobRunner(VELBatchFrame& panel, std::ostream& out, std::ostream& err, std::string parametersFile,
-            RunFiles files = {});
+  JobRunner(VELBatchFrame& panel, std::ostream& out, Reporter report, std::string parametersFile, RunFiles files = {});
 
   // The same run's commands on another panel (one made afresh for the same job): the
-  // streams, the parameters file and the run's files of `before`, and what became of its
-  // exports and writes, as `before` left them.
+  // stream, the reporter, the parameters file and the run's files of `before`, and what
+  // became of its exports and writes, as `before` left them.
   JobRunner(VELBatchFrame& panel, const JobRunner& before);
 
   // What may refuse a command just before it runs, given its words as a script would
@@ -47,14 +51,18 @@ public:
   // takes the chosen paths themselves, and no copy of a large job's paths is made.
   Status RunOnly(std::vector<std::string> words, const std::filesystem::path& base);
 
-  // 1 when the last export failed or a file could not be written, else 0.
-  int ExitStatus() const { return _lastExportFailed || _writeFailed ? 1 : 0; }
-  // Notes a file of the host's own that could not be written; the run stops (Stopped)
-  // when the directory held for it is no longer the one checked.
-  void WriteFailed(const OutputPlace* place = nullptr);
-  // True once a file could not be written because its directory is no longer the one
-  // checked: the run must end, as the files it would write go where no check has looked.
-  bool Stopped() const { return _stopped; }
+  // The run's exit status so far: kCannotWrite when the last export failed or a file
+  // could not be written, else 0.
+  int ExitStatus() const;
+  // A failure that the command meeting it outlives (a file of the host's own that could
+  // not be written; the place is the directory held for it): handed to the reporter, or,
+  // when that directory is no longer the one checked, kept as why the run stops.
+  void Fail(Failure failure, const OutputPlace* place = nullptr);
+  // Nothing while the run may go on; once a file could not be written because its
+  // directory is no longer the one checked, why the run stops there: the files it would
+  // write go where no check has looked. The runner does not report it: whatever ends the
+  // run says it, once.
+  const Status& Continuing() const { return _stop; }
 
   // The refusal of a file that the job is about to write or read when it names the same
   // file as another file of the run, one of the panel's resource files or one of the
@@ -81,16 +89,17 @@ private:
   class ExportStream;
   using Words = std::vector<std::string>;
 
-  // What became of the user's input: nothing wrong (a disabled widget is only noted, as
-  // on screen it only does nothing), or what is wrong.
-  Status Took(velsim::Input input, const std::string& disabledNote, std::string invalid);
+  // What became of the user's input, as the command's outcome: nothing wrong (a disabled
+  // widget is only noted, as on screen it only does nothing), or what is wrong.
+  Status InputStatus(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
   // Runs the command; on failure, what is wrong with it, its long words cut.
   Status Perform(Words& words, const std::filesystem::path& base, const Admission& admit);
   Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
-  // Writes a file of the job in the directory held for it, saying where, or why it could not.
+  // Writes a file of the job in the directory held for it, then says where; what could
+  // not be written goes to Fail, and the command goes on.
   void Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
-             const std::function<void(OutputFile&)>& produce);
+             const std::function<Status(OutputFile&)>& produce);
   // Says where a file of the job was written, or why it could not be (see Write).
   void Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written);
   // The parameters file begun for the export to write into as it goes, when it replaces
@@ -114,13 +123,13 @@ private:
 
   VELBatchFrame& _panel;
   std::ostream& _out;
-  std::ostream& _err;
+  Reporter _report;
   std::string _parametersFile;
   RunFiles _files;
   std::shared_ptr<const OutputPlace> _parametersPlace;
   bool _lastExportFailed = false;
-  bool _writeFailed = false;
-  bool _stopped = false;
+  int _failureStatus = 0;  // of the failures handed to Fail
+  Status _stop;
   bool _wordsGivenBack = true;  // false while RunOnly runs a command
 };
 

@@ -71,8 +71,8 @@ private:
 // first fault: a NUL byte, bytes that are not UTF-8, a CR before the end of a line (the
 // line breaks of a script saved with CR alone), a quote or escaped part left open at the
 // end of a line, an escape that stands for no character, or a $' that is not the start
-// of a word, or an escaped part that does not end one (a line written before escaped
-// parts existed, where "it$'s" was a word as it stands, is refused, never read anew).
+// of a word, or an escaped part that does not end one (a line that holds "it$'s" as
+// plain text is refused, never read as an escape).
 ParsedScript ParseJobScript(std::string_view content);
 
 // The word at the cursor of a line being typed, as a script would read the line so far.

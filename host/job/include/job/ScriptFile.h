@@ -30,9 +30,10 @@ Result<Script> ReadScript(const std::string& name);
 
 // Runs the commands in order, telling `ran` of each that ran (as a script would replay
 // it), and stops at the first that cannot run; fails then with kBadScript, located:
-// "SCRIPT:LINE: what is wrong". A run that the runner stopped (a directory no longer the
-// one checked) fails with kCannotWrite and no message: the write has said why. Each command's words are handed over as
-// it runs, so a large job's words are held once and the script's commands are spent.
+// "SCRIPT:LINE: what is wrong". A run that the runner stopped after a line (a directory no
+// longer the one checked: JobRunner::Continuing) fails there with kCannotWrite, located,
+// saying why. Each command's words are handed over as it runs, so a large job's words are
+// held once and the script's commands are spent.
 Status RunScript(JobRunner& runner, Script& script,
                  const std::function<void(const std::vector<std::string>&)>& ran = {});
 

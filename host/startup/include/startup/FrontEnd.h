@@ -4,10 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "job/ScriptFile.h"
+#include "startup/CommandLine.h"
 #include "startup/HostSession.h"
 #include "startup/Options.h"
 
@@ -26,6 +30,20 @@ using ProgramWork = std::function<int(HostSession& host, std::optional<Script>& 
 // the program's name. Gives the exit status.
 int RunProgram(const Options& options, std::string_view program,
                std::function<void(const velsim::ShownMessage&)> messages, const ProgramWork& work);
+
+// What a program does with its command line as read: reports its refusal (after the
+// program's name on standard error), prints the text it asked for on standard output
+// (status 0), or does the run that its options make. Gives the exit status.
+template <class ProgramOptions>
+int RunCommandLine(std::string_view program, const Reading<ProgramOptions>& read,
+                   const std::type_identity_t<std::function<int(const ProgramOptions&)>>& run) {
+  if (!read) return Report(read.Fault(), std::cerr, program);
+  if (const Asked* asked = std::get_if<Asked>(&*read)) {
+    std::cout << asked->text;
+    return 0;
+  }
+  return run(std::get<ProgramOptions>(*read));
+}
 
 // The whole of a program's main: its file writes readied (PrepareFileWrites), a write to
 // a closed pipe made a failed write (EPIPE) instead of the end of the program by SIGPIPE

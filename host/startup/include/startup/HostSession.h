@@ -54,7 +54,8 @@ private:
 Result<std::unique_ptr<HostSession>> StartHost(const Options& options, Trace& trace,
                                                std::function<void(const velsim::ShownMessage&)> messages);
 
-// What the host tells the user of each resource file of the panel that was refused.
-std::vector<std::string> RefusedResourceMessages();
+// Each resource file of the panel that was refused, as the host tells the user of it: a
+// failure that the run goes on after.
+std::vector<Failure> RefusedResources();
 
 }  // namespace velbatch

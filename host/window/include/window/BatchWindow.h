@@ -59,7 +59,7 @@ public:
   // once.
   void Answer(const velsim::ShownMessage& message);
 
-  // 1 when the last batch run failed or a file could not be written, else 0.
+  // kCannotWrite when the last batch run failed or a file could not be written, else 0.
   int ExitStatus() const { return _runner->ExitStatus(); }
 
   // The file name that Save the job proposes for a job that has none yet.
@@ -88,15 +88,17 @@ private:
   // The person's input as one command of the job, then the window in step with it.
   void Input(std::vector<std::string> words);
   // Runs one command of the job; on failure, why it could not run (said in the output and
-  // on the status line).
+  // on the status line). Once the run has stopped (JobRunner::Continuing), every command
+  // is refused with the reason.
   Status Perform(std::vector<std::string> words);
-  // What a command that ran printed, on the status line and in the output; the command
-  // joins the job.
-  void Ran(std::vector<std::string> words);
+  // After a command that ran: what it printed, on the status line and in the output; the
+  // command joins the job. A stop of the run that it met is said in a message box too.
+  void AfterCommand(std::vector<std::string> words);
   // What the commands printed since it was last taken, without the final line break.
   std::string TakePrinted();
   void ShowParametersFile();
-  void Tell(const QString& status);
+  // The status line, which shows the text as far as it fits, and its tip all of it.
+  void ShowStatus(const QString& status);
   // Something the person did that was refused or failed: said on the status line, where
   // it stays, and in a message box when a person is there.
   void Warn(const QString& title, const QString& text);
@@ -123,8 +125,8 @@ private:
   // quietly: a message window is closed at once. False, with the reason said, when no
   // panel could be made; a command that no longer runs ends the job there.
   bool Replay();
-  // A new panel for the job (none while a box or a message window is open); false, with
-  // the reason said, when none could be made.
+  // A new panel for the job (none while a box or a message window is open, nor once the
+  // run has stopped); false, with the reason said, when none could be made.
   bool FreshPanel();
   // The job's name, its change mark and the commands' states, after any change.
   void ShowJobState();
@@ -135,7 +137,7 @@ private:
   HostSession& _host;
   Person _person;
   std::unique_ptr<WindowSettings> _settings;
-  std::ostringstream _out, _err;  // what the commands print
+  std::ostringstream _out;  // what the commands print, and the failures they outlive
   std::unique_ptr<JobRunner> _runner;
   std::string _parametersFile;
   std::unique_ptr<JobSteps> _job;
