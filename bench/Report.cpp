@@ -289,10 +289,10 @@ void ReportYardsticks() {
   std::printf("\n| case | yardstick | what it does |\n|---|---|---|\n");
   for (const Case& entry : kCases) std::printf("| %s | %s | %s |\n", entry.label, YardstickOf(entry), entry.does);
   std::printf(
-      "| velbatch | limit program | a C++ program of its own, with nothing of the stand-in or the panel: the job read "
+      "| velbatch | limit program | a C++ program of its own, with nothing of the stand-in or the panel: the job "
+      "mapped "
       "whole, its files split at their blanks and their last separators, one real-path resolution per distinct "
-      "directory, the same bytes built in one buffer and written as durably, the same way (in pieces handed to the "
-      "disk "
+      "directory, the same bytes written as they are made, as durably and the same way (in pieces handed to the disk "
       "as they are written, flushed, renamed, the directory flushed) |\n"
       "| velbatch | Python script | the script a careful user might write instead: the input directories walked, one "
       "real-path resolution per directory, each path quoted once by the json module's C encoder, the entries made from "

@@ -85,6 +85,30 @@ TEST_F(Output, AFileSizeLimitFailsThePictureAndEndsNothing) {
   EXPECT_TRUE(NoTemporaryFile());
 }
 
+// The parameters file is written as the panel exports, into a temporary file that takes
+// the old file's place only once the export went through and the file is whole: an
+// export that fails, or a disk that fills up while the panel exports, leaves the old file
+// as it was and no temporary file.
+TEST_F(Output, AnExportThatFailsOrCannotBeWrittenKeepsTheOldParametersFile) {
+  std::string manyRows = "press _BtnBrowseTargetDir\nchoose out\nok\npress _BtnAddFile\nchoose";
+  for (int row = 0; row < 50; ++row) manyRows += " in/part" + std::to_string(row) + ".VELPart";
+  manyRows += "\nok\n";
+  const struct {
+    std::string script;
+    Shell shell;
+    const char* says;
+  } cases[] = {{"export\n", {}, "the export failed and no parameters file was written"},
+               {manyRows + "export\n", {"ulimit -f 1;", ""}, "cannot write the parameters file"}};
+  for (const auto& [script, shell, says] : cases) {
+    WriteFile(root / "batch-parameters.json", kOldParameters);
+    const Outcome run = RunScript(script, {}, shell);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE((run.out + run.err).find(says), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(ReadFile(root / "batch-parameters.json"), kOldParameters);
+    EXPECT_TRUE(NoTemporaryFile());
+  }
+}
+
 // Bits apart from the owner's, so that a mask of the owner's bits alone shows; none of
 // them but 0664 the mode that a new file gets, and 0664 under a umask that would clear
 // the group's write.

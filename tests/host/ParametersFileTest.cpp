@@ -1,7 +1,8 @@
 // The parameters file as velbatch streams it, against nlohmann-json's dump(2) of the whole
 // document: texts that need escapes, non-ASCII text, paths with either separator, empty
 // sections, a large job handed over in pieces, texts that repeat and change, and bytes that
-// are not UTF-8 refused alike.
+// are not UTF-8 refused alike; and written as the parameters keep their entries, the same
+// file while they come in its order, nothing past the first that does not.
 // SPDX-License-Identifier: Apache-2.0
 #include "render/ParametersFile.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "velsim/sim/Observe.h"
 
 namespace velbatch {
 namespace {
@@ -144,6 +147,65 @@ TEST(ParametersFileSections, BytesThatAreNotUtf8AreRefusedAsTheDocumentsDumpRefu
     EXPECT_THROW(Document(text), json::type_error) << text;
     EXPECT_THROW(Written(parameters), json::type_error) << text;
   }
+}
+
+// The file written as the parameters keep each entry (as velbatch writes it while the
+// panel exports): the pieces and whether the stream kept the file's order to its end.
+struct Streamed {
+  std::string file;
+  bool whole;
+};
+
+template <class Fill>
+Streamed WriteAsKept(Fill fill) {
+  Streamed streamed{{}, true};
+  const std::function<void(std::string_view)> write = [&](std::string_view piece) { streamed.file += piece; };
+  ParametersFileStream stream(write);
+  VELBatchParameters parameters;
+  velsim::WatchBatchEntries(parameters, [&](velsim::BatchSection section, const velsim::BatchEntry& entry) {
+    streamed.whole = stream.Add(section, entry) && streamed.whole;
+  });
+  fill(parameters);
+  streamed.whole = stream.Finish(parameters) && streamed.whole;
+  return streamed;
+}
+
+TEST(ParametersFileStreamed, IsTheFileWrittenWholeWhileTheEntriesComeInItsOrder) {
+  const std::string path = "/jobs/models\\part.VELPart";
+  for (const int files : {0, 1, 5000}) {
+    const Streamed streamed = WriteAsKept([&](VELBatchParameters& parameters) { FillWith(parameters, path, files); });
+    EXPECT_TRUE(streamed.whole) << files << " files";
+    EXPECT_EQ(streamed.file, Document(path, files)) << files << " files";
+  }
+  const Streamed empty = WriteAsKept([](VELBatchParameters&) {});
+  EXPECT_TRUE(empty.whole);
+  EXPECT_EQ(empty.file, Written(VELBatchParameters()));
+  const Streamed outputOnly = WriteAsKept([](VELBatchParameters& parameters) {
+    ASSERT_GE(parameters.BeginOutput(), 0);
+    ASSERT_GE(parameters.InsertSimpleArg("OutputExtension1", "stp"), 0);
+    ASSERT_GE(parameters.EndOutput(), 0);
+  });
+  EXPECT_TRUE(outputOnly.whole);
+  const json document = {{"format", "velbatch-parameters"},
+                         {"version", 1},
+                         {"input", json::array()},
+                         {"output", {{{"type", "arg"}, {"name", "OutputExtension1"}, {"value", "stp"}}}}};
+  EXPECT_EQ(outputOnly.file, document.dump(2) + "\n");
+}
+
+// The input section opened again after the output section: the file so far is no
+// beginning of the document, which is then written whole; nothing more is streamed.
+TEST(ParametersFileStreamed, EndsAtAnEntryOutOfTheFilesOrder) {
+  const Streamed streamed = WriteAsKept([](VELBatchParameters& parameters) {
+    FillWith(parameters, "/a");
+    ASSERT_GE(parameters.BeginInput(), 0);
+    ASSERT_GE(parameters.InsertFile("FileToProcess", "/b", "", VELComFileType_Document), 0);
+    ASSERT_GE(parameters.InsertFile("FileToProcess", "/c", "", VELComFileType_Document), 0);
+    ASSERT_GE(parameters.EndInput(), 0);
+  });
+  EXPECT_FALSE(streamed.whole);
+  EXPECT_EQ(streamed.file.find("/b"), std::string::npos) << streamed.file;
+  EXPECT_EQ(streamed.file.find("}\n", streamed.file.size() - 2), std::string::npos) << "the file was not ended";
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <charconv>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "PanelNames.h"
 #include "VELDlgCombo.h"
 #include "VELDlgMultiList.h"
 #include "VELDlgPushButton.h"
 #include "base/Shown.h"
+#include "files/FileIdentity.h"
 #include "files/OutputFile.h"
 #include "job/ChosenPath.h"
 #include "job/FileKinds.h"
@@ -136,6 +139,49 @@ bool JobRunner::TakesPaths(std::string_view name) {
   return command && command->takesPaths;
 }
 
+// The parameters file written while the panel exports, as the batch parameters keep each
+// entry: its pieces reach the new file, and the disk, as the panel makes them, where the
+// file could otherwise start only once the export ended. Nothing of it takes the target's
+// place until it is committed; dropped, it leaves the old file as it was and no temporary
+// file.
+class JobRunner::ExportStream {
+public:
+  ExportStream(VELBatchParameters& parameters, OutputFile file)
+      : _parameters(parameters), _file(std::move(file)), _stream(_write) {
+    velsim::WatchBatchEntries(parameters, [this](velsim::BatchSection section, const velsim::BatchEntry& entry) {
+      // Called inside the panel's call, into which nothing may be thrown: a text the
+      // stream cannot write, or memory running out, ends the stream, and the file
+      // written whole after the export meets the same fault where it is reported.
+      try {
+        _going = _going && _stream.Add(section, entry);
+      } catch (...) {
+        _going = false;
+      }
+    });
+  }
+  ExportStream(const ExportStream&) = delete;
+  ExportStream& operator=(const ExportStream&) = delete;
+  ~ExportStream() { velsim::WatchBatchEntries(_parameters, {}); }
+
+  // Ends the file when every entry of the parameters was written in its order, and puts
+  // it in the target's place: the outcome. Nothing, when the file must be written whole.
+  std::optional<Status> Commit() {
+    if (!_going || !_stream.Finish(_parameters)) return std::nullopt;
+    if (!_written) return _written;
+    return _file.Commit();
+  }
+
+private:
+  VELBatchParameters& _parameters;
+  OutputFile _file;
+  Status _written;  // the first write that failed, after which nothing more is written
+  const std::function<void(std::string_view)> _write = [this](std::string_view piece) {
+    if (_written) _written = _file.Write(piece);
+  };
+  ParametersFileStream _stream;
+  bool _going = true;
+};
+
 std::vector<std::string> JobRunner::ButtonNames() const {
   std::vector<std::string> names;
   CollectButtons(velsim::Describe(_panel), names);
@@ -182,6 +228,20 @@ Status JobRunner::Admit(const RunFile& output) const {
 }
 
 Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& base, const Admission& admit) {
+  if (Status ran = Perform(words, base, admit); !ran) return ran.Fault();
+  return words;
+}
+
+Status JobRunner::RunOnly(Words words, const fs::path& base) {
+  _wordsGivenBack = false;
+  const struct GivenBackAgain {
+    bool& given;
+    ~GivenBackAgain() { given = true; }
+  } again{_wordsGivenBack};
+  return Perform(words, base, {});
+}
+
+Status JobRunner::Perform(Words& words, const fs::path& base, const Admission& admit) {
   // A message quotes the command's words as they were typed and as they were made
   // absolute; only the long ones are cut, so only those are kept aside.
   Words longWords;
@@ -191,7 +251,7 @@ Result<std::vector<std::string>> JobRunner::Run(Words words, const fs::path& bas
   };
   keepLong();
   const Status ran = RunCommand(words, base, admit);
-  if (ran) return words;
+  if (ran) return {};
   keepLong();
   return Failure{Escaped(WithWordsCut(ran.Fault().message, longWords))};
 }
@@ -217,11 +277,15 @@ void JobRunner::Write(const char* what, const std::string& path, const std::shar
     VELBATCH_RETURN_IF_FAILED(produce(file));
     return file.Commit();
   }();
+  Written(what, path, place.get(), written);
+}
+
+void JobRunner::Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written) {
   if (!written)
     return Fail(
         {"cannot write the " + std::string(what) + " " + Escaped(path) + ": " + Escaped(written.Fault().message) +
          "; choose a path in a directory that exists and that you may write to"},
-        place.get());
+        place);
   _out << what << ": " << Escaped(path) << "\n";
 }
 
@@ -248,8 +312,11 @@ Status JobRunner::Choose(Words& words) {
   const auto paths = words.begin() + 1;
   for (auto path = paths; path != words.end(); ++path) VELBATCH_RETURN_IF_FAILED(CheckNoBackslashInNames(*path));
   if (!open->IsDirectoryBox()) {
-    // The box keeps its copy of the paths; the words stay the command's, as it ran.
-    velsim::User::ChooseFiles(std::vector<std::string>(paths, words.end()));
+    // The box keeps its copy of the paths; the words stay the command's, as it ran, for a
+    // caller that has them back.
+    velsim::User::ChooseFiles(_wordsGivenBack
+                                  ? Words(paths, words.end())
+                                  : Words(std::make_move_iterator(paths), std::make_move_iterator(words.end())));
     return {};
   }
   if (words.size() != 2)
@@ -296,6 +363,7 @@ Status JobRunner::Select(Words& words) {
 
 Status JobRunner::Export(Words&) {
   VELBatchParameters parameters;
+  const std::unique_ptr<ExportStream> streamed = StreamInto(parameters);
   int status = 0;
   const HRESULT result = [&] {
     // The rows of a job share a handful of directories: each is resolved once for this
@@ -314,6 +382,10 @@ Status JobRunner::Export(Words&) {
     return {};
   }
   _out << "\n";
+  if (const std::optional<Status> written = streamed ? streamed->Commit() : std::nullopt) {
+    Written("parameters file", _parametersFile, _parametersPlace.get(), *written);
+    return {};
+  }
   Write("parameters file", _parametersFile, _parametersPlace, [&](OutputFile& file) {
     Status written;
     WriteParametersFile(parameters, [&](std::string_view text) {
@@ -322,6 +394,15 @@ Status JobRunner::Export(Words&) {
     return written;
   });
   return {};
+}
+
+std::unique_ptr<JobRunner::ExportStream> JobRunner::StreamInto(VELBatchParameters& parameters) const {
+  // A stream (standard output, a device, a pipe) gets the file after the export's line,
+  // and only when the export went through: it is never opened before.
+  if (_parametersFile == "-" || IsStream(_parametersFile)) return nullptr;
+  auto begun = OutputFile::Begin(_parametersFile, _parametersPlace);
+  if (!begun || begun->IsStream()) return nullptr;  // the write after the export says why
+  return std::make_unique<ExportStream>(parameters, std::move(*begun));
 }
 
 Status JobRunner::Show(Words&) {

@@ -130,9 +130,15 @@ Result<Script> ReadScript(const std::string& name) {
 Status RunScript(JobRunner& runner, Script& script, const std::function<void(const std::vector<std::string>&)>& ran) {
   for (ScriptCommand& command : script.commands) {
     const Doing doing("running line", script.shownName, command.line);
-    auto outcome = runner.Run(std::move(command.words), script.directory);
+    Status outcome;
+    if (!ran) {
+      outcome = runner.RunOnly(std::move(command.words), script.directory);
+    } else if (auto words = runner.Run(std::move(command.words), script.directory)) {
+      ran(*words);
+    } else {
+      outcome = words.Fault();
+    }
     if (!outcome) return AtLine(script, command.line, outcome.Fault().message);
-    if (ran) ran(*outcome);
     if (const Status& going = runner.Continuing(); !going)
       return AtLine(script, command.line, going.Fault().message, going.Fault().status);
   }

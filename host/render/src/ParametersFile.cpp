@@ -54,28 +54,51 @@ bool SameView(std::string_view one, std::string_view other) {
   return one.data() == other.data() && one.size() == other.size();
 }
 
-// The entries of a section, each an object at the depth dump(2) gives it, gathered into
-// pieces of about 64 KiB that are handed over as they fill.
-class Writer {
+}  // namespace
+
+// The document, its sections and their entries, each an object at the depth dump(2) gives
+// it, gathered into pieces of about 64 KiB that are handed over as they fill.
+class ParametersFileStream::Writer {
 public:
   explicit Writer(const std::function<void(std::string_view)>& write)
-      : _write(write), _piece(std::make_unique<char[]>(kPiece)) {}
+      : _write(write), _piece(std::make_unique<char[]>(kPiece)) {
+    Append("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
+  }
 
-  // Appends the document's own text around the sections.
-  void Frame(std::string_view text) { Append(text); }
+  bool Add(velsim::BatchSection section, const velsim::BatchEntry& entry) {
+    const int at = static_cast<int>(section);
+    _inOrder = _inOrder && at >= _section;
+    if (!_inOrder) return false;
+    while (_section < at) NextSection();
+    Append(_written[at]++ ? ",\n    " : "\n    ");
+    std::visit([this](const auto& held) { Repeat(held); }, entry);
+    return true;
+  }
 
-  void Section(std::string_view name, const velsim::BatchEntries& entries, bool last) {
-    Append("  \"");
-    Append(name);
-    Append("\": [");
-    std::string_view before = "\n    ";
-    for (const velsim::BatchEntry& entry : entries) {
-      Append(before);
-      std::visit([this](const auto& held) { Repeat(held); }, entry);
-      before = ",\n    ";
+  bool Finish(const VELBatchParameters& parameters) {
+    _inOrder = _inOrder && _written[0] == velsim::BatchInputOf(parameters).size() &&
+               _written[1] == velsim::BatchOutputOf(parameters).size();
+    if (!_inOrder) return false;
+    while (_section < kSections) NextSection();
+    Append("}\n");
+    Hand();
+    return true;
+  }
+
+private:
+  static constexpr int kSections = 2;  // input, output
+
+  // Ends the open section, if any, and opens the next one, if any.
+  void NextSection() {
+    static constexpr std::string_view kNames[kSections] = {"input", "output"};
+    if (_section >= 0) {
+      Append(_written[_section] ? "\n  ]" : "]");
+      Append(_section + 1 == kSections ? "\n" : ",\n");
     }
-    Append(entries.empty() ? "]" : "\n  ]");
-    Append(last ? "\n" : ",\n");
+    if (++_section == kSections) return;
+    Append("  \"");
+    Append(kNames[_section]);
+    Append("\": [");
   }
 
   void Hand() {
@@ -84,7 +107,6 @@ public:
     ++_handed;
   }
 
-private:
   static constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
   // The places of the entries' texts.
@@ -276,22 +298,32 @@ private:
   const std::function<void(std::string_view)>& _write;
   std::unique_ptr<char[]> _piece;
   std::size_t _used = 0;
-  std::size_t _handed = 0;  // how many pieces were handed over
-  std::string _native;      // a text being escaped, kept for the next one's room
+  std::size_t _handed = 0;               // how many pieces were handed over
+  int _section = -1;                     // the section open: 0 input, 1 output, -1 none yet
+  std::size_t _written[kSections] = {};  // the entries written in each
+  bool _inOrder = true;                  // false once an entry came out of the file's order
+  std::string _native;                   // a text being escaped, kept for the next one's room
   std::array<Memo, kPlaces> _memos;
   std::tuple<Model<velsim::BatchFile>, Model<velsim::BatchFolder>, Model<velsim::BatchArg>> _models;
   std::vector<std::size_t> _fieldStarts;  // where each text of the entry being written starts and ends
 };
 
-}  // namespace
+ParametersFileStream::ParametersFileStream(const std::function<void(std::string_view)>& write)
+    : _writer(std::make_unique<Writer>(write)) {}
+ParametersFileStream::~ParametersFileStream() = default;
+
+bool ParametersFileStream::Add(velsim::BatchSection section, const velsim::BatchEntry& entry) {
+  return _writer->Add(section, entry);
+}
+bool ParametersFileStream::Finish(const VELBatchParameters& parameters) { return _writer->Finish(parameters); }
 
 void WriteParametersFile(const VELBatchParameters& parameters, const std::function<void(std::string_view)>& write) {
-  Writer writer(write);
-  writer.Frame("{\n  \"format\": \"velbatch-parameters\",\n  \"version\": 1,\n");
-  writer.Section("input", velsim::BatchInputOf(parameters), false);
-  writer.Section("output", velsim::BatchOutputOf(parameters), true);
-  writer.Frame("}\n");
-  writer.Hand();
+  ParametersFileStream stream(write);
+  for (const velsim::BatchEntry& entry : velsim::BatchInputOf(parameters))
+    stream.Add(velsim::BatchSection::kInput, entry);
+  for (const velsim::BatchEntry& entry : velsim::BatchOutputOf(parameters))
+    stream.Add(velsim::BatchSection::kOutput, entry);
+  stream.Finish(parameters);
 }
 
 }  // namespace velbatch

@@ -10,12 +10,12 @@ namespace {
 
 // A large job fills hundreds of MiB of heap once, in many small blocks: on the system's
 // 4 KiB pages nearly a quarter of velbatch's time went to their page faults, one in every
-// 2 KiB of the parameters file. Set before main, ahead of the job's allocations; the
-// heap's first segment, which the C++ runtime's start opened, keeps its small pages.
-[[maybe_unused]] const bool kHugePages = [] {
-  mi_option_enable(mi_option_large_os_pages);
-  return true;
-}();
+// 2 KiB of the parameters file. Set by the program's first initialiser (its
+// .preinit_array runs before any library's), ahead of the C++ runtime's start, whose first
+// allocation opens the heap's first segment: set any later, that segment kept its small
+// pages, and a job of 100,000 files fits in it nearly whole.
+void UseHugePages(int, char**, char**) { mi_option_enable(mi_option_large_os_pages); }
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kUseHugePages)(int, char**, char**) = UseHugePages;
 
 // An allocation that fails as the language says: the new handler is asked until it gives
 // up, then std::bad_alloc, which velbatch reports ("the memory ran out while ...") after

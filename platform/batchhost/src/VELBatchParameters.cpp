@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "velsim/records/ResultCodes.h"
@@ -78,6 +79,7 @@ struct VELBatchParameters::Store {
   struct {
     Texts::Place name, value;
   } arg;
+  velsim::BatchEntryWatcher watcher;
 
   // Answers the session's injected failure of the operation, if any, else `result`. The
   // call is recorded, and its arguments made, only while the journal records: a large
@@ -109,6 +111,14 @@ struct VELBatchParameters::Store {
     if (open == Section::Output) return &output;
     return nullptr;
   }
+  // Keeps the entry in the open section, and tells the watcher of it as kept.
+  template <class Entry>
+  void Keep(velsim::BatchEntries& entries, const Entry& entry) {
+    entries.Add(entry);
+    if (watcher)
+      watcher(&entries == &input ? velsim::BatchSection::kInput : velsim::BatchSection::kOutput,
+              velsim::BatchEntry(entry));
+  }
 };
 
 VELBatchParameters::VELBatchParameters() : _store(std::make_unique<Store>()) {}
@@ -126,8 +136,9 @@ HRESULT VELBatchParameters::InsertFile(const char* name, const char* path, const
   const HRESULT result = _store->Answer("InsertFile", expected, name, path, comment, kind);
   if (result < 0) return result;
   Store& store = *_store;
-  store.input.Add(velsim::BatchFile{store.texts.Keep(name, store.file.name), store.texts.Keep(path, store.file.path),
-                                    store.texts.Keep(comment, store.file.comment), kind});
+  store.Keep(store.input,
+             velsim::BatchFile{store.texts.Keep(name, store.file.name), store.texts.Keep(path, store.file.path),
+                               store.texts.Keep(comment, store.file.comment), kind});
   return result;
 }
 
@@ -139,9 +150,10 @@ HRESULT VELBatchParameters::InsertFolder(const char* name, const char* path, con
   const HRESULT result = _store->Answer("InsertFolder", expected, name, path, shownPath, kind, filter);
   if (result < 0) return result;
   Store& store = *_store;
-  store.output.Add(velsim::BatchFolder{
-      store.texts.Keep(name, store.folder.name), store.texts.Keep(path, store.folder.path),
-      store.texts.Keep(shownPath, store.folder.shownPath), kind, store.texts.Keep(filter, store.folder.filter)});
+  store.Keep(store.output,
+             velsim::BatchFolder{store.texts.Keep(name, store.folder.name), store.texts.Keep(path, store.folder.path),
+                                 store.texts.Keep(shownPath, store.folder.shownPath), kind,
+                                 store.texts.Keep(filter, store.folder.filter)});
   return result;
 }
 
@@ -151,7 +163,8 @@ HRESULT VELBatchParameters::InsertSimpleArg(const char* name, const char* value)
   const HRESULT result = _store->Answer("InsertSimpleArg", expected, name, value);
   if (result < 0) return result;
   Store& store = *_store;
-  entries->Add(velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
+  store.Keep(*entries,
+             velsim::BatchArg{store.texts.Keep(name, store.arg.name), store.texts.Keep(value, store.arg.value)});
   return result;
 }
 
@@ -165,6 +178,9 @@ const BatchEntries& BatchParametersAccess::Input(const VELBatchParameters& param
 }
 const BatchEntries& BatchParametersAccess::Output(const VELBatchParameters& parameters) {
   return parameters._store->output;
+}
+void BatchParametersAccess::Watch(VELBatchParameters& parameters, BatchEntryWatcher watcher) {
+  parameters._store->watcher = std::move(watcher);
 }
 
 }  // namespace velsim::standin

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "velsim/sim/Observe.h"
 
+#include <utility>
+
 #include "velsim/standin/BatchParametersAccess.h"
 #include "velsim/standin/EventLoop.h"
 #include "velsim/standin/Runtime.h"
@@ -39,6 +41,9 @@ const BatchEntries& BatchInputOf(const VELBatchParameters& parameters) {
 }
 const BatchEntries& BatchOutputOf(const VELBatchParameters& parameters) {
   return BatchParametersAccess::Output(parameters);
+}
+void WatchBatchEntries(VELBatchParameters& parameters, BatchEntryWatcher watcher) {
+  BatchParametersAccess::Watch(parameters, std::move(watcher));
 }
 
 AllocationFaults& Allocations() { return Runtime::Get().allocations; }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
   // wrong with it; a command that is wrong changes nothing.
   Result<std::vector<std::string>> Run(std::vector<std::string> words, const std::filesystem::path& base,
                                        const Admission& admit = {});
+  // The same, for a caller that has no use for the command as it ran: a file box then
+  // takes the chosen paths themselves, and no copy of a large job's paths is made.
+  Status RunOnly(std::vector<std::string> words, const std::filesystem::path& base);
 
   // The run's exit status so far: kCannotWrite when the last export failed or a file
   // could not be written, else 0.
@@ -82,17 +86,26 @@ public:
 
 private:
   struct Command;
+  class ExportStream;
   using Words = std::vector<std::string>;
 
   // What became of the user's input, as the command's outcome: nothing wrong (a disabled
   // widget is only noted, as on screen it only does nothing), or what is wrong.
   Status InputStatus(velsim::Input input, const std::string& disabledNote, std::string invalid);
 
+  // Runs the command; on failure, what is wrong with it, its long words cut.
+  Status Perform(Words& words, const std::filesystem::path& base, const Admission& admit);
   Status RunCommand(Words& words, const std::filesystem::path& base, const Admission& admit);
   // Writes a file of the job in the directory held for it, then says where; what could
   // not be written goes to Fail, and the command goes on.
   void Write(const char* what, const std::string& path, const std::shared_ptr<const OutputPlace>& place,
              const std::function<Status(OutputFile&)>& produce);
+  // Says where a file of the job was written, or why it could not be (see Write).
+  void Written(const char* what, const std::string& path, const OutputPlace* place, const Status& written);
+  // The parameters file begun for the export to write into as it goes, when it replaces
+  // a file; null for a stream, or when it cannot be begun (the write after the export
+  // then says why).
+  std::unique_ptr<ExportStream> StreamInto(VELBatchParameters& parameters) const;
 
   Status Press(Words& words);
   Status Choose(Words& words);
@@ -117,6 +130,7 @@ private:
   bool _lastExportFailed = false;
   int _failureStatus = 0;  // of the failures handed to Fail
   Status _stop;
+  bool _wordsGivenBack = true;  // false while RunOnly runs a command
 };
 
 }  // namespace velbatch

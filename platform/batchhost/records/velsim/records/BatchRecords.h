@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -45,6 +46,14 @@ struct BatchArg {
   std::string_view value;
 };
 using BatchEntry = std::variant<BatchFile, BatchFolder, BatchArg>;
+
+// The section of the batch parameters that an entry is kept in.
+enum class BatchSection { kInput, kOutput };
+
+// Told of each entry as the batch parameters keep it, with the section it is kept in, in
+// the order of the calls; its texts are the views the parameters keep. It is called
+// inside the caller's call (the panel's), so it must not throw.
+using BatchEntryWatcher = std::function<void(BatchSection, const BatchEntry&)>;
 
 // Deque: a job of many files grows it block by block, never holding a whole copy of it
 // while it moves to a larger place.

@@ -15,6 +15,8 @@ public:
   static const BatchCalls& Calls(const VELBatchParameters& parameters);
   static const BatchEntries& Input(const VELBatchParameters& parameters);
   static const BatchEntries& Output(const VELBatchParameters& parameters);
+  // Has `watcher` told of each entry kept from now on (none: no longer told).
+  static void Watch(VELBatchParameters& parameters, BatchEntryWatcher watcher);
 };
 
 }  // namespace velsim::standin

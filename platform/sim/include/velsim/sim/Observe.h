@@ -47,6 +47,9 @@ VELSIM_API std::vector<std::string> ResourceFilePaths();
 VELSIM_API const BatchCalls& BatchCallsOf(const VELBatchParameters& parameters);
 VELSIM_API const BatchEntries& BatchInputOf(const VELBatchParameters& parameters);
 VELSIM_API const BatchEntries& BatchOutputOf(const VELBatchParameters& parameters);
+// Has `watcher` told of each entry that the batch parameters keep from now on, as they
+// keep it (none: no longer told): a host may write them out while the panel exports.
+VELSIM_API void WatchBatchEntries(VELBatchParameters& parameters, BatchEntryWatcher watcher);
 
 // Faults and fixed answers.
 VELSIM_API AllocationFaults& Allocations();
