@@ -62,8 +62,10 @@ function(check results command messages)
   endif()
 endfunction()
 # (A clock already faked around the build, as the reproducibility test fakes it, is put aside:
-# faketime within faketime takes the time given relative to the faked one.)
-set(stopped ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME TZ=UTC LC_ALL=C faketime "${clock}")
+# faketime within faketime takes the time given relative to the faked one. With -f the clock
+# stands at the time given; without it, it starts there and runs, and a tool that takes a
+# second longer on a busy machine writes another time.)
+set(stopped ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=FAKETIME TZ=UTC LC_ALL=C faketime -f "${clock}")
 
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
