@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "LineEditor.h"
 #include "Printable.h"
 #include "Require.h"
-#include "SessionLine.h"
 #include "job/JobScript.h"
+#include "lines/LineEditor.h"
+#include "lines/SessionLine.h"
 
 namespace {
 

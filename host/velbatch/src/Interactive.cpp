@@ -6,12 +6,12 @@
 #include <iostream>
 #include <optional>
 
-#include "LineEditor.h"
-#include "SessionLine.h"
 #include "base/Doing.h"
 #include "base/Shown.h"
 #include "files/OutputFile.h"
 #include "job/JobScript.h"
+#include "lines/LineEditor.h"
+#include "lines/SessionLine.h"
 
 namespace velbatch {
 

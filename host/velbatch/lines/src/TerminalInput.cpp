@@ -1,7 +1,7 @@
 // Decoding what the terminal sends, byte by byte, with nothing dropped: libedit's own
 // reading drops bytes that are not UTF-8, and takes C1 controls for editing keys.
 // SPDX-License-Identifier: Apache-2.0
-#include "TerminalInput.h"
+#include "lines/TerminalInput.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // A typed line read as a job script's line.
 // SPDX-License-Identifier: Apache-2.0
-#include "SessionLine.h"
+#include "lines/SessionLine.h"
 
 #include "base/Shown.h"
 #include "job/JobScript.h"

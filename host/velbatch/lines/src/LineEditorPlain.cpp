@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <iostream>
 
-#include "LineEditor.h"
+#include "lines/LineEditor.h"
 
 namespace velbatch {
 

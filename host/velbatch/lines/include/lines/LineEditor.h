@@ -11,7 +11,7 @@
 #include "job/Completion.h"
 
 #ifndef _WIN32
-#include "TerminalInput.h"
+#include "lines/TerminalInput.h"
 #endif
 
 namespace velbatch {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <new>
 
-#include "LineEditor.h"
-#include "TerminalInput.h"
+#include "lines/LineEditor.h"
+#include "lines/TerminalInput.h"
 
 namespace velbatch {
 
