@@ -202,7 +202,9 @@ TreeModel::Resolved TreeModel::Resolve(std::span<const std::string> absolute) co
 std::optional<bool> TreeModel::IsStream(const std::string& path) const {
   const Resolved resolved = Resolve(Absolute(path));
   if (resolved.outcome == Resolved::Outcome::kUnknown) return std::nullopt;
-  if (resolved.outcome != Resolved::Outcome::kFound) return false;
+  // A path that ends in '/' names a directory, or nothing when its last name is none
+  // (ENOTDIR): never a stream.
+  if (resolved.outcome != Resolved::Outcome::kFound || path.ends_with('/')) return false;
   const Kind kind = KindOf(resolved.node);
   return kind == Kind::kPipe || kind == Kind::kDevice;
 }
