@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cerrno>
 #include <memory>
 #include <string_view>
@@ -66,58 +65,18 @@ struct CloseFolder {
 
 constexpr int kUnlisted = -1;
 
-// The names sought in one folder, each once, found by their hash: an open table with a
-// slot for each name and as many empty, probed in turn.
-class NameTable {
-public:
-  explicit NameTable(std::size_t names) : _slots(std::bit_ceil(2 * names + 1), kEmpty) { _names.reserve(names); }
-
-  // The name's number, given in the order names are first put in.
-  std::size_t Put(std::string_view name) {
-    const std::size_t hash = std::hash<std::string_view>{}(name);
-    std::size_t slot = Probe(name, hash);
-    if (_slots[slot] == kEmpty) {
-      _slots[slot] = _names.size();
-      _names.push_back({name, hash});
-    }
-    return _slots[slot];
-  }
-  // The name's number, or kNone.
-  std::size_t Find(std::string_view name) const {
-    const std::size_t slot = Probe(name, std::hash<std::string_view>{}(name));
-    return _slots[slot] == kEmpty ? kNone : _slots[slot];
-  }
-  std::size_t Size() const { return _names.size(); }
-
-private:
-  static constexpr std::size_t kEmpty = kNone;
-  struct Named {
-    std::string_view name;
-    std::size_t hash;
-  };
-  // The slot of the name, or the empty one where it would go.
-  std::size_t Probe(std::string_view name, std::size_t hash) const {
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-      const std::size_t number = _slots[slot];
-      if (number == kEmpty || (_names[number].hash == hash && _names[number].name == name)) return slot;
-    }
-  }
-
-  std::vector<std::size_t> _slots;
-  std::vector<Named> _names;
-};
-
 // The paths of one folder (their indexes among the dropped paths), looked at through one
 // read of the folder: each name once, however often it was dropped.
 class FolderLook {
 public:
   FolderLook(const std::vector<std::string>& paths, const std::vector<std::size_t>& members)
-      : _paths(paths), _members(members), _names(members.size()), _nameOf(members.size()) {
+      : _paths(paths), _members(members), _nameOf(members.size()) {
+    _names.reserve(members.size());
     _slots.reserve(members.size());
     for (std::size_t k = 0; k < members.size(); ++k) {
-      _nameOf[k] = _names.Put(Name(members[k]));
-      if (_nameOf[k] == _slots.size()) _slots.push_back(Slot{members[k], kUnlisted, false, {}});
+      const auto [name, added] = _names.try_emplace(Name(members[k]), _slots.size());
+      _nameOf[k] = name->second;
+      if (added) _slots.push_back(Slot{members[k], kUnlisted, false, {}});
     }
   }
 
@@ -172,9 +131,9 @@ private:
     for (std::size_t read = 0; read < bound && found < _slots.size(); ++read) {
       const dirent* entry = ::readdir(&folder);
       if (!entry) return;
-      const std::size_t name = _names.Find(entry->d_name);
-      if (name == kNone || _slots[name].type != kUnlisted) continue;
-      _slots[name].type = entry->d_type;
+      const auto name = _names.find(entry->d_name);
+      if (name == _names.end() || _slots[name->second].type != kUnlisted) continue;
+      _slots[name->second].type = entry->d_type;
       ++found;
     }
   }
@@ -189,9 +148,9 @@ private:
 
   const std::vector<std::string>& _paths;
   const std::vector<std::size_t>& _members;
-  NameTable _names;
-  std::vector<std::size_t> _nameOf;  // each member's name
-  std::vector<Slot> _slots;          // by name
+  std::unordered_map<std::string_view, std::size_t> _names;  // each name's slot
+  std::vector<std::size_t> _nameOf;                          // each member's name
+  std::vector<Slot> _slots;                                  // by name
 };
 
 }  // namespace
