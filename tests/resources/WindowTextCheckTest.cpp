@@ -25,6 +25,20 @@ std::string Message(const std::string& source, const std::string& translation) {
   return "<message><source>" + source + "</source>" + translation + "</message>\n";
 }
 
+// The findings, a line each, for a window with these texts and a German translation of
+// them (in root/translations/velbatch-window_de.ts).
+std::string FindingsOf(const test::TempDirectory& root, const std::string& texts, const std::string& translated) {
+  fs::create_directories(root.Path() / "resources" / "en");
+  fs::create_directories(root.Path() / "resources" / "de");
+  WriteFile(root.Path() / "texts.ts", Source(texts));
+  WriteFile(root.Path() / "translations" / "velbatch-window_de.ts", Source(translated));
+  std::string found;
+  for (const Finding& finding :
+       CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
+    found += finding.Describe() + "\n";
+  return found;
+}
+
 TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
   struct Case {
     const char* name;
@@ -59,15 +73,8 @@ TEST(WindowTextCheck, NamesTheTextAndWhatIsWrong) {
   };
   for (const Case& c : cases) {
     test::TempDirectory root;
-    fs::create_directories(root.Path() / "resources" / "en");
-    fs::create_directories(root.Path() / "resources" / "de");
-    WriteFile(root.Path() / "texts.ts", Source(texts));
+    const std::string found = FindingsOf(root, texts, c.translated);
     const fs::path source = root.Path() / "translations" / "velbatch-window_de.ts";
-    WriteFile(source, Source(c.translated));
-    std::string found;
-    for (const Finding& finding :
-         CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
-      found += finding.Describe() + "\n";
     if (c.expected.empty()) {
       EXPECT_EQ(found, "") << c.name;
       continue;
@@ -120,14 +127,7 @@ TEST(WindowTextCheck, NamesTwoItemsOfOneMenuWithOneAccessKey) {
   };
   for (const Case& c : cases) {
     test::TempDirectory root;
-    fs::create_directories(root.Path() / "resources" / "en");
-    fs::create_directories(root.Path() / "resources" / "de");
-    WriteFile(root.Path() / "texts.ts", Source(c.texts));
-    WriteFile(root.Path() / "translations" / "velbatch-window_de.ts", Source(c.translated));
-    std::string found;
-    for (const Finding& finding :
-         CheckWindowTexts(root.Path() / "resources", root.Path() / "translations", root.Path() / "texts.ts"))
-      found += finding.Describe() + "\n";
+    const std::string found = FindingsOf(root, c.texts, c.translated);
     if (c.expected.empty()) {
       EXPECT_EQ(found, "") << c.name;
       continue;

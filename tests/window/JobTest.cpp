@@ -100,15 +100,7 @@ private slots:
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
     STEP(ChooseTargetDirectory(window));
-    QString warning;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!message) return;
-      warning = message->text();
-      message->button(QMessageBox::Ok)->click();
-    });
-    watch.start(10);
+    MessageBoxes boxes(QMessageBox::Ok);
     // The dialog takes a path in a folder that is not there only where it cannot look:
     // the folder goes while the dialog is open.
     fs::create_directories(Folder() / "soon-gone");
@@ -120,7 +112,7 @@ private slots:
       ChooseInDialog(*dialog, Path("soon-gone/job.job"));
     });
     STEP(Trigger(window, "saveJob"));
-    watch.stop();
+    const QString warning = boxes.texts.value(0);
     QVERIFY2(warning.startsWith("The job could not be written to " + Path("soon-gone/job.job")), qPrintable(warning));
     QVERIFY2(!window.statusBar()->currentMessage().contains("saved"), qPrintable(window.statusBar()->currentMessage()));
     QVERIFY(window.isWindowModified());

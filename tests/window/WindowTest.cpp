@@ -90,18 +90,9 @@ private slots:
     QVERIFY(shown.Exposed());
     BatchWindow& window = *shown.window;
     // The warning comes in a message box of its own once the file dialog is closed.
-    QString warning;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!message) return;
-      warning = message->text();
-      message->button(QMessageBox::Ok)->click();
-      watch.stop();
-    });
-    watch.start(10);
+    MessageBoxes boxes(QMessageBox::Ok);
     CommandWithFile(window, "saveJob", QString::fromStdString(trace));
-    watch.stop();
+    const QString warning = boxes.texts.value(0);
     QVERIFY2(warning.startsWith("--trace and the saved job " + QString::fromStdString(trace) + " name the same file"),
              qPrintable(warning));
     QVERIFY(!fs::exists(trace));
